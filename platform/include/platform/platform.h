@@ -1,0 +1,151 @@
+// The narrow seam between the programs' logic and the operating system.
+//
+// Logic code includes only this header, never <windows.h>. The win32 backend calls the real API;
+// the host backend (Linux) implements the same contract for native tests. Both pass one contract
+// test suite. Strings are narrow (ANSI) as the programs are ANSI programs.
+//
+// Paths are Windows paths ("C:\\DECKS\\A.CWS", "EXAMPLES\\X.CWS"). The host backend maps a drive
+// prefix "X:\\" to "/" and backslashes to slashes.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace platform {
+
+// ---- Profile strings (INI files), with the semantics of the Win32 profile functions. ----------
+
+// GetPrivateProfileStringA. section == nullptr lists the section names, key == nullptr lists the
+// keys of the section (each NUL-terminated, the list ends with a second NUL). Returns the number
+// of characters copied, not counting the terminating NUL. def == nullptr reads as "".
+unsigned long ProfileString(const char* section, const char* key, const char* def, char* buffer,
+                            unsigned long size, const char* file);
+// Convenience over ProfileString with a buffer of the given size (value cut to size - 1).
+std::string ProfileString(const std::string& section, const std::string& key, const std::string& def,
+                          const std::string& file, unsigned long size = 256);
+// GetPrivateProfileIntA.
+unsigned int ProfileInt(const char* section, const char* key, int def, const char* file);
+// WritePrivateProfileStringA. key == nullptr deletes the section, value == nullptr deletes the key,
+// all three nullptr flushes the cache. Returns false on failure (for example a read-only file).
+bool WriteProfileValue(const char* section, const char* key, const char* value, const char* file);
+
+// ---- Message boxes. -------------------------------------------------------------------------
+
+// Styles and results with the Win32 values.
+enum : unsigned {
+  MB_OK_ = 0x0, MB_OKCANCEL_ = 0x1, MB_ABORTRETRYIGNORE_ = 0x2, MB_YESNOCANCEL_ = 0x3,
+  MB_YESNO_ = 0x4, MB_RETRYCANCEL_ = 0x5,
+  MB_ICONHAND_ = 0x10, MB_ICONQUESTION_ = 0x20, MB_ICONEXCLAMATION_ = 0x30, MB_ICONASTERISK_ = 0x40,
+  MB_DEFBUTTON2_ = 0x100, MB_APPLMODAL_ = 0x0, MB_SYSTEMMODAL_ = 0x1000, MB_TASKMODAL_ = 0x2000,
+};
+enum : int { ID_OK = 1, ID_CANCEL = 2, ID_ABORT = 3, ID_RETRY = 4, ID_IGNORE = 5, ID_YES = 6, ID_NO = 7 };
+
+// MessageBoxA. Windows headers define MessageBox and friends as macros, hence the other names. owner is a window handle (HWND) or nullptr.
+int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style);
+
+// ---- Files and folders. -----------------------------------------------------------------------
+
+enum : uint32_t {
+  ATTR_READONLY = 0x1, ATTR_HIDDEN = 0x2, ATTR_SYSTEM = 0x4, ATTR_DIRECTORY = 0x10,
+  ATTR_ARCHIVE = 0x20, ATTR_NORMAL = 0x80, ATTR_INVALID = 0xFFFFFFFFu,
+};
+bool FileExists(const std::string& path);             // an existing file, not a folder
+bool DirectoryExists(const std::string& path);
+uint32_t FileAttributes(const std::string& path);     // ATTR_INVALID when missing
+bool SetReadOnly(const std::string& path, bool readOnly);
+// Names (not paths) of the files matching a wildcard pattern such as "C:\\DECKS\\*.CWS"; folders
+// are left out unless includeFolders. "." and ".." are never listed.
+std::vector<std::string> FindFiles(const std::string& pattern, bool includeFolders = false);
+bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists);
+bool RemoveFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);  // replaces an existing target
+bool MakeDirectory(const std::string& path);
+bool RemoveFolder(const std::string& path);            // an empty folder
+// Whole-file reads and writes (binary). ReadWholeFile returns false when the file cannot be read.
+bool ReadWholeFile(const std::string& path, std::string& contents);
+// Writes to a new temporary file in the target's folder, then replaces the target. On failure the
+// previous file is untouched and the temporary file removed.
+bool WriteFileAtomic(const std::string& path, const std::string& contents);
+// GetTempFileNameA: creates a new empty file with a unique name in dir and returns its path, or
+// "" on failure (for example a write-protected folder).
+std::string CreateUniqueFile(const std::string& dir, const std::string& prefix);
+uint32_t LastError();                                  // GetLastError after a failed call
+
+std::string CurrentDirectory();                        // no trailing backslash (but "C:\\")
+bool ChangeDirectory(const std::string& path);
+std::string ProgramPath();                             // full path of the running program
+std::string ProgramDirectory();                        // its folder, no trailing backslash
+std::string WindowsDirectory();                        // "" when it cannot be found
+std::string FullPath(const std::string& path);         // GetFullPathNameA
+
+// Path text helpers (Windows rules: "\\" or "/" separate, "X:" is a drive).
+std::string ExtractFileDir(const std::string& path);   // "C:\\A\\B.CWS" -> "C:\\A"
+std::string ExtractFileName(const std::string& path);  // -> "B.CWS"
+std::string ExtractFileExt(const std::string& path);   // -> ".CWS" ("" when none)
+std::string IncludeTrailingBackslash(const std::string& dir);
+
+// ---- Clock. -------------------------------------------------------------------------------------
+
+struct SystemTime {
+  int year = 0, month = 0, dayOfWeek = 0, day = 0, hour = 0, minute = 0, second = 0, milliseconds = 0;
+};
+SystemTime UtcTime();          // GetSystemTime
+SystemTime LocalTime();        // GetLocalTime
+uint32_t TickCount();          // GetTickCount
+
+// ---- Cursor and screen. -------------------------------------------------------------------------
+
+// Shows the hourglass while alive and restores the previous cursor after.
+class WaitCursor {
+ public:
+  WaitCursor();
+  ~WaitCursor();
+  WaitCursor(const WaitCursor&) = delete;
+  WaitCursor& operator=(const WaitCursor&) = delete;
+ private:
+  void* previous_;
+};
+int WaitCursorDepth();         // how many WaitCursor objects are alive (tests)
+
+// GetSystemMetrics with the Win32 index values.
+enum : int { SM_CXSCREEN_ = 0, SM_CYSCREEN_ = 1, SM_CXVSCROLL_ = 2, SM_CYHSCROLL_ = 3,
+             SM_CYCAPTION_ = 4, SM_CXBORDER_ = 5, SM_CYBORDER_ = 6, SM_CXFRAME_ = 32, SM_CYFRAME_ = 33,
+             SM_CYMENU_ = 15, SM_CXFULLSCREEN_ = 16, SM_CYFULLSCREEN_ = 17 };
+int SystemMetric(int index);
+
+// ---- Processes. -------------------------------------------------------------------------------
+
+// CreateProcessA with the given command line (application name left to the command line unless
+// application is given) and an unbounded wait for its end. Returns false when it cannot start.
+bool RunAndWait(const std::string& application, const std::string& commandLine, int showCommand,
+                unsigned long* exitCode = nullptr);
+// Starts a program without waiting.
+bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand);
+
+// ---- Test support: the same on both backends. -----------------------------------------------------
+namespace test {
+
+struct RecordedBox {
+  std::string text, caption;
+  unsigned style = 0;
+  int result = 0;
+};
+// While recording, MsgBox shows nothing: it records the box and returns the next queued answer
+// (or, with none queued, the first button's result: OK, Yes, Abort or Retry).
+void RecordMessageBoxes(bool on);
+bool RecordingMessageBoxes();
+void QueueAnswer(int result);
+std::vector<RecordedBox>& Boxes();
+void ClearBoxes();
+
+// A fixed clock for UtcTime/LocalTime (nullptr returns to the real clock).
+void SetClock(const SystemTime* fixed);
+
+// Process starts are recorded instead of run while on; RunAndWait then returns the queued result.
+struct RecordedRun { std::string application, commandLine; bool waited = false; };
+void RecordProcesses(bool on);
+std::vector<RecordedRun>& Runs();
+
+}  // namespace test
+}  // namespace platform

@@ -1,0 +1,151 @@
+// Files, folders, paths, clock, message boxes and processes: one contract for both backends.
+#include <algorithm>
+
+#include "contract_fixture.h"
+
+namespace {
+
+class Files : public ContractFolder {};
+
+TEST_F(Files, ExistenceAttributesAndReadOnly) {
+  write("a.txt", "abc");
+  EXPECT_TRUE(platform::FileExists(path("a.txt")));
+  EXPECT_FALSE(platform::FileExists(path("b.txt")));
+  EXPECT_FALSE(platform::FileExists(path("")));  // the folder is not a file
+  EXPECT_TRUE(platform::DirectoryExists(path("")));
+  EXPECT_EQ(platform::FileAttributes(path("b.txt")), platform::ATTR_INVALID);
+  EXPECT_TRUE(platform::FileAttributes(path("")) & platform::ATTR_DIRECTORY);
+  uint32_t a = platform::FileAttributes(path("a.txt"));
+  EXPECT_FALSE(a & platform::ATTR_DIRECTORY);
+  EXPECT_FALSE(a & platform::ATTR_READONLY);
+  ASSERT_TRUE(platform::SetReadOnly(path("a.txt"), true));
+  EXPECT_TRUE(platform::FileAttributes(path("a.txt")) & platform::ATTR_READONLY);
+  EXPECT_FALSE(platform::RemoveFile(path("a.txt")));
+  ASSERT_TRUE(platform::SetReadOnly(path("a.txt"), false));
+  EXPECT_TRUE(platform::RemoveFile(path("a.txt")));
+  EXPECT_FALSE(platform::RemoveFile(path("a.txt")));
+}
+
+TEST_F(Files, WildcardSearchIgnoresCaseAndFolders) {
+  write("one.cws", "1");
+  write("TWO.CWS", "2");
+  write("three.cwd", "3");
+  ASSERT_TRUE(platform::MakeDirectory(path("sub.cws")));
+  auto names = platform::FindFiles(path("*.cws"));
+  std::sort(names.begin(), names.end());
+  EXPECT_EQ(names, (std::vector<std::string>{"TWO.CWS", "one.cws"}));
+  EXPECT_EQ(platform::FindFiles(path("*.*")).size(), 3u);
+  EXPECT_EQ(platform::FindFiles(path("*.cws"), true).size(), 3u);
+  EXPECT_TRUE(platform::FindFiles(path("*.xyz")).empty());
+  EXPECT_TRUE(platform::FindFiles(path("nofolder\\*.*")).empty());
+}
+
+TEST_F(Files, CopyRenameAndAtomicWrite) {
+  write("src.txt", std::string("a\0b\r\n", 5));
+  ASSERT_TRUE(platform::CopyFileTo(path("src.txt"), path("dst.txt"), true));
+  EXPECT_EQ(read("dst.txt"), std::string("a\0b\r\n", 5));
+  EXPECT_FALSE(platform::CopyFileTo(path("src.txt"), path("dst.txt"), true));
+  EXPECT_TRUE(platform::CopyFileTo(path("src.txt"), path("dst.txt"), false));
+  EXPECT_FALSE(platform::CopyFileTo(path("none.txt"), path("x.txt"), false));
+  ASSERT_TRUE(platform::RenameFile(path("dst.txt"), path("src.txt")));
+  EXPECT_FALSE(platform::FileExists(path("dst.txt")));
+
+  ASSERT_TRUE(platform::WriteFileAtomic(path("src.txt"), "new"));
+  EXPECT_EQ(read("src.txt"), "new");
+  // A read-only target stays as it was and no temporary file is left behind.
+  ASSERT_TRUE(platform::SetReadOnly(path("src.txt"), true));
+  EXPECT_FALSE(platform::WriteFileAtomic(path("src.txt"), "newer"));
+  EXPECT_EQ(read("src.txt"), "new");
+  EXPECT_EQ(platform::FindFiles(path("*.*")).size(), 1u);
+  EXPECT_FALSE(platform::WriteFileAtomic(path("nofolder\\x.txt"), "x"));
+}
+
+TEST_F(Files, UniqueFileIsNewEachTimeAndFailsInMissingFolder) {
+  std::string a = platform::CreateUniqueFile(path(""), "tst");
+  std::string b = platform::CreateUniqueFile(path(""), "tst");
+  ASSERT_FALSE(a.empty());
+  ASSERT_FALSE(b.empty());
+  EXPECT_NE(a, b);
+  EXPECT_TRUE(platform::FileExists(a));
+  std::string s;
+  EXPECT_TRUE(platform::ReadWholeFile(a, s));
+  EXPECT_EQ(s, "");
+  EXPECT_EQ(platform::CreateUniqueFile(path("nofolder"), "tst"), "");
+}
+
+TEST(Paths, SplittingFollowsWindowsRules) {
+  struct { const char* path; const char* dir; const char* name; const char* ext; } cases[] = {
+      {"C:\\DECKS\\A.CWS", "C:\\DECKS", "A.CWS", ".CWS"},
+      {"C:\\A.CWS", "C:\\", "A.CWS", ".CWS"},
+      {"C:A.CWS", "C:", "A.CWS", ".CWS"},
+      {"A.B.CWS", "", "A.B.CWS", ".CWS"},
+      {"EXAMPLES\\NOEXT", "EXAMPLES", "NOEXT", ""},
+      {"x/y.txt", "x", "y.txt", ".txt"},
+  };
+  for (auto& c : cases) {
+    EXPECT_EQ(platform::ExtractFileDir(c.path), c.dir) << c.path;
+    EXPECT_EQ(platform::ExtractFileName(c.path), c.name) << c.path;
+    EXPECT_EQ(platform::ExtractFileExt(c.path), c.ext) << c.path;
+  }
+  EXPECT_EQ(platform::IncludeTrailingBackslash("C:\\X"), "C:\\X\\");
+  EXPECT_EQ(platform::IncludeTrailingBackslash("C:\\X\\"), "C:\\X\\");
+}
+
+TEST(Folders, ProgramWindowsAndCurrentFolders) {
+  EXPECT_TRUE(platform::FileExists(platform::ProgramPath()));
+  EXPECT_TRUE(platform::DirectoryExists(platform::ProgramDirectory()));
+  EXPECT_TRUE(platform::DirectoryExists(platform::WindowsDirectory()));
+  std::string cwd = platform::CurrentDirectory();
+  ASSERT_TRUE(platform::DirectoryExists(cwd));
+  ASSERT_TRUE(platform::ChangeDirectory(platform::WindowsDirectory()));
+  EXPECT_TRUE(platform::ChangeDirectory(cwd));
+  EXPECT_FALSE(platform::ChangeDirectory(cwd + "\\no such folder"));
+  EXPECT_EQ(platform::CurrentDirectory(), cwd);
+}
+
+TEST(Clock, FixedClockAndRealClock) {
+  platform::SystemTime t{2026, 12, 1, 14, 23, 59, 58, 999};
+  platform::test::SetClock(&t);
+  EXPECT_EQ(platform::UtcTime().milliseconds, 999);
+  EXPECT_EQ(platform::LocalTime().day, 14);
+  platform::test::SetClock(nullptr);
+  platform::SystemTime now = platform::UtcTime();
+  EXPECT_GE(now.year, 2024);
+  EXPECT_TRUE(now.month >= 1 && now.month <= 12);
+  EXPECT_TRUE(now.milliseconds >= 0 && now.milliseconds <= 999);
+}
+
+TEST(MessageBoxes, RecordedWithQueuedAnswersOrFirstButton) {
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_NO);
+  EXPECT_EQ(platform::MsgBox(nullptr, "Save?", "Cardwise", platform::MB_YESNO_), platform::ID_NO);
+  EXPECT_EQ(platform::MsgBox(nullptr, "Again?", "Cardwise", platform::MB_YESNO_), platform::ID_YES);
+  EXPECT_EQ(platform::MsgBox(nullptr, "Note", "T", platform::MB_OK_ | platform::MB_ICONEXCLAMATION_), platform::ID_OK);
+  ASSERT_EQ(platform::test::Boxes().size(), 3u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, "Save?");
+  EXPECT_EQ(platform::test::Boxes()[0].caption, "Cardwise");
+  EXPECT_EQ(platform::test::Boxes()[2].style, unsigned(platform::MB_ICONEXCLAMATION_));
+  platform::test::ClearBoxes();
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST(Processes, RecordedRunsAndMissingProgram) {
+  platform::test::RecordProcesses(true);
+  unsigned long code = 99;
+  EXPECT_TRUE(platform::RunAndWait("C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD.EXE \"A.CWS\"", 1, &code));
+  EXPECT_EQ(code, 0u);
+  ASSERT_EQ(platform::test::Runs().size(), 1u);
+  EXPECT_TRUE(platform::test::Runs()[0].waited);
+  platform::test::RecordProcesses(false);
+  platform::test::Runs().clear();
+  EXPECT_FALSE(platform::RunAndWait(platform::ProgramDirectory() + "\\no-such-program.exe",
+                                    "no-such-program.exe", 1, &code));
+}
+
+TEST(Metrics, ScreenHasASize) {
+  EXPECT_GE(platform::SystemMetric(platform::SM_CXSCREEN_), 640);
+  EXPECT_GE(platform::SystemMetric(platform::SM_CYSCREEN_), 480);
+  EXPECT_GT(platform::SystemMetric(platform::SM_CYCAPTION_), 0);
+}
+
+}  // namespace
