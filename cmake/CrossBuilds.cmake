@@ -24,3 +24,9 @@ if(WITH_WIN)
     endif()
   endforeach()
 endif()
+
+if(WITH_WIN)
+  add_test(NAME native.windows_imports
+           COMMAND bash ${CMAKE_SOURCE_DIR}/cmake/check-imports.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(native.windows_imports PROPERTIES TIMEOUT 120)
+endif()

@@ -1,0 +1,206 @@
+#include "display/lcd.h"
+
+#include <cmath>
+
+#include "platform/platform.h"
+
+// The glyph strip drawn by the art generator, embedded at build time.
+extern const unsigned char kDigits2Bmp[];
+extern const unsigned long kDigits2BmpSize;
+
+namespace insp {
+
+namespace lcdstrip {
+
+const Pixmap& Original() {
+  static const Pixmap strip = [] {
+    Pixmap p;
+    if (!Pixmap::FromBmp(std::string(reinterpret_cast<const char*>(kDigits2Bmp), kDigits2BmpSize), p))
+      p = Pixmap(kWidth, kHeight);  // cannot happen with the embedded strip; draws blank cells
+    return p;
+  }();
+  return strip;
+}
+
+Pixmap Colour(const Pixmap& strip, Color fore, Color back) {
+  const int w = strip.width(), h = strip.height();
+  Pixmap temp1(w, h, 0xFFFFFF), temp2(w, h, 0);
+  temp2.Fill(back);                          // picTempImage2 cleared to the background colour
+  temp1.Blit(strip, Pixmap::NOTSRCCOPY);     // the inverted strip
+  temp2.Blit(temp1, Pixmap::SRCAND);         // background where the strip is black
+  temp1.Fill(fore);
+  temp1.Blit(strip, Pixmap::SRCAND);         // lit colour where the strip is white
+  Pixmap source(w, h);
+  source.Blit(temp2, Pixmap::SRCCOPY);
+  source.Blit(temp1, Pixmap::SRCPAINT);
+  return source;
+}
+
+}  // namespace lcdstrip
+
+namespace {
+const char kTitle[] = "Sysvane";
+}
+
+clsLCD::clsLCD() = default;
+
+clsLCD::~clsLCD() {
+  if (box_) box_->Clear();
+  box_ = nullptr;
+}
+
+void clsLCD::Container(LcdContainer* box) {
+  if (!box) {
+    platform::MsgBox(nullptr, "LCD container is not a PictureBox!", kTitle,
+                     platform::MB_OK_ | platform::MB_ICONHAND_);
+    return;
+  }
+  box_ = box;
+  box_->KeepDrawingInPixels();
+  BuildGlyphStrip();
+}
+
+void clsLCD::AutoSize(int value) {
+  autoSize_ = value;
+  sizeValid_ = false;
+}
+
+void clsLCD::ShowUnlitSegments(bool value) {
+  showUnlit_ = value;
+  glyphRow_ = value ? 0 : 25;
+  DrawText(caption_);
+}
+
+void clsLCD::Alignment(int value) {
+  if (value < 0 || value > 2) return;
+  alignment_ = value;
+  DrawText(caption_);
+}
+
+void clsLCD::BlinkColon(bool value) {
+  blinkColon_ = value;
+  if (!value) colonLit_ = true;
+}
+
+void clsLCD::FlashDigits(bool value) {
+  flashDigits_ = value;
+  if (!value) digitsLit_ = true;
+}
+
+void clsLCD::ForeColor(Color c) {
+  fore_ = c;
+  BuildGlyphStrip();
+}
+
+void clsLCD::BackColor(Color c) {
+  back_ = c;
+  BuildGlyphStrip();
+}
+
+void clsLCD::BuildGlyphStrip() {
+  if (!box_) return;
+  box_->SetBackColor(back_);
+  source_ = lcdstrip::Colour(lcdstrip::Original(), fore_, back_);
+}
+
+void clsLCD::Caption(const std::string& text) {
+  if (!box_) {
+    platform::MsgBox(nullptr, "The Container property has not been set!", kTitle,
+                     platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
+    return;
+  }
+  const long height = std::lround(box_->Height());
+  if (autoSize_ == 1 && height != lastHeight_) sizeValid_ = false;
+  lastHeight_ = height;
+  if (!sizeValid_) ComputeGlyphSize();
+  if (blinkColon_) colonLit_ = !colonLit_;
+  if (flashDigits_) digitsLit_ = !digitsLit_;
+  DrawText(text);
+}
+
+void clsLCD::ComputeGlyphSize() {
+  const bool single = box_->BorderStyle() == 1;
+  const bool raised = single && box_->Appearance() == 1;
+  switch (autoSize_) {
+    case 0:
+      glyphHeight_ = 25;
+      box_->SetOuterHeightPixels(25 + (single ? 2 : 0) + (raised ? 2 : 0));
+      break;
+    case 1:
+      glyphHeight_ = box_->OuterHeightPixels() - (single ? 2 : 0) - (raised ? 2 : 0);
+      break;
+    case 2:
+      glyphHeight_ = 25;
+      break;
+    default:
+      break;  // the glyph height stays as it was
+  }
+  digitWidth_ = int(std::lround(glyphHeight_ / 25.0 * 14));
+  narrowWidth_ = int(std::lround(glyphHeight_ / 25.0 * 5));
+  sizeValid_ = true;
+}
+
+bool clsLCD::CellFor(char ch, bool& wide, int& index) const {
+  wide = true;
+  if (ch >= '0' && ch <= '9') index = digitsLit_ ? ch - '0' : lcdstrip::kBlank;
+  else if (ch == '-') index = digitsLit_ ? int(lcdstrip::kMinus) : lcdstrip::kBlank;
+  else if (ch == 'a' || ch == 'A') index = digitsLit_ ? int(lcdstrip::kLetterA) : lcdstrip::kBlank;
+  else if (ch == 'p' || ch == 'P') index = digitsLit_ ? int(lcdstrip::kLetterP) : lcdstrip::kBlank;
+  else if (ch == ' ') index = lcdstrip::kBlank;
+  else {
+    wide = false;
+    if (ch == '.') index = digitsLit_ ? lcdstrip::kPointLit : lcdstrip::kPointUnlit;
+    else if (ch == ':') index = digitsLit_ && colonLit_ ? lcdstrip::kColonLit : lcdstrip::kColonUnlit;
+    else if (ch == ',') index = digitsLit_ ? lcdstrip::kCommaLit : lcdstrip::kCommaUnlit;
+    else return false;
+  }
+  return true;
+}
+
+void clsLCD::DrawText(const std::string& text) {
+  if (!box_) return;
+  box_->Clear();
+  if (text.empty()) return;
+  caption_ = text;
+  const int n = int(caption_.size());
+  switch (alignment_) {
+    case 0: cursorX_ = 0; break;
+    case 1: cursorX_ = box_->InsideWidthPixels() - 1; break;
+    default: cursorX_ = CentringOffset(); break;
+  }
+  for (int k = 0; k < n; ++k) {
+    const char ch = caption_[size_t(alignment_ == 1 ? n - 1 - k : k)];
+    bool wide = true;
+    int index = 0;
+    if (!CellFor(ch, wide, index)) continue;
+    if (wide) DrawDigitCell(index);
+    else DrawNarrowCell(index);
+  }
+  box_->Refresh();
+}
+
+int clsLCD::CentringOffset() const {
+  int total = 0;
+  for (char ch : caption_) {
+    bool wide = true;
+    int index = 0;
+    if (CellFor(ch, wide, index)) total += wide ? digitWidth_ : narrowWidth_;
+  }
+  return (box_->InsideWidthPixels() - total) / 2;
+}
+
+void clsLCD::DrawDigitCell(int n) { DrawCell(lcdstrip::kWideWidth * n, digitWidth_); }
+void clsLCD::DrawNarrowCell(int n) { DrawCell(lcdstrip::kNarrowX + lcdstrip::kNarrowWidth * n, narrowWidth_); }
+
+void clsLCD::DrawCell(int sx, int w) {
+  const int sw = sx >= lcdstrip::kNarrowX ? lcdstrip::kNarrowWidth : lcdstrip::kWideWidth;
+  if (alignment_ == 1) {
+    box_->canvas().StretchBlit(cursorX_ - w, 0, w, glyphHeight_, source_, sx, glyphRow_, sw, lcdstrip::kCellHeight);
+    cursorX_ -= w;
+  } else {
+    box_->canvas().StretchBlit(cursorX_, 0, w, glyphHeight_, source_, sx, glyphRow_, sw, lcdstrip::kCellHeight);
+    cursorX_ += w;
+  }
+}
+
+}  // namespace insp

@@ -1,0 +1,75 @@
+// Window-free rules of the saver shell: the command-line mode, the system test, the animation
+// tick, the mouse rule, the cursor-count loops, the hook filters, dialog centring and the end
+// request. The Win32 shell calls these; the native tests check them as tables.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+
+namespace saver {
+
+enum class Mode { Preview, Configure, ChangePassword, Run };
+
+// The first two characters of the command line, upper-cased: "/P", "/C", "/A"; anything else runs.
+Mode ParseMode(const std::string& commandLine);
+
+// GetVersion's value: the Windows 95 family sets the top bit of the high word.
+bool IsWin95Version(uint32_t getVersionValue);
+
+// One animation tick: count + 1, back to 1 when it reaches wrapAt (13 or 31).
+int NextTick(int tickCount, int wrapAt);
+
+// Places and distances in twips, held in 32 bits so wide screens work.
+class MouseWatch {
+ public:
+  // One mouse event at (x, y) twips relative to the control under the pointer. Returns true when
+  // the pointer moved more than two pixels since the last event: the saver is asked to end.
+  bool Move(double x, double y, int twipsPerPixelX, int twipsPerPixelY);
+  // Clicks and keys clear the base before the end request.
+  void Clear() { baseX_ = baseY_ = 0; }
+  int baseX() const { return baseX_; }
+  int baseY() const { return baseY_; }
+
+ private:
+  int baseX_ = 0, baseY_ = 0;
+};
+
+// ShowCursor(show) returns the new display count.
+using ShowCursorFn = std::function<int(bool show)>;
+void HideMouseCursor(const ShowCursorFn& showCursor);     // until the count is below 0
+void ShowMouseCursor(const ShowCursorFn& showCursor);     // until the count is 0 or more
+void NormaliseCursorCount(const ShowCursorFn& showCursor); // ends at exactly -1
+
+// Message filters of the two message hooks.
+constexpr uint32_t kWmSysCommand = 274, kWmHotKey = 786, kScScreenSave = 61744;
+constexpr uint32_t kModControl = 2, kVkEscape = 27;
+constexpr int32_t kHotKeyAltTab = -24567;  // 0xFFFFA009
+constexpr int32_t kHotKeyAltEsc = -24549;  // 0xFFFFA01B
+bool IsScreenSaveRequest(uint32_t msg, uintptr_t wParam);
+bool IsCtrlEscHotKey(uint32_t msg, intptr_t lParam);
+bool ActivationStoresForeground(uintptr_t wParam);
+// dwDWORDto2Integers: the low and high words of a 32-bit value as 16-bit integers.
+void SplitDword(uint32_t value, int16_t& low, int16_t& high);
+
+// CenterOnScreen: left and top of a window of the given size.
+void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top);
+
+// Outcome of the password prompt.
+enum PasswordResultValue : int16_t { kPending = 0, kCorrect = 1, kCancelled = 2, kWrong = 3 };
+
+// What the end request does to the system; each piece is one window-level action.
+struct EndRequestActions {
+  std::function<void()> timerOff, timerOn;
+  std::function<void()> showCursor, hideCursor;  // ShowMouseCursor / HideMouseCursor
+  std::function<void()> makeTopmost, enableWindow;
+  std::function<void()> restoreSystem, endProgram;
+  std::function<int()> askPassword;  // shows the prompt modally, returns PasswordResult
+  std::function<void()> showError;   // the "Incorrect Password!" notice
+};
+enum class EndOutcome { Ended, Resumed, ResumedAfterFailure };
+// The end request. Only a correct password (or no protection) ends the program; every other
+// outcome of the prompt, and any failure inside it (an exception), resumes the scene.
+EndOutcome RequestExit(bool passwordProtected, const EndRequestActions& a);
+
+}  // namespace saver

@@ -1,0 +1,65 @@
+// What a scene gives the shell: its sprite sheets, its fixed images and, after each step, where each
+// sprite stands and which cell it shows. Places are twips in 32 bits.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace saver {
+
+// One sprite sheet: a bitmap of rows x cols equal cells, numbered row by row from the top left.
+struct SheetSpec {
+  std::string file;  // bitmap file name next to the program
+  int rows = 1, cols = 1;
+  int widthPx = 0, heightPx = 0;
+};
+
+struct CellRect { int x, y, w, h; };
+// The pixel rectangle of one cell: width / cols by height / rows (whole pixels, so every cell lies
+// inside the bitmap). An index outside the sheet gives an empty rectangle.
+CellRect CellOf(const SheetSpec& sheet, int index);
+
+// A fixed image of the scene (Fernwood's tree), in twips.
+struct StaticImage {
+  std::string file;
+  int left = 0, top = 0, width = 0, height = 0;
+};
+
+// The screen as the scene sees it.
+struct ScreenInfo {
+  int width = 0, height = 0;         // twips
+  int twipsPerPixelX = 15, twipsPerPixelY = 15;
+};
+
+// One sprite image as shown: its sheet and cell, its place in twips, shown or not.
+struct SpriteImage {
+  int sheet = 0, cell = 0;
+  int left = 0, top = 0;
+  bool visible = false;
+};
+
+// Random numbers from 0 up to but not including 1, and re-seeding from the clock.
+struct RandomGen {
+  std::function<double()> rnd;
+  std::function<void()> reseed;
+};
+RandomGen ClockRandom();
+
+class Scene {
+ public:
+  virtual ~Scene() = default;
+  // The scene's start values (the Load of the saver window).
+  virtual void ResetFlags() = 0;
+  // InitScene: builds the scene; returns the animation timer's interval in ms.
+  virtual int InitScene(const ScreenInfo& screen, int speedSetting) = 0;
+  // StepScene: moves every sprite by one step. afterSprite(i) runs after sprite i (the shell yields
+  // to the message queue there); it returns false when the step must stop (the program ends).
+  virtual void StepScene(int tickCount, const std::function<bool(int)>& afterSprite) = 0;
+  virtual std::vector<SheetSpec> Sheets() const = 0;
+  virtual std::vector<StaticImage> Statics() const { return {}; }
+  virtual int ImageCount() const = 0;                 // sprite images 0..ImageCount()-1
+  virtual SpriteImage Image(int index) const = 0;
+};
+
+}  // namespace saver

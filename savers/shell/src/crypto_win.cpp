@@ -1,0 +1,35 @@
+// PBKDF2-HMAC-SHA-256 and random bytes through the system's crypto API (BCrypt).
+#include <windows.h>
+#include <bcrypt.h>
+
+#include "saver/password.h"
+
+namespace saver {
+namespace password {
+
+Deriver SystemDeriver() {
+  return [](const std::string& pw, const std::vector<uint8_t>& salt, uint32_t iterations, std::vector<uint8_t>& out) {
+    if (out.empty() || iterations == 0) return false;
+    BCRYPT_ALG_HANDLE alg = nullptr;
+    if (BCryptOpenAlgorithmProvider(&alg, BCRYPT_SHA256_ALGORITHM, nullptr, BCRYPT_ALG_HANDLE_HMAC_FLAG) < 0)
+      return false;
+    std::vector<uint8_t> pwBytes(pw.begin(), pw.end());
+    std::vector<uint8_t> saltBytes(salt);
+    NTSTATUS st = BCryptDeriveKeyPBKDF2(alg, pwBytes.empty() ? nullptr : pwBytes.data(),
+                                        static_cast<ULONG>(pwBytes.size()),
+                                        saltBytes.empty() ? nullptr : saltBytes.data(),
+                                        static_cast<ULONG>(saltBytes.size()), iterations, out.data(),
+                                        static_cast<ULONG>(out.size()), 0);
+    BCryptCloseAlgorithmProvider(alg, 0);
+    return st >= 0;
+  };
+}
+
+RandomSource SystemRandom() {
+  return [](uint8_t* bytes, size_t count) {
+    return BCryptGenRandom(nullptr, bytes, static_cast<ULONG>(count), BCRYPT_USE_SYSTEM_PREFERRED_RNG) >= 0;
+  };
+}
+
+}  // namespace password
+}  // namespace saver

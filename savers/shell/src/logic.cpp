@@ -1,0 +1,118 @@
+#include "saver/logic.h"
+
+#include <cctype>
+#include <cmath>
+#include <cstdlib>
+
+namespace saver {
+
+Mode ParseMode(const std::string& commandLine) {
+  std::string m = commandLine.substr(0, 2);
+  for (char& c : m) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (m == "/P") return Mode::Preview;
+  if (m == "/C") return Mode::Configure;
+  if (m == "/A") return Mode::ChangePassword;
+  return Mode::Run;
+}
+
+bool IsWin95Version(uint32_t v) { return ((v >> 16) & 0x8000u) != 0; }
+
+int NextTick(int tickCount, int wrapAt) {
+  ++tickCount;
+  return tickCount >= wrapAt ? 1 : tickCount;
+}
+
+namespace {
+int ToInt(double v) { return static_cast<int>(std::nearbyint(v)); }  // rounds half to even
+}  // namespace
+
+bool MouseWatch::Move(double x, double y, int tppX, int tppY) {
+  if (baseX_ == 0 || baseY_ == 0) {
+    baseX_ = ToInt(x);
+    baseY_ = ToInt(y);
+  }
+  if (std::fabs(baseX_ - x) > 2.0 * tppX || std::fabs(baseY_ - y) > 2.0 * tppY) {
+    Clear();
+    return true;
+  }
+  baseX_ = ToInt(x);
+  baseY_ = ToInt(y);
+  return false;
+}
+
+void HideMouseCursor(const ShowCursorFn& sc) {
+  for (int guard = 0; guard < 1000 && sc(false) >= 0; ++guard) {
+  }
+}
+
+void ShowMouseCursor(const ShowCursorFn& sc) {
+  for (int guard = 0; guard < 1000 && sc(true) < 0; ++guard) {
+  }
+}
+
+void NormaliseCursorCount(const ShowCursorFn& sc) {
+  int count = 0;
+  for (int guard = 0; guard < 1000; ++guard) {
+    count = sc(false);
+    if (count < -1) break;
+  }
+  for (int guard = 0; guard < 1000 && count < -1; ++guard) count = sc(true);
+}
+
+bool IsScreenSaveRequest(uint32_t msg, uintptr_t wParam) {
+  return msg == kWmSysCommand && (wParam & 0xFFF0u) == kScScreenSave;
+}
+
+void SplitDword(uint32_t value, int16_t& low, int16_t& high) {
+  low = static_cast<int16_t>(value & 0xFFFFu);
+  high = static_cast<int16_t>((value >> 16) & 0xFFFFu);
+}
+
+bool IsCtrlEscHotKey(uint32_t msg, intptr_t lParam) {
+  if (msg != kWmHotKey) return false;
+  int16_t low, high;
+  SplitDword(static_cast<uint32_t>(lParam), low, high);
+  return low == static_cast<int16_t>(kModControl) && high == static_cast<int16_t>(kVkEscape);
+}
+
+bool ActivationStoresForeground(uintptr_t wParam) {
+  int16_t low, high;
+  SplitDword(static_cast<uint32_t>(wParam), low, high);
+  return low != 0;
+}
+
+void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top) {
+  left = screenW / 2 - w / 2;
+  top = screenH / 2 - h / 2;
+}
+
+EndOutcome RequestExit(bool passwordProtected, const EndRequestActions& a) {
+  a.timerOff();
+  try {
+    a.showCursor();
+    if (passwordProtected) {
+      int result = a.askPassword();
+      if (result != kCorrect) {
+        if (result == kWrong) a.showError();
+        a.makeTopmost();
+        a.hideCursor();
+        a.timerOn();
+        return EndOutcome::Resumed;
+      }
+    }
+    a.restoreSystem();
+    a.endProgram();
+    return EndOutcome::Ended;
+  } catch (...) {
+    try {
+      a.enableWindow();
+      a.makeTopmost();
+      a.hideCursor();
+    } catch (...) {
+    }
+    a.timerOn();
+    return EndOutcome::ResumedAfterFailure;
+  }
+}
+
+}  // namespace saver

@@ -1,0 +1,74 @@
+// The application object: message loop, DoEvents, termination, title and the default error
+// handler. All members are static; the toolkit runs on one window thread.
+#pragma once
+
+#include <exception>
+#include <string>
+
+#include "toolkit/base.h"
+
+namespace tk {
+
+class Application {
+ public:
+  // Registers the window classes and common controls. Called by the first form or control;
+  // calling it again does nothing.
+  static void Initialize();
+
+  // The title: caption of the default error handler's message box (and of the program's boxes
+  // that have no title of their own). Empty until set; the error box then shows the program name.
+  static const std::string& Title();
+  static void SetTitle(const std::string& title);
+
+  // Runs the message loop until Terminate() is called or WM_QUIT arrives. With a main form the
+  // loop also ends when that form is closed; without one it ends when no form window is left
+  // (every form destroyed: the "unloaded" forms of the VB-like programs).
+  static void Run(Form& mainForm);
+  static void Run();
+  static Form* MainForm();
+  static void SetMainForm(Form* form);
+
+  // Handles every message that is waiting now (DoEvents) and returns. Timers, posted messages,
+  // paints and input all run. WM_QUIT sets Terminated().
+  static void ProcessMessages();
+  static void DoEvents() { ProcessMessages(); }
+  // Waits for one message and handles it (returns false on WM_QUIT).
+  static bool HandleOneMessage();
+  // Runs one message through the toolkit's key handling (menu shortcuts, Tab, Enter for the
+  // default button, Esc for the cancel button, key preview) and dispatches it.
+  static void Dispatch(MSG& msg);
+
+  static void Terminate();
+  static bool Terminated();
+  static void ResetTerminated();   // for tests that run several loops in one process
+
+  // The default error handler: shows the exception's text in a message box (error icon, OK,
+  // the Title() as caption) and returns. Works for std::exception and anything else.
+  static void HandleException(std::exception_ptr e);
+  // Runs f; an exception that escapes it goes to HandleException.
+  template <class F>
+  static void Guard(F&& f) {
+    try {
+      f();
+    } catch (...) {
+      HandleException(std::current_exception());
+    }
+  }
+
+  // How many modal forms are being shown now (nested ShowModal calls).
+  static int ModalDepth();
+
+  // The shift state of the keyboard now (ss* bits). Tests may fix it (see testing.h).
+  static int KeyShiftState();
+  static void OverrideShiftState(int shift);   // -1 = use the real keyboard
+
+  // Internals.
+  static HINSTANCE Instance();
+  static HWND HelperWindow();   // a message-only window for timers and queued work
+  static void FormCreated(Form* f);
+  static void FormDestroyed(Form* f);
+  static void EnterModal();
+  static void LeaveModal();
+};
+
+}  // namespace tk

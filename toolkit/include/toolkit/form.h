@@ -1,0 +1,164 @@
+// Form: a top-level window with the event handlers of the class libraries, as virtual methods.
+//
+// Life of a form:
+//   - The constructor creates the window, hidden. Controls declared as members of the derived
+//     form are created as its children. No handler runs during construction.
+//   - Create() (called by the first Show/ShowModal if not called before) runs FormCreate and then
+//     FormResize once for the initial size. Later size changes run FormResize, also while hidden.
+//   - Show() runs FormShow only when a hidden form becomes visible, then shows the window (and
+//     activation runs FormActivate). Showing a visible form only brings it to the front.
+//   - Hide() hides a visible form and then runs FormHide. Hiding a hidden form does nothing.
+//   - Close() runs FormCloseQuery (which can refuse), then FormClose with the close action
+//     (default CloseAction::Hide, see SetCloseAction), and acts on it. Closing the application's
+//     main form ends the message loop. The title bar's close box runs Close().
+//   - Destroy() (and the Free close action) runs FormDestroy and destroys the window: the
+//     "unload" of the VB-like programs. The C++ object stays; it can not be shown again.
+//   - ShowModal() disables the thread's other windows, shows the form, runs a nested message
+//     loop until ModalResult is set (by code or by a button's ModalResult) or the form is hidden
+//     or closed, then hides it, re-enables the others and returns ModalResult. Close() on a modal
+//     form sets ModalResult to mrCancel; setting ModalResult ends the loop after FormCloseQuery
+//     and FormClose agree (CloseAction::None or a refusal keeps the form open).
+//
+// VB-like forms override these and call their own Form_Load (from FormCreate), Form_Activate,
+// Form_Unload (from FormClose / FormDestroy) and so on.
+#pragma once
+
+#include "toolkit/base.h"
+
+namespace tk {
+
+class Button;
+class MainMenu;
+class PopupMenu;
+class MenuItem;
+
+enum class BorderStyle {
+  Sizeable,     // resizable frame with caption
+  Single,       // fixed frame with caption
+  Dialog,       // fixed dialog frame, no minimise/maximise boxes
+  ToolWindow,   // fixed tool window (small caption)
+  SizeToolWin,  // resizable tool window
+  None,         // popup without border or caption (full-screen savers, splash screens)
+};
+enum BorderIconBits : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
+enum class WindowState { Normal, Minimized, Maximized };
+enum class CloseAction { None, Hide, Free, Minimize };
+
+class Form : public Control {
+ public:
+  Form();
+  ~Form() override;
+
+  void Create();                  // runs FormCreate and the first FormResize (once)
+  bool Created() const { return created_; }
+  bool Destroyed() const { return hwnd_ == nullptr; }
+  void Destroy();                 // FormDestroy, then the window goes (VB Unload)
+
+  bool Visible() const override;
+  void SetVisible(bool v) override;
+  void Show() { SetVisible(true); }
+  void Hide() { SetVisible(false); }
+  bool Close();                   // true when the form was closed (hidden, minimised or freed)
+  int ShowModal();
+  bool Modal() const { return modal_; }
+  int ModalResult() const { return modalResult_; }
+  void SetModalResult(int r) { modalResult_ = r; }
+
+  CloseAction DefaultCloseAction() const { return closeAction_; }
+  void SetCloseAction(CloseAction a) { closeAction_ = a; }
+
+  BorderStyle GetBorderStyle() const { return borderStyle_; }
+  void SetBorderStyle(BorderStyle s);
+  int BorderIcons() const { return borderIcons_; }
+  void SetBorderIcons(int bits);
+  bool TopMost() const { return topMost_; }
+  void SetTopMost(bool on);
+  bool ShowInTaskbar() const { return showInTaskbar_; }
+  void SetShowInTaskbar(bool on);
+  WindowState GetWindowState() const;
+  void SetWindowState(WindowState s);
+  void CenterOnScreen();
+
+  bool KeyPreview() const { return keyPreview_; }
+  void SetKeyPreview(bool on) { keyPreview_ = on; }
+  bool ShowHint() const { return showHint_; }
+  void SetShowHint(bool on);
+
+  void SetMenu(MainMenu* menu);
+  MainMenu* Menu() const { return menu_; }
+
+  Button* DefaultButton() const { return defaultButton_; }
+  Button* CancelButton() const { return cancelButton_; }
+  Control* ActiveControl() const;
+  void SetActiveControl(Control* c);
+
+  // Posts msg (WM_USER or above) to this form's window; UserMessage receives it when the message
+  // loop gets to it, after the running handler has returned.
+  void PostUserMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
+
+  // Keeps what is drawn on the form (VB AutoRedraw): a backing bitmap of the client size that
+  // DrawDC() draws into and the paint shows. Off by default.
+  void SetAutoRedraw(bool on);
+  bool AutoRedraw() const { return backDC_ != nullptr; }
+  HDC DrawDC();                   // the backing bitmap's DC (AutoRedraw switched on if off)
+  void Cls();                     // clears the backing bitmap to the form's colour
+
+  // ---- events: override in the derived form ----
+  virtual void FormCreate() {}
+  virtual void FormShow() {}
+  virtual void FormHide() {}
+  virtual void FormActivate() {}
+  virtual void FormDeactivate() {}
+  virtual void FormResize() {}
+  virtual void FormPaint(HDC dc) {}
+  virtual void FormCloseQuery(bool& canClose) {}
+  virtual void FormClose(CloseAction& action) {}
+  virtual void FormDestroy() {}
+  virtual void FormKeyDown(int& key, int shift) {}
+  virtual void FormKeyUp(int& key, int shift) {}
+  virtual void FormKeyPress(char& key) {}
+  virtual void FormMouseDown(MouseButton button, int shift, int x, int y) {}
+  virtual void FormMouseMove(int shift, int x, int y) {}
+  virtual void FormMouseUp(MouseButton button, int shift, int x, int y) {}
+  virtual void FormClick() {}
+  virtual void FormDblClick() {}
+  virtual void UserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {}
+
+  // ---- internals ----
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool PreviewKey(MSG& msg);        // key handling before dispatch; true = consumed
+  void RegisterDefault(Button* b, bool on);
+  void RegisterCancel(Button* b, bool on);
+  void AddPopup(PopupMenu* p);
+  void RemovePopup(PopupMenu* p);
+  bool HandleShortcut(int vk, int shift);
+  HWND ToolTip();
+  static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+
+ protected:
+  void DefaultColors(Color& back, Color& text) const override;
+
+ private:
+  void ApplyStyle();
+  void EndModalIfSet();
+  bool CloseQueryAndClose(CloseAction& action);
+  void ResizeBackBuffer();
+
+  bool created_ = false, visible_ = false, modal_ = false, keyPreview_ = false, showHint_ = true;
+  bool topMost_ = false, showInTaskbar_ = true, inShowHide_ = false;
+  int modalResult_ = mrNone;
+  BorderStyle borderStyle_ = BorderStyle::Sizeable;
+  int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
+  CloseAction closeAction_ = CloseAction::Hide;
+  MainMenu* menu_ = nullptr;
+  std::vector<PopupMenu*> popups_;
+  Button* defaultButton_ = nullptr;
+  Button* cancelButton_ = nullptr;
+  HWND lastFocus_ = nullptr;
+  HWND tooltip_ = nullptr;
+  HDC backDC_ = nullptr;
+  HBITMAP backBmp_ = nullptr, backOld_ = nullptr;
+  int backW_ = 0, backH_ = 0;
+};
+
+}  // namespace tk

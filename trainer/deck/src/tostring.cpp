@@ -1,0 +1,72 @@
+#include "deck/tostring.h"
+
+#include <cstdio>
+#include <cstring>
+
+namespace cw {
+
+TOstring::TOstring(uint16_t capacity) : buffer_(new char[size_t(capacity) + 1]), capacity_(capacity) {
+  buffer_[0] = '\0';
+}
+
+TOstring::~TOstring() { delete[] buffer_; }
+
+void TOstring::AddPChar(const char* text) {
+  if (!text) return;
+  size_t len = std::strlen(buffer_);
+  size_t room = capacity_ - len;
+  size_t n = 0;
+  while (n < room && text[n] != '\0') ++n;
+  std::memcpy(buffer_ + len, text, n);
+  buffer_[len + n] = '\0';
+}
+
+void TOstring::AddString(const std::string& s) {
+  size_t n = 0;
+  while (n < s.size() && n < 255 && s[n] != '\0') ++n;
+  std::string cut = s.substr(0, n);
+  AddPChar(cut.c_str());
+}
+
+void TOstring::AddOString(const TOstring& other) { AddPChar(other.GetPChar()); }
+
+void TOstring::AddInteger(int32_t value, int32_t width) {
+  char digits[32];
+  std::snprintf(digits, sizeof digits, "%lld", static_cast<long long>(value));
+  std::string s = digits;
+  if (width > 0 && s.size() < size_t(width)) s.insert(0, size_t(width) - s.size(), ' ');
+  AddString(s);
+}
+
+void TOstring::AddLongInt(int32_t value, int32_t width) { AddInteger(value, width); }
+
+void TOstring::AddReal(double value, int32_t width, int32_t decimals) {
+  if (decimals < 0) decimals = 0;
+  if (decimals > 30) decimals = 30;
+  char digits[400];
+  std::snprintf(digits, sizeof digits, "%.*f", static_cast<int>(decimals), value);
+  std::string s = digits;
+  if (width > 0 && s.size() < size_t(width) && width < 1000) s.insert(0, size_t(width) - s.size(), ' ');
+  AddString(s);
+}
+
+void TOstring::AddHexByte(uint8_t b) {
+  static const char kDigits[] = "0123456789ABCDEF";
+  char s[3] = {kDigits[b >> 4], kDigits[b & 15], '\0'};
+  AddPChar(s);
+}
+
+void TOstring::AddHexWord(uint16_t w) {
+  AddHexByte(uint8_t(w >> 8));
+  AddHexByte(uint8_t(w & 0xFF));
+}
+
+void TOstring::Clear() { buffer_[0] = '\0'; }
+
+uint32_t TOstring::Len() const { return uint32_t(std::strlen(buffer_)); }
+
+void TOstring::NewLine() { AddString("\r\n"); }
+
+const char* TOstring::GetPChar() const { return buffer_; }
+
+}  // namespace cw
