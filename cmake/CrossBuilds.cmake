@@ -4,6 +4,8 @@
 include(ExternalProject)
 option(WITH_WIN "Cross-build the Windows programs with MinGW-w64" ON)
 set(WIN_ARCHS "x86_64;i686" CACHE STRING "MinGW-w64 architectures to build")
+# Release keeps the statically linked programs small and quick to link.
+set(WIN_BUILD_TYPE "Release" CACHE STRING "Build type of the Windows builds")
 
 if(WITH_WIN)
   foreach(arch IN LISTS WIN_ARCHS)
@@ -12,7 +14,7 @@ if(WITH_WIN)
       SOURCE_DIR ${CMAKE_SOURCE_DIR}
       BINARY_DIR ${bin}
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-${arch}.cmake
-                 -DCMAKE_BUILD_TYPE=${CMAKE_BUILD_TYPE}
+                 -DCMAKE_BUILD_TYPE=${WIN_BUILD_TYPE}
                  -DKV_ASSET_DIR=${KV_ASSET_DIR}
       BUILD_ALWAYS 1
       INSTALL_COMMAND ""

@@ -52,6 +52,9 @@ std::deque<int> g_answers;
 std::vector<RecordedBox> g_boxes;
 bool g_recordRuns = false;
 std::vector<RecordedRun> g_runs;
+bool g_recordSessionEnds = false;
+std::vector<bool> g_sessionEnds;
+std::deque<bool> g_sessionEndResults;
 }  // namespace
 
 void RecordMessageBoxes(bool on) { g_recording = on; }
@@ -64,6 +67,9 @@ void ClearBoxes() {
 }
 void RecordProcesses(bool on) { g_recordRuns = on; }
 std::vector<RecordedRun>& Runs() { return g_runs; }
+void RecordSessionEnds(bool on) { g_recordSessionEnds = on; }
+std::vector<bool>& SessionEnds() { return g_sessionEnds; }
+void QueueSessionEndResult(bool ok) { g_sessionEndResults.push_back(ok); }
 }  // namespace test
 
 // Used by both backends.
@@ -85,6 +91,14 @@ int RecordBox(const std::string& text, const std::string& caption, unsigned styl
   return result;
 }
 bool RecordingRuns() { return test::g_recordRuns; }
+bool RecordingSessionEnds() { return test::g_recordSessionEnds || test::g_recording; }
+bool RecordSessionEnd(bool restart) {
+  test::g_sessionEnds.push_back(restart);
+  if (test::g_sessionEndResults.empty()) return true;
+  bool ok = test::g_sessionEndResults.front();
+  test::g_sessionEndResults.pop_front();
+  return ok;
+}
 void RecordRun(const std::string& app, const std::string& cmd, bool waited) {
   test::g_runs.push_back({app, cmd, waited});
 }

@@ -92,7 +92,7 @@ art::Image DrawStrip() {
 // A short, dry click: a few milliseconds of decaying noise over a falling tone.
 std::vector<int16_t> Click() {
   const int rate = 22050, n = rate * 30 / 1000;
-  std::vector<int16_t> s(size_t(n));
+  std::vector<int16_t> s(static_cast<size_t>(n));
   uint32_t seed = 12345;
   for (int i = 0; i < n; ++i) {
     seed = seed * 1664525u + 1013904223u;

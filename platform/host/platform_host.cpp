@@ -311,6 +311,7 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
   FILE* f = std::fopen(p.c_str(), "rb");
   if (!f) { setErrno(); return false; }
   contents.clear();
+  contents.reserve(static_cast<size_t>(st.st_size));
   char buf[65536];
   size_t n;
   while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) contents.append(buf, n);
@@ -479,6 +480,13 @@ bool RunAndWait(const std::string& application, const std::string& commandLine, 
 
 bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand) {
   return run(application, commandLine, false, nullptr);
+}
+
+bool EndSession(bool restart) {
+  if (detail::RecordingSessionEnds()) return detail::RecordSessionEnd(restart);
+  // The host backend never ends anything: the session belongs to the machine running the tests.
+  errno = EPERM;
+  return false;
 }
 
 namespace test {

@@ -142,6 +142,18 @@ TEST(Processes, RecordedRunsAndMissingProgram) {
                                     "no-such-program.exe", 1, &code));
 }
 
+TEST(SessionEnd, RecordedInTestProgramsWithQueuedResults) {
+  // Every test program records message boxes, which alone keeps EndSession from ending anything.
+  ASSERT_TRUE(platform::test::RecordingMessageBoxes());
+  platform::test::SessionEnds().clear();
+  EXPECT_TRUE(platform::EndSession(false));
+  platform::test::QueueSessionEndResult(false);
+  EXPECT_FALSE(platform::EndSession(true));
+  EXPECT_TRUE(platform::EndSession(true));
+  EXPECT_EQ(platform::test::SessionEnds(), (std::vector<bool>{false, true, true}));
+  platform::test::SessionEnds().clear();
+}
+
 TEST(Metrics, ScreenHasASize) {
   EXPECT_GE(platform::SystemMetric(platform::SM_CXSCREEN_), 640);
   EXPECT_GE(platform::SystemMetric(platform::SM_CYSCREEN_), 480);

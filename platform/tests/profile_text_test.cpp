@@ -60,7 +60,7 @@ TEST_F(ProfileTextContract, WritesLikeTheProfileFunctions) {
   struct Write { const char* section; const char* key; const char* value; };
   const Write writes[] = {
       {"CARDWISE", "DeckName", ""},      {"CARDWISE", "Center", "  0"},   {"cardwise", "NumSeconds", "  5"},
-      {"CARDWISE", "QFontStyle", "[fsBold]"}, {"Main", "name", "Changed"}, {"New", "k", " v "},
+      {"CARDWISE", "QFontStyle", "[fsBold]"}, {"Main", "name", "Changed"}, {"New", "k", "  v"},
       {"CARDWISE", "center", "  1"},     {"CARDWISE", "LastDayUsed", "20260101"},
   };
   for (const char* start : {"", kFile, "[CARDWISE]\r\nQ&A1=       0 0    0 0 0000\r\n"}) {

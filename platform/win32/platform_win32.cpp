@@ -94,6 +94,8 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
                          OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   if (h == INVALID_HANDLE_VALUE) return false;
   contents.clear();
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(h, &size) && size.QuadPart > 0) contents.reserve(static_cast<size_t>(size.QuadPart));
   char buf[65536];
   DWORD got = 0;
   bool ok = true;
@@ -242,6 +244,23 @@ bool RunAndWait(const std::string& application, const std::string& commandLine, 
 
 bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand) {
   return startProcess(application, commandLine, showCommand, false, nullptr);
+}
+
+bool EndSession(bool restart) {
+  if (detail::RecordingSessionEnds()) return detail::RecordSessionEnd(restart);
+  // On the NT family the shutdown right must be switched on in the process token first; on a
+  // system without security (Windows 95) the token calls fail and are not needed.
+  HANDLE token = nullptr;
+  if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+    TOKEN_PRIVILEGES tp{};
+    tp.PrivilegeCount = 1;
+    tp.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &tp.Privileges[0].Luid))
+      AdjustTokenPrivileges(token, FALSE, &tp, 0, nullptr, nullptr);
+    CloseHandle(token);
+  }
+  UINT flags = restart ? EWX_REBOOT : (EWX_SHUTDOWN | EWX_POWEROFF);
+  return ExitWindowsEx(flags, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_FLAG_PLANNED) != FALSE;
 }
 
 namespace test {

@@ -47,10 +47,10 @@ void Pixmap::Blit(const Pixmap& src, Rop rop) {
       Color& d = px_[size_t(y) * size_t(w_) + size_t(x)];
       const Color s = src.px_[size_t(y) * size_t(src.w_) + size_t(x)];
       switch (rop) {
-        case SRCCOPY: d = s; break;
-        case NOTSRCCOPY: d = ~s & 0xFFFFFFu; break;
-        case SRCAND: d &= s; break;
-        case SRCPAINT: d |= s; break;
+        case kCopy: d = s; break;
+        case kNotCopy: d = ~s & 0xFFFFFFu; break;
+        case kAnd: d &= s; break;
+        case kPaint: d |= s; break;
       }
     }
   touch();

@@ -26,13 +26,13 @@ Pixmap Colour(const Pixmap& strip, Color fore, Color back) {
   const int w = strip.width(), h = strip.height();
   Pixmap temp1(w, h, 0xFFFFFF), temp2(w, h, 0);
   temp2.Fill(back);                          // picTempImage2 cleared to the background colour
-  temp1.Blit(strip, Pixmap::NOTSRCCOPY);     // the inverted strip
-  temp2.Blit(temp1, Pixmap::SRCAND);         // background where the strip is black
+  temp1.Blit(strip, Pixmap::kNotCopy);     // the inverted strip
+  temp2.Blit(temp1, Pixmap::kAnd);         // background where the strip is black
   temp1.Fill(fore);
-  temp1.Blit(strip, Pixmap::SRCAND);         // lit colour where the strip is white
+  temp1.Blit(strip, Pixmap::kAnd);         // lit colour where the strip is white
   Pixmap source(w, h);
-  source.Blit(temp2, Pixmap::SRCCOPY);
-  source.Blit(temp1, Pixmap::SRCPAINT);
+  source.Blit(temp2, Pixmap::kCopy);
+  source.Blit(temp1, Pixmap::kPaint);
   return source;
 }
 

@@ -25,6 +25,7 @@ void cls3D::Style(int value) {
 void cls3D::Shadow(bool v) { shadow_ = v ? SysColor(COLOR_3DDKSHADOW_) : SysColor(COLOR_BTNSHADOW_); }
 
 void cls3D::SaveDrawState(DrawSurface& p) {
+  p.Prepare();
   p_ = &p;
   saved_ = {p.scaleMode, p.drawMode, p.drawWidth, p.foreColor, p.fontTransparent};
   p.scaleMode = kScalePixels;

@@ -123,6 +123,14 @@ bool RunAndWait(const std::string& application, const std::string& commandLine, 
 // Starts a program without waiting.
 bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand);
 
+// ---- Ending the Windows session. ------------------------------------------------------------
+
+// Shuts the computer down (restart false) or restarts it (restart true), asking for the shutdown
+// right first. Returns false when the system refuses; LastError() tells why. While session ends
+// are recorded (see test::RecordSessionEnds) or message boxes are recorded (every test program),
+// nothing is ended: the request is recorded and the queued result returned.
+bool EndSession(bool restart);
+
 // ---- Test support: the same on both backends. -----------------------------------------------------
 namespace test {
 
@@ -146,6 +154,12 @@ void SetClock(const SystemTime* fixed);
 struct RecordedRun { std::string application, commandLine; bool waited = false; };
 void RecordProcesses(bool on);
 std::vector<RecordedRun>& Runs();
+
+// EndSession requests (true = restart) recorded instead of carried out; the next EndSession
+// returns the queued result (true when none is queued).
+void RecordSessionEnds(bool on);
+std::vector<bool>& SessionEnds();
+void QueueSessionEndResult(bool ok);
 
 }  // namespace test
 }  // namespace platform

@@ -60,7 +60,7 @@ void NormaliseCursorCount(const ShowCursorFn& sc) {
 }
 
 bool IsScreenSaveRequest(uint32_t msg, uintptr_t wParam) {
-  return msg == kWmSysCommand && (wParam & 0xFFF0u) == kScScreenSave;
+  return msg == kWmSysCommand && ((wParam & 0xFFF0u) == kScScreenSave || (wParam & 0xFFF0u) == kScTaskList);
 }
 
 void SplitDword(uint32_t value, int16_t& low, int16_t& high) {

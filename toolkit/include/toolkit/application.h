@@ -22,7 +22,7 @@ class Application {
 
   // Runs the message loop until Terminate() is called or WM_QUIT arrives. With a main form the
   // loop also ends when that form is closed; without one it ends when no form window is left
-  // (every form destroyed: the "unloaded" forms of the VB-like programs).
+  // (every form destroyed: the "unloaded" forms of the savers and the inspector).
   static void Run(Form& mainForm);
   static void Run();
   static Form* MainForm();
@@ -35,8 +35,9 @@ class Application {
   // Waits for one message and handles it (returns false on WM_QUIT).
   static bool HandleOneMessage();
   // Runs one message through the toolkit's key handling (menu shortcuts, Tab, Enter for the
-  // default button, Esc for the cancel button, key preview) and dispatches it.
-  static void Dispatch(MSG& msg);
+  // default button, Esc for the cancel button, key preview) and dispatches it (after
+  // TranslateMessage when translate). Returns true when the key handling consumed the message.
+  static bool Dispatch(MSG& msg, bool translate = true);
 
   static void Terminate();
   static bool Terminated();
@@ -55,8 +56,15 @@ class Application {
     }
   }
 
-  // How many modal forms are being shown now (nested ShowModal calls).
+  // Delay before a control's tooltip shows, in ms (the class library's HintPause). Default 500.
+  static int HintPause();
+  static void SetHintPause(int ms);
+
+  // How many modal forms are being shown now (nested ShowModal calls), and the innermost one.
   static int ModalDepth();
+  static Form* ModalForm();
+  // A number that identifies the innermost modal loop (each ShowModal gets a new one), 0 if none.
+  static int ModalSerial();
 
   // The shift state of the keyboard now (ss* bits). Tests may fix it (see testing.h).
   static int KeyShiftState();
@@ -67,8 +75,8 @@ class Application {
   static HWND HelperWindow();   // a message-only window for timers and queued work
   static void FormCreated(Form* f);
   static void FormDestroyed(Form* f);
-  static void EnterModal();
-  static void LeaveModal();
+  static void EnterModal(Form* f);
+  static void LeaveModal(Form* f);
 };
 
 }  // namespace tk

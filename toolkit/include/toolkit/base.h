@@ -179,7 +179,17 @@ class Control {
   void BringToFront();
   void SendToBack();
 
+  // The mouse pointer over the control (nullptr = the class's arrow), e.g.
+  // LoadCursor(nullptr, IDC_WAIT) for an hourglass.
+  void SetCursorShape(HCURSOR cursor) { cursor_ = cursor; }
+  HCURSOR CursorShape() const { return cursor_; }
+
   intptr_t Tag = 0;
+
+  // A raw filter that sees every message of this control's window before the toolkit handles it
+  // (message hooks: WM_SYSCOMMAND, WM_HOTKEY, activation...). Return true to stop the message:
+  // `result` is then returned to the system. May change wParam and lParam.
+  std::function<bool(UINT msg, WPARAM& wParam, LPARAM& lParam, LRESULT& result)> OnMessage;
 
   Event OnClick, OnDblClick, OnEnter, OnExit, OnChange;
   MouseEvent OnMouseDown, OnMouseUp;
@@ -233,6 +243,7 @@ class Control {
   PopupMenu* popup_ = nullptr;
   Align align_ = Align::None;
   bool mouseDown_ = false;
+  HCURSOR cursor_ = nullptr;
 
   friend class Form;
   friend class Application;

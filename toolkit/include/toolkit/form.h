@@ -12,14 +12,14 @@
 //     (default CloseAction::Hide, see SetCloseAction), and acts on it. Closing the application's
 //     main form ends the message loop. The title bar's close box runs Close().
 //   - Destroy() (and the Free close action) runs FormDestroy and destroys the window: the
-//     "unload" of the VB-like programs. The C++ object stays; it can not be shown again.
+//     "unload" of the savers and the inspector. The C++ object stays; it can not be shown again.
 //   - ShowModal() disables the thread's other windows, shows the form, runs a nested message
 //     loop until ModalResult is set (by code or by a button's ModalResult) or the form is hidden
 //     or closed, then hides it, re-enables the others and returns ModalResult. Close() on a modal
 //     form sets ModalResult to mrCancel; setting ModalResult ends the loop after FormCloseQuery
 //     and FormClose agree (CloseAction::None or a refusal keeps the form open).
 //
-// VB-like forms override these and call their own Form_Load (from FormCreate), Form_Activate,
+// Forms of the savers and the inspector override these and call their own Form_Load (from FormCreate), Form_Activate,
 // Form_Unload (from FormClose / FormDestroy) and so on.
 #pragma once
 
@@ -52,7 +52,7 @@ class Form : public Control {
   void Create();                  // runs FormCreate and the first FormResize (once)
   bool Created() const { return created_; }
   bool Destroyed() const { return hwnd_ == nullptr; }
-  void Destroy();                 // FormDestroy, then the window goes (VB Unload)
+  void Destroy();                 // FormDestroy, then the window goes (Unload)
 
   bool Visible() const override;
   void SetVisible(bool v) override;
@@ -96,7 +96,7 @@ class Form : public Control {
   // loop gets to it, after the running handler has returned.
   void PostUserMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
-  // Keeps what is drawn on the form (VB AutoRedraw): a backing bitmap of the client size that
+  // Keeps what is drawn on the form (AutoRedraw): a backing bitmap of the client size that
   // DrawDC() draws into and the paint shows. Off by default.
   void SetAutoRedraw(bool on);
   bool AutoRedraw() const { return backDC_ != nullptr; }

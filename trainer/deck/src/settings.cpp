@@ -154,10 +154,6 @@ void clampGeometry() {
   if (AHeight > cy) AHeight = cy;
 }
 
-// One pass of ReadSetUp; readAgain marks the nested read after WriteSetUp. Returns whether the
-// keys were read (and so the texts may be converted).
-bool readKeys(bool readAgain);
-
 void convertTexts() {
   MWCurBkGndColor = ColourFromText(MWColorText);
   QCurBkGndColor = ColourFromText(QBkColorText);
@@ -182,58 +178,52 @@ void convertTexts() {
   }
 }
 
-void readSetUp(bool readAgain) {
+// One run of ReadSetUp; readAgain marks the nested read after WriteSetUp. Returns whether the
+// keys were read from the file (by this run or its nested read), so that the texts may be converted.
+bool readSetUp(bool readAgain) {
   platform::WaitCursor wait;
-  bool convert = false;
-  {
-    platform::ProfileText data = LoadProfile(DataFileName);
-    if (data.GetInt(IniSection, "NoPriority", 2) == 2) {
-      if (!ReadOnlyDeck && !readAgain) {
-        WriteSetUp();
-        readSetUp(true);
-        convert = false;
-        // The nested read ran the check and the conversions; run the check again below and
-        // convert again when the nested read found the keys.
-        convert = !NoSettingsAfterReadAgain();
-      }
-    } else {
-      for (const SettingRow& row : table()) {
-        if (!row.readHere) continue;
-        if (row.file == SettingFile::Program) {
-          *static_cast<int32_t*>(row.variable) =
-              int32_t(platform::ProfileInt(IniSection.c_str(), row.key, std::atoi(row.readDefault),
-                                           ProgramIniPath.c_str()));
-          continue;
-        }
-        switch (row.kind) {
-          case K::Flag16:
-            *static_cast<uint16_t*>(row.variable) =
-                uint16_t(data.GetInt(IniSection, row.key, std::atoi(row.readDefault)) & 0xFFFFu);
-            break;
-          case K::Int32:
-            *static_cast<int32_t*>(row.variable) =
-                int32_t(data.GetInt(IniSection, row.key, std::atoi(row.readDefault)));
-            break;
-          case K::Text:
-            *static_cast<std::string*>(row.variable) =
-                data.GetString(IniSection, row.key, row.readDefault, (unsigned long)row.maxLen + 1);
-            break;
-          case K::Colour:
-          case K::Style:
-          case K::FontName:
-            *scratchFor(row) = data.GetString(IniSection, row.key, row.readDefault, (unsigned long)row.maxLen + 1);
-            break;
-        }
-      }
-      LastDayUsedText = data.GetString(IniSection, "LastDayUsed", "1", 11);
-      if (DeckName.empty() && platform::ExtractFileName(DataFileName) == "CRDWSE40.CWD") DeckName = "Demo Deck";
-      convert = true;
+  bool keysRead = false;
+  platform::ProfileText data = LoadProfile(DataFileName);
+  if (data.GetInt(IniSection, "NoPriority", 2) == 2) {
+    if (!ReadOnlyDeck && !readAgain) {
+      WriteSetUp();
+      keysRead = readSetUp(true);
     }
+  } else {
+    for (const SettingRow& row : table()) {
+      if (!row.readHere) continue;
+      if (row.file == SettingFile::Program) {
+        *static_cast<int32_t*>(row.variable) = int32_t(
+            platform::ProfileInt(IniSection.c_str(), row.key, std::atoi(row.readDefault), ProgramIniPath.c_str()));
+        continue;
+      }
+      switch (row.kind) {
+        case K::Flag16:
+          *static_cast<uint16_t*>(row.variable) =
+              uint16_t(data.GetInt(IniSection, row.key, std::atoi(row.readDefault)) & 0xFFFFu);
+          break;
+        case K::Int32:
+          *static_cast<int32_t*>(row.variable) = int32_t(data.GetInt(IniSection, row.key, std::atoi(row.readDefault)));
+          break;
+        case K::Text:
+          *static_cast<std::string*>(row.variable) =
+              data.GetString(IniSection, row.key, row.readDefault, static_cast<unsigned long>(row.maxLen + 1));
+          break;
+        case K::Colour:
+        case K::Style:
+        case K::FontName:
+          *scratchFor(row) =
+              data.GetString(IniSection, row.key, row.readDefault, static_cast<unsigned long>(row.maxLen + 1));
+          break;
+      }
+    }
+    LastDayUsedText = data.GetString(IniSection, "LastDayUsed", "1", 11);
+    if (DeckName.empty() && platform::ExtractFileName(DataFileName) == "CRDWSE40.CWD") DeckName = "Demo Deck";
+    keysRead = true;
   }
-  g_lastReadFoundKeys = convert;
   LoadStatus = CheckSetUp();
   if (LoadStatus == 1) {
-    if (convert) convertTexts();
+    if (keysRead) convertTexts();
     if (!NotepadReload) {
       CurrentPair = 0;
       for (int32_t n = 0; n <= PairCount && size_t(n) < AskedMarks.size(); ++n) AskedMarks[size_t(n)] = 0;
@@ -241,6 +231,129 @@ void readSetUp(bool readAgain) {
   }
   MainWindowColor = MWCurBkGndColor;
   if (MainWindowColorHook) MainWindowColorHook(MWCurBkGndColor);
+  return keysRead;
 }
 
 }  // namespace
+
+const std::vector<SettingRow>& SettingsTable() { return table(); }
+
+void ResetSettingsToInitial() {
+  for (const SettingRow& row : table()) setFromInitial(row);
+  LastDayUsedText.clear();
+}
+
+std::string StyleText(TFontStyles styles) {
+  std::string s;
+  if (styles & fsBold) s += "[fsBold]";
+  if (styles & fsItalic) s += "[fsItalic]";
+  if (styles & fsUnderline) s += "[fsUnderline]";
+  if (styles & fsStrikeOut) s += "[fsStrikeOut]";
+  return s;
+}
+
+TFontStyles StyleFromText(const std::string& text) {
+  TFontStyles s = 0;
+  if (text.find("fsBold") != std::string::npos) s |= fsBold;
+  if (text.find("fsItalic") != std::string::npos) s |= fsItalic;
+  if (text.find("fsUnderline") != std::string::npos) s |= fsUnderline;
+  if (text.find("fsStrikeOut") != std::string::npos) s |= fsStrikeOut;
+  return s;
+}
+
+namespace {
+// Leading blanks, sign, "$" hex or decimal digits. Returns the position after the digits and
+// whether any digit was read.
+size_t scanNumber(const std::string& text, bool allowHex, int64_t& value, bool& digits) {
+  size_t i = 0;
+  while (i < text.size() && text[i] == ' ') ++i;
+  bool neg = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
+    neg = text[i] == '-';
+    ++i;
+  }
+  uint64_t v = 0;
+  digits = false;
+  if (allowHex && i < text.size() && text[i] == '$') {
+    ++i;
+    for (; i < text.size(); ++i) {
+      char c = text[i];
+      unsigned d;
+      if (c >= '0' && c <= '9') d = unsigned(c - '0');
+      else if (c >= 'a' && c <= 'f') d = unsigned(c - 'a' + 10);
+      else if (c >= 'A' && c <= 'F') d = unsigned(c - 'A' + 10);
+      else break;
+      v = (v << 4 | d) & 0xFFFFFFFFFFull;
+      digits = true;
+    }
+  } else {
+    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
+      v = v * 10 + unsigned(text[i] - '0');
+      if (v > 0xFFFFFFFFFFull) v = 0xFFFFFFFFFFull;  // saturate far beyond any 32-bit value
+      digits = true;
+    }
+  }
+  value = neg ? -int64_t(v) : int64_t(v);
+  return i;
+}
+}  // namespace
+
+int32_t ColourFromText(const std::string& text) {
+  int64_t v = 0;
+  bool digits = false;
+  scanNumber(text, true, v, digits);
+  return digits ? int32_t(uint32_t(uint64_t(v))) : 0;
+}
+
+int64_t LeadingNumber(const std::string& text) {
+  int64_t v = 0;
+  bool digits = false;
+  scanNumber(text, false, v, digits);
+  return digits ? v : 0;
+}
+
+bool WholeNumber(const std::string& text, int64_t& value) {
+  bool digits = false;
+  size_t end = scanNumber(text, true, value, digits);
+  return digits && end == text.size();
+}
+
+std::string WrittenValue(const SettingRow& row) {
+  TOstring b(256);
+  switch (row.kind) {
+    case K::Flag16: b.AddInteger(*static_cast<uint16_t*>(row.variable), row.width); break;
+    case K::Int32:
+    case K::Colour: b.AddInteger(*static_cast<int32_t*>(row.variable), row.width); break;
+    case K::Style: b.AddString(StyleText(*static_cast<TFontStyles*>(row.variable))); break;
+    case K::FontName:
+    case K::Text: b.AddString(*static_cast<std::string*>(row.variable)); break;
+  }
+  return b.Str();
+}
+
+bool WriteSettingsInto(platform::ProfileText& data) {
+  bool changed = false;
+  for (const SettingRow& row : table()) {
+    if (row.variable == &QLeft) clampGeometry();
+    std::string value = WrittenValue(row);
+    if (row.file == SettingFile::Program)
+      platform::WriteProfileValue(IniSection.c_str(), row.key, value.c_str(), ProgramIniPath.c_str());
+    else if (data.Set(IniSection, row.key, value))
+      changed = true;
+  }
+  return changed;
+}
+
+void WriteSetUp() {
+  if (ReadOnlyDeck) return;
+  platform::ProfileText data = LoadProfile(DataFileName);
+  bool changed = WriteSettingsInto(data);
+  if (!platform::FileExists(platform::ProfileText::ResolvePath(DataFileName))) changed = true;
+  // The profile functions report no errors: a write that does not take leaves the file as it was.
+  if (changed) SaveProfile(DataFileName, data);
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+}
+
+void ReadSetUp() { readSetUp(false); }
+
+}  // namespace cw

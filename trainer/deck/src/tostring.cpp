@@ -1,5 +1,6 @@
 #include "deck/tostring.h"
 
+#include <cmath>
 #include <cstdio>
 #include <cstring>
 
@@ -42,10 +43,25 @@ void TOstring::AddLongInt(int32_t value, int32_t width) { AddInteger(value, widt
 
 void TOstring::AddReal(double value, int32_t width, int32_t decimals) {
   if (decimals < 0) decimals = 0;
-  if (decimals > 30) decimals = 30;
-  char digits[400];
-  std::snprintf(digits, sizeof digits, "%.*f", static_cast<int>(decimals), value);
-  std::string s = digits;
+  if (decimals > 18) decimals = 18;
+  std::string s;
+  double scale = std::pow(10.0, decimals);
+  double scaled = value * scale;
+  if (std::isfinite(scaled) && std::fabs(scaled) < 9e18) {
+    // To the nearest last digit, halves away from zero, the same on every C library.
+    long long units = std::llround(scaled);
+    unsigned long long mag = units < 0 ? 0ull - static_cast<unsigned long long>(units) : static_cast<unsigned long long>(units);
+    std::string digits = std::to_string(mag);
+    if (decimals > 0) {
+      if (digits.size() <= size_t(decimals)) digits.insert(0, size_t(decimals) + 1 - digits.size(), '0');
+      digits.insert(digits.size() - size_t(decimals), ".");
+    }
+    s = (units < 0 ? "-" : "") + digits;
+  } else {
+    char buf[400];
+    std::snprintf(buf, sizeof buf, "%.*f", static_cast<int>(decimals), value);
+    s = buf;
+  }
   if (width > 0 && s.size() < size_t(width) && width < 1000) s.insert(0, size_t(width) - s.size(), ' ');
   AddString(s);
 }

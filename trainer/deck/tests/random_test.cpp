@@ -4,8 +4,8 @@
 
 #include <vector>
 
+#include "deck/random.h"
 #include "platform/platform.h"
-#include "random.h"
 
 namespace cw {
 namespace {

@@ -44,7 +44,7 @@ class Pixmap {
   void set(int x, int y, Color c);          // ignores points outside
   void Fill(Color c);
   // Raster operations over the whole picture from (0,0) with the sources of the same size.
-  enum Rop { SRCCOPY, NOTSRCCOPY, SRCAND, SRCPAINT };
+  enum Rop { kCopy, kNotCopy, kAnd, kPaint };  // SRCCOPY, NOTSRCCOPY, SRCAND, SRCPAINT
   void Blit(const Pixmap& src, Rop rop);
   // Identity for caches of drawn copies: unique per picture, changes with every change.
   uint64_t id() const { return id_; }

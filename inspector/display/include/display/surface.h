@@ -18,6 +18,9 @@ class DrawSurface {
   virtual ~DrawSurface() = default;
   Canvas& canvas() { return *canvas_; }
   void setCanvas(Canvas& canvas) { canvas_ = &canvas; }
+  // Called before a drawing class uses the surface: a window brings its picture, size and
+  // background colour up to date here (and has what follows shown).
+  virtual void Prepare() {}
 
   int scaleMode = kScaleTwips;
   int drawMode = kDrawCopyPen;
@@ -38,6 +41,8 @@ class DrawSurface {
   // Clears to the background colour and puts the print position at the top left.
   void Cls();
 
+ protected:
+  DrawSurface() : canvas_(nullptr) {}  // for windows that bind their canvas in Prepare
  private:
   Canvas* canvas_;
 };

@@ -42,7 +42,9 @@ void ShowMouseCursor(const ShowCursorFn& showCursor);     // until the count is 
 void NormaliseCursorCount(const ShowCursorFn& showCursor); // ends at exactly -1
 
 // Message filters of the two message hooks.
-constexpr uint32_t kWmSysCommand = 274, kWmHotKey = 786, kScScreenSave = 61744;
+// SC_SCREENSAVE is 0xF140; the saver also discards 61744 (0xF130, the task list), the value it has
+// always filtered under that name, so that neither a second saver nor the task list starts.
+constexpr uint32_t kWmSysCommand = 274, kWmHotKey = 786, kScScreenSave = 0xF140, kScTaskList = 61744;
 constexpr uint32_t kModControl = 2, kVkEscape = 27;
 constexpr int32_t kHotKeyAltTab = -24567;  // 0xFFFFA009
 constexpr int32_t kHotKeyAltEsc = -24549;  // 0xFFFFA01B

@@ -7,6 +7,10 @@
 #include <string>
 #include <vector>
 
+namespace platform {
+class ProfileText;
+}
+
 namespace cw {
 
 // A set of font styles, one bit each.
@@ -103,6 +107,9 @@ void ResetSettingsToInitial();
 
 // Writes the 62 keys from memory (nothing for a read-only deck); clamps the window geometry first.
 void WriteSetUp();
+// WriteSetUp's work on a data file held in memory: the geometry clamp, the deck keys into doc and
+// the program keys into the program settings file. Returns true when doc changed.
+bool WriteSettingsInto(platform::ProfileText& doc);
 // Reads the settings of the open deck, runs CheckSetUp and stores its result in LoadStatus.
 void ReadSetUp();
 // Judges the settings; 1 valid, 0 a rule failed (its message shown), 3 the deck has no pairs.

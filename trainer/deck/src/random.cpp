@@ -1,4 +1,4 @@
-#include "random.h"
+#include "deck/random.h"
 
 #include "platform/platform.h"
 

@@ -1,13 +1,13 @@
-#include "selection.h"
+#include "deck/selection.h"
 
 #include <algorithm>
 #include <vector>
 
 #include "deck/deck_state.h"
+#include "deck/random.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
 #include "platform/platform.h"
-#include "random.h"
 
 namespace cw {
 namespace {
@@ -83,20 +83,13 @@ void SelectRandomOrder(int32_t pairs) {
   }
   BuildSelectionLists();
   if (EnabledCount > 0) {
-    int tries = 0;
-    for (;;) {
-      CurrentPair = EnabledPairs[Draw(EnabledCount) + 1];
-      if (OnePass == 1) {
-        AskedMarks[CurrentPair] = 1;
-        return;
-      }
-      if (CurrentPair != PreviousPair || EnabledCount == 1 || ++tries >= kMaxPickTries) {
-        if (CurrentPair == PreviousPair && EnabledCount != 1)
-          CurrentPair = EnabledPairs[EnabledPairs[1] == PreviousPair ? 2 : 1];
-        PreviousPair = CurrentPair;
-        return;
-      }
+    if (OnePass == 1) {
+      CurrentPair = EnabledPairs[Draw(EnabledCount) + 1];  // the last pick is not compared
+      AskedMarks[CurrentPair] = 1;
+    } else {
+      PickFrom(EnabledPairs, EnabledCount);
     }
+    return;
   }
   // Every enabled pair has been asked in this pass (or none is enabled).
   if (!AskToContinue()) {

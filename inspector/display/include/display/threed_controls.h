@@ -1,0 +1,36 @@
+// The three-dimensional captioned panel and titled frame of the inspector's windows, as controls
+// of the form toolkit.
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace insp {
+
+// A bevelled panel with a caption. The caption takes a text or a number, which shows as its
+// decimal text (whole numbers without a decimal point); reading it returns the text last set.
+// Panels of a control array carry their Index, and OnIndexClick receives it with every click.
+class SSPanel : public tk::Panel {
+ public:
+  explicit SSPanel(tk::Control& parent, const std::string& caption = "", int index = 0);
+  using tk::Panel::SetCaption;
+  void SetCaption(int value) { SetCaption(long(value)); }
+  void SetCaption(long value);
+  void SetCaption(double value);
+  int Index() const { return index_; }
+  std::function<void(int index)> OnIndexClick;
+
+  static std::string NumberText(double value);
+ private:
+  int index_;
+};
+
+// A titled frame that holds other controls; they move with it.
+class SSFrame : public tk::GroupBox {
+ public:
+  explicit SSFrame(tk::Control& parent, const std::string& caption = "") : tk::GroupBox(parent, caption) {}
+};
+
+}  // namespace insp

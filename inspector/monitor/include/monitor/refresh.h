@@ -1,0 +1,43 @@
+// The refresh pass: statistics from a source into the monitor's displays, bars and value panels.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace sysv {
+
+// Where a pass takes its figures from. Open() is called before the reads and Close() after them
+// when Open() succeeded.
+class StatsSource {
+ public:
+  virtual ~StatsSource() = default;
+  // False when no statistic can be read now (the pass then changes nothing).
+  virtual bool Open() = 0;
+  // One 4-byte statistic by its value name ("VMM\\cpgFree"); false when it cannot be read.
+  virtual bool Read(const char* name, int32_t& value) = 0;
+  virtual void Close() = 0;
+  // Total physical memory in bytes and the memory load in per cent; false when unknown.
+  virtual bool MemoryStatus(int32_t& totalPhysical, int32_t& memoryLoad) = 0;
+};
+
+// What a pass writes to: the twelve seven-segment displays and the four rates.
+class MonitorDisplays {
+ public:
+  virtual ~MonitorDisplays() = default;
+  virtual void SetDisplay(int index, const std::string& text) = 0;
+  // The bar's position and the text of its value panel.
+  virtual void SetRate(int bar, int position, const std::string& panelText) = 0;
+};
+
+enum class PassResult { NoStatistics, Done, Corrupt };
+
+// One pass in the fixed order of reads. Every figure is shown as soon as it is read; a figure that
+// cannot be read shows as missing. Corrupt: the swap-file defect count is not zero (its display
+// already shows it); the caller stops the refresh and tells the user.
+PassResult RefreshPass(StatsSource& source, MonitorDisplays& out, const std::string& separator = ",");
+
+// The value names of the statistics, in the order a pass reads them.
+constexpr int kStatCount = 14;
+extern const char* const kStatNames[kStatCount];
+
+}  // namespace sysv

@@ -1,0 +1,70 @@
+#include "monitor/refresh.h"
+
+#include "monitor/figures.h"
+
+namespace sysv {
+
+namespace {
+enum Target { kDisplay, kBar, kDefective };
+struct Step {
+  const char* name;
+  Target target;
+  int index;           // display or bar
+  bool zeroShowsZero;  // an empty text shows "0"
+};
+// The reading order of a pass and where each figure goes.
+const Step kSteps[kStatCount] = {
+    {"VMM\\cpgFree", kDisplay, 1, false},
+    {"KERNEL\\CPUUsage", kBar, 0, false},
+    {"Kernel\\Threads", kBar, 1, false},
+    {"Kernel\\VMs", kBar, 2, false},
+    {"VMM\\cpgDiskcacheMin", kDisplay, 3, false},
+    {"VMM\\cpgDiskcacheMac", kDisplay, 4, false},
+    {"VMM\\cpgCommit", kDisplay, 6, true},
+    {"VMM\\cpgSwapFile", kDisplay, 8, false},
+    {"VMM\\cpgSwapFileInUse", kDisplay, 7, false},
+    {"VMM\\cpgDiskCache", kDisplay, 5, false},
+    {"VMM\\cpgLocked", kDisplay, 2, false},
+    {"VMM\\cpgSwapFileDefective", kDefective, 9, true},
+    {"VMM\\cpgSwap", kDisplay, 10, false},
+    {"VMM\\cpgOther", kDisplay, 11, false},
+};
+}  // namespace
+
+const char* const kStatNames[kStatCount] = {
+    kSteps[0].name, kSteps[1].name, kSteps[2].name,  kSteps[3].name,  kSteps[4].name,
+    kSteps[5].name, kSteps[6].name, kSteps[7].name,  kSteps[8].name,  kSteps[9].name,
+    kSteps[10].name, kSteps[11].name, kSteps[12].name, kSteps[13].name,
+};
+
+PassResult RefreshPass(StatsSource& source, MonitorDisplays& out, const std::string& separator) {
+  if (!source.Open()) return PassResult::NoStatistics;
+  bool corrupt = false;
+  for (const Step& s : kSteps) {
+    int32_t value = 0;
+    bool ok = source.Read(s.name, value);
+    if (s.target == kBar) {
+      if (ok)
+        out.SetRate(s.index, BarPosition(s.index, value), BarPanelText(s.index, value));
+      else
+        out.SetRate(s.index, 0, kMissingPanel);
+      continue;
+    }
+    std::string text = ok ? FormatFigure(value, separator) : kMissingDisplay;
+    if (ok && text.empty() && s.zeroShowsZero) text = "0";
+    out.SetDisplay(s.index, text);
+    if (s.target == kDefective && ok && SwapFileCorrupt(value)) corrupt = true;
+  }
+  source.Close();
+  int32_t total = 0, load = 0;
+  if (source.MemoryStatus(total, load)) {
+    out.SetDisplay(0, FormatFigure(total, separator));
+    out.SetRate(3, BarPosition(3, load), BarPanelText(3, load));
+  } else {
+    out.SetDisplay(0, kMissingDisplay);
+    out.SetRate(3, 0, kMissingPanel);
+  }
+  return corrupt ? PassResult::Corrupt : PassResult::Done;
+}
+
+}  // namespace sysv

@@ -1,0 +1,95 @@
+// Fakes for the monitor's window-free logic: a statistics source from a table, displays that keep
+// what they were given and a host that records what the mode logic asks of the windows.
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "monitor/modes.h"
+#include "monitor/refresh.h"
+
+namespace sysv::fake {
+
+struct Stats : StatsSource {
+  bool opens = true;
+  std::map<std::string, int32_t> values;
+  bool memoryOk = true;
+  int32_t totalPhysical = 16777216, memoryLoad = 42;
+  int opened = 0, closed = 0;
+  std::vector<std::string> reads;
+  std::function<void(int openNumber)> onOpen;  // runs at the start of each pass
+  bool Open() override {
+    ++opened;
+    if (onOpen) onOpen(opened);
+    return opens;
+  }
+  bool Read(const char* name, int32_t& value) override {
+    reads.push_back(name);
+    auto it = values.find(name);
+    if (it == values.end()) return false;
+    value = it->second;
+    return true;
+  }
+  void Close() override { ++closed; }
+  bool MemoryStatus(int32_t& total, int32_t& load) override {
+    if (!memoryOk) return false;
+    total = totalPhysical;
+    load = memoryLoad;
+    return true;
+  }
+  // Every statistic present, each with its own value (index + 1) * 1000 + 7.
+  void FillAll();
+};
+
+struct Displays : MonitorDisplays {
+  std::map<int, std::string> lcd;
+  std::map<int, int> bar;
+  std::map<int, std::string> panel;
+  int writes = 0;
+  void SetDisplay(int index, const std::string& text) override { lcd[index] = text; ++writes; }
+  void SetRate(int b, int position, const std::string& text) override {
+    bar[b] = position;
+    panel[b] = text;
+    ++writes;
+  }
+};
+
+struct Host : MonitorHost {
+  bool timer = true, shown = true, awakeEnabled = false, marksHigh = false;
+  bool trayOk = true;
+  int icon = 1;
+  std::string tip = "Sysvane";
+  int resumes = 0;
+  std::vector<std::string> log;
+  // Runs inside each yield (a menu command chosen while the loop runs); returns false to end.
+  std::function<bool(int yieldNumber)> onYield;
+  int yields = 0;
+  void SetTimer(bool on) override { timer = on; log.push_back(on ? "timer on" : "timer off"); }
+  bool SetTrayIcon(int image, const std::string& t) override {
+    log.push_back("icon " + std::to_string(image) + " " + t);
+    if (!trayOk) return false;
+    icon = image;
+    tip = t;
+    return true;
+  }
+  void ShowMonitor(bool v) override { shown = v; log.push_back(v ? "show" : "hide"); }
+  void EnableAwake() override { awakeEnabled = true; }
+  void SetMarks(bool high) override { marksHigh = high; }
+  bool YieldToQueue() override {
+    ++yields;
+    return onYield ? onYield(yields) : true;
+  }
+  void PostResume() override { ++resumes; log.push_back("post resume"); }
+};
+
+inline void Stats::FillAll() {
+  for (int i = 0; i < kStatCount; ++i) values[kStatNames[i]] = (i + 1) * 1000 + 7;
+  values["VMM\\cpgSwapFileDefective"] = 0;
+  values["KERNEL\\CPUUsage"] = 37;
+  values["Kernel\\Threads"] = 45;
+  values["Kernel\\VMs"] = 2;
+}
+
+}  // namespace sysv::fake

@@ -1,0 +1,269 @@
+// The monitor and tray windows under Wine, with a table of statistics in place of the system's.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "fakes.h"
+#include "monitor_form.h"
+#include "platform/platform.h"
+#include "toolkit/testing.h"
+#include "tray_form.h"
+
+using namespace sysv;
+namespace tt = tk::testing;
+
+namespace {
+
+struct NotifyCall { DWORD what; HICON icon; std::string tip; };
+
+struct MonitorWindows : ::testing::Test {
+  fake::Stats stats;
+  std::vector<NotifyCall> notes;
+  bool shellTakes = true;
+  std::unique_ptr<TrayForm> tray;
+  std::unique_ptr<MonitorForm> monitor;
+  int menus = 0;
+
+  void SetUp() override {
+    platform::test::ClearBoxes();
+    tk::Application::ResetTerminated();
+    StopMonitor = 0;
+    stats.FillAll();
+    test::SetNotifyIcon([this](DWORD what, NOTIFYICONDATAA* d) {
+      notes.push_back({what, d->hIcon, d->szTip});
+      return shellTakes ? TRUE : FALSE;
+    });
+  }
+  void TearDown() override {
+    monitor.reset();
+    tray.reset();
+    test::SetNotifyIcon(nullptr);
+    MonitorForm::ScreenWidthTwips = MonitorForm::ScreenHeightTwips = 0;
+    tk::Application::ResetTerminated();
+  }
+  void Load(int screenW = 0, int screenH = 0) {
+    MonitorForm::ScreenWidthTwips = screenW;
+    MonitorForm::ScreenHeightTwips = screenH;
+    tray = std::make_unique<TrayForm>();
+    monitor = std::make_unique<MonitorForm>(*tray, &stats);
+    tray->ShowMenu = [this] { ++menus; };
+    monitor->Create();
+    monitor->Show();
+    tt::Pump();
+  }
+  std::string Tip() const { return TrayIconData.szTip; }
+  int IconIndex() const {
+    for (int i = 0; i < 3; ++i)
+      if (TrayIconData.hIcon == tray->Image1[i]) return i;
+    return -1;
+  }
+};
+
+}  // namespace
+
+TEST_F(MonitorWindows, DesignPlaceAtEveryScreenButTwelveThousandByNineThousandTwips) {
+  struct Screen { int w, h; bool scaled; } screens[] = {
+      {9600, 7200, false}, {15360, 11520, false}, {12000, 9000, true},
+  };
+  for (const Screen& s : screens) {
+    SCOPED_TRACE(s.w);
+    Load(s.w, s.h);
+    int tppx = tk::Screen::TwipsPerPixelX(), tppy = tk::Screen::TwipsPerPixelY();
+    const int designClientW = tk::Screen::TwipsToPixelsX(7215), designClientH = tk::Screen::TwipsToPixelsY(6015);
+    tk::Control& frame2 = *monitor->SSframe[2];
+    if (!s.scaled) {
+      EXPECT_EQ(monitor->Left(), tk::Screen::TwipsToPixelsX(1500));
+      EXPECT_EQ(monitor->Top(), tk::Screen::TwipsToPixelsY(705));
+      EXPECT_EQ(monitor->ClientWidth(), designClientW);
+      EXPECT_EQ(monitor->ClientHeight(), designClientH);
+      EXPECT_EQ(frame2.Top(), tk::Screen::TwipsToPixelsY(2880));
+    } else {
+      // 1.25 times larger, 175 twips lower and 30 twips narrower, centred on the 12000 x 9000 screen.
+      EXPECT_NEAR(frame2.TopTwips(), 2880 * 1.25, 2 * tppy);
+      EXPECT_NEAR(monitor->SSPanel37[11]->WidthTwips(), 2055 * 1.25, 2 * tppx);
+      EXPECT_GT(monitor->ClientWidth(), designClientW * 5 / 4 - 4);
+      int freeW = 12000 / tppx - monitor->Width();
+      EXPECT_NEAR(monitor->Left(), freeW / 2, 40);  // within half a task bar of the centre
+      EXPECT_GE(monitor->Top(), 0);
+    }
+    // All twelve displays lie inside the window's client area.
+    for (auto& box : monitor->SSPanel37) {
+      POINT p{box->Width() - 1, box->Height() - 1};
+      MapWindowPoints(box->hwnd(), monitor->hwnd(), &p, 1);
+      EXPECT_LE(p.y, monitor->ClientHeight());
+      EXPECT_LE(p.x, monitor->ClientWidth());
+    }
+    monitor.reset();
+    tray.reset();
+  }
+}
+
+TEST_F(MonitorWindows, LoadAddsTheIconShowsProcessorFactsAndStartsTheTimer) {
+  Load();
+  ASSERT_GE(notes.size(), 1u);
+  EXPECT_EQ(notes[0].what, DWORD(NIM_ADD));
+  EXPECT_EQ(Tip(), "Sysvane");
+  EXPECT_EQ(IconIndex(), kIconRegular);
+  EXPECT_EQ(TrayIconData.uID, 1u);
+  EXPECT_EQ(TrayIconData.uCallbackMessage, 512u);
+  EXPECT_EQ(TrayIconData.uFlags, UINT(NIF_MESSAGE | NIF_ICON | NIF_TIP));
+  EXPECT_EQ(TrayIconData.hWnd, tray->hwnd());
+  EXPECT_EQ(std::memchr(TrayIconData.szTip + 8, ' ', 1), TrayIconData.szTip + 8);
+  EXPECT_TRUE(monitor->Timer1.Enabled());
+  EXPECT_TRUE(monitor->mnuPerf.Checked());
+  EXPECT_FALSE(monitor->mnuHighPerf.Checked());
+  SYSTEM_INFO si;
+  GetSystemInfo(&si);
+  EXPECT_EQ(monitor->SSPanel[23]->Caption(), std::to_string(si.dwPageSize / 1024) + " KB");
+  EXPECT_EQ(monitor->SSPanel[24]->Caption(), std::to_string(si.dwNumberOfProcessors));
+  EXPECT_FALSE(monitor->SSPanel[25]->Caption().empty());
+  EXPECT_EQ(monitor->Caption(), "Sysvane");
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(MonitorWindows, RefreshShowsTheFiguresBarsAndPanels) {
+  Load();
+  stats.values["Kernel\\Threads"] = 75;
+  stats.values["VMM\\cpgCommit"] = 0;
+  stats.values["VMM\\cpgSwap"] = 0;
+  stats.values["VMM\\cpgFree"] = 1234567;
+  stats.values.erase("VMM\\cpgOther");
+  tt::FireTimer(monitor->Timer1);
+  EXPECT_EQ(monitor->lcd[1]->Caption(), "1,234,567");
+  EXPECT_EQ(monitor->lcd[0]->Caption(), "16,777,216");
+  EXPECT_EQ(monitor->lcd[6]->Caption(), "0");
+  EXPECT_EQ(monitor->lcd[10]->Caption(), "");
+  EXPECT_EQ(monitor->lcd[9]->Caption(), "0");
+  EXPECT_EQ(monitor->lcd[11]->Caption(), "---");
+  EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 37);
+  EXPECT_EQ(monitor->SSPanel[26]->Caption(), "37%");
+  EXPECT_EQ(monitor->ProgressBar1[1]->Position(), 60);
+  EXPECT_EQ(monitor->SSPanel[27]->Caption(), "75");
+  EXPECT_EQ(monitor->SSPanel[28]->Caption(), "2");
+  EXPECT_EQ(monitor->ProgressBar1[3]->Position(), 42);
+  EXPECT_EQ(monitor->SSPanel[29]->Caption(), "42%");
+  // The regular timer really ticks.
+  stats.values["KERNEL\\CPUUsage"] = 81;
+  tt::PumpFor(700);
+  EXPECT_EQ(monitor->SSPanel[26]->Caption(), "81%");
+}
+
+TEST_F(MonitorWindows, CorruptionShowsRedCountOneMessageAndStopsRefreshing) {
+  Load();
+  stats.values["VMM\\cpgSwapFileDefective"] = 3;
+  tt::FireTimer(monitor->Timer1);
+  EXPECT_EQ(monitor->lcd[9]->Caption(), "3");
+  EXPECT_EQ(monitor->lcd[9]->ForeColor(), 0xFFu);
+  ASSERT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, kCorruptionMessage);
+  EXPECT_FALSE(monitor->Timer1.Enabled());
+  stats.values["KERNEL\\CPUUsage"] = 99;
+  tt::PumpFor(600);
+  EXPECT_EQ(monitor->SSPanel[26]->Caption(), "37%");  // the figures no longer change
+  EXPECT_EQ(platform::test::Boxes().size(), 1u);
+}
+
+TEST_F(MonitorWindows, ModeChangesMoveIconTipTimerAndWindow) {
+  Load();
+  tt::ClickMenu(monitor->RestBar);  // Sleep
+  EXPECT_EQ(IconIndex(), kIconSleeping);
+  EXPECT_EQ(Tip(), "Sleeping");
+  EXPECT_FALSE(monitor->Visible());
+  EXPECT_FALSE(monitor->Timer1.Enabled());
+  EXPECT_TRUE(tray->mnuShow.Enabled());
+  tt::ClickMenu(tray->mnuShow);  // Awake Sysvane
+  EXPECT_TRUE(monitor->Visible());
+  EXPECT_EQ(IconIndex(), kIconRegular);
+  EXPECT_EQ(Tip(), "Sysvane");
+  EXPECT_TRUE(monitor->Timer1.Enabled());
+
+  // High performance: runs until Sleep is chosen during its sixth pass.
+  int passesBefore = monitor->Modes().Passes();
+  int opensBefore = stats.opened;
+  stats.onOpen = [&](int n) {
+    if (n == opensBefore + 6) tt::ClickMenu(monitor->RestBar);
+  };
+  tt::ClickMenu(monitor->mnuHighPerf);  // returns when Sleep ends the loop
+  EXPECT_FALSE(monitor->Visible());
+  EXPECT_EQ(monitor->Modes().Passes(), passesBefore + 6);
+  EXPECT_TRUE(monitor->mnuHighPerf.Checked());
+  EXPECT_FALSE(monitor->mnuPerf.Checked());
+  EXPECT_EQ(IconIndex(), kIconSleeping);
+
+  // Waking in high-performance mode shows the wide-open eyes and resumes the loop from the queue,
+  // which runs until "&Regular Timer" is chosen during its fifth pass.
+  int passesAsleep = monitor->Modes().Passes();
+  opensBefore = stats.opened;
+  stats.onOpen = [&](int n) {
+    if (n == opensBefore + 5) tt::ClickMenu(monitor->mnuPerf);
+  };
+  tt::ClickMenu(tray->mnuShow);
+  EXPECT_EQ(IconIndex(), kIconHighPerf);
+  EXPECT_EQ(monitor->Modes().Passes(), passesAsleep);  // not from inside the menu handler
+  tt::Pump();
+  EXPECT_EQ(monitor->Modes().Passes(), passesAsleep + 5);
+  EXPECT_FALSE(monitor->Modes().LoopRunning());
+  EXPECT_EQ(IconIndex(), kIconRegular);
+  EXPECT_TRUE(monitor->Timer1.Enabled());
+  stats.onOpen = nullptr;
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(MonitorWindows, MenuOpensOnlyOnRightButtonRelease) {
+  Load();
+  for (unsigned msg : {513u, 514u, 515u, 516u, 518u, 512u})
+    SendMessageA(tray->hwnd(), 512, 0, LPARAM(msg));
+  EXPECT_EQ(menus, 0);
+  SendMessageA(tray->hwnd(), 512, 0, 517);
+  EXPECT_EQ(menus, 1);
+}
+
+TEST_F(MonitorWindows, RefusedTrayGivesMessagesAndTheProgramGoesOn) {
+  shellTakes = false;  // as with no notification area at all
+  Load();
+  ASSERT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, "Unable to add icon to system tray!");
+  tt::ClickMenu(monitor->RestBar);
+  EXPECT_EQ(platform::test::Boxes().size(), 2u);
+  EXPECT_FALSE(monitor->Visible());
+  tt::ClickMenu(tray->mnuClose);
+  EXPECT_TRUE(tray->Destroyed());
+  EXPECT_EQ(platform::test::Boxes().size(), 2u);  // nothing to delete: no further message
+}
+
+// "Close Sysvane" chosen while the high-performance loop yields.
+void CALLBACK CloseFromTimer(HWND h, UINT, UINT_PTR id, DWORD) {
+  KillTimer(h, id);
+  tk::testing::ClickMenu(frmTray->mnuClose);
+}
+
+TEST_F(MonitorWindows, CloseSysvaneDuringHighPerformanceEndsTheProgramAndRemovesTheIcon) {
+  Load();
+  SetTimer(monitor->hwnd(), 79, 150, &CloseFromTimer);
+  tt::ClickMenu(monitor->mnuHighPerf);
+  EXPECT_TRUE(tk::Application::Terminated());
+  EXPECT_TRUE(monitor->Destroyed());
+  EXPECT_TRUE(tray->Destroyed());
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back().what, DWORD(NIM_DELETE));
+  EXPECT_FALSE(monitor->Modes().LoopRunning());
+}
+
+TEST_F(MonitorWindows, ExitAndClosingTheWindowEndTheProgram) {
+  Load();
+  tt::ClickMenu(monitor->mnUExit);
+  EXPECT_TRUE(tk::Application::Terminated());
+  EXPECT_TRUE(monitor->Destroyed());
+  EXPECT_TRUE(tray->Destroyed());
+  EXPECT_EQ(StopMonitor, 1);
+  monitor.reset();
+  tray.reset();
+  tk::Application::ResetTerminated();
+  notes.clear();
+  Load();
+  monitor->Close();
+  EXPECT_TRUE(monitor->Destroyed());
+  EXPECT_TRUE(tray->Destroyed());
+  ASSERT_FALSE(notes.empty());
+  EXPECT_EQ(notes.back().what, DWORD(NIM_DELETE));
+}

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "fakes.h"
+#include "monitor/figures.h"
+
+using namespace sysv;
+
+TEST(RefreshPass, EveryFigureLandsInItsDisplayBarAndPanel) {
+  fake::Stats src;
+  src.FillAll();
+  fake::Displays d;
+  ASSERT_EQ(RefreshPass(src, d), PassResult::Done);
+  // Reading order as the pass makes it, then the key is closed.
+  ASSERT_EQ(src.reads.size(), size_t(kStatCount));
+  EXPECT_EQ(src.reads.front(), "VMM\\cpgFree");
+  EXPECT_EQ(src.reads.back(), "VMM\\cpgOther");
+  EXPECT_EQ(src.closed, 1);
+  struct Where { const char* name; int display; } where[] = {
+      {"VMM\\cpgFree", 1}, {"VMM\\cpgLocked", 2}, {"VMM\\cpgDiskcacheMin", 3}, {"VMM\\cpgDiskcacheMac", 4},
+      {"VMM\\cpgDiskCache", 5}, {"VMM\\cpgCommit", 6}, {"VMM\\cpgSwapFileInUse", 7}, {"VMM\\cpgSwapFile", 8},
+      {"VMM\\cpgSwap", 10}, {"VMM\\cpgOther", 11},
+  };
+  for (const Where& w : where) EXPECT_EQ(d.lcd[w.display], FormatFigure(src.values[w.name])) << w.name;
+  EXPECT_EQ(d.lcd[0], "16,777,216");
+  EXPECT_EQ(d.lcd[9], "0");  // no defects: shows 0, not an empty display
+  EXPECT_EQ(d.bar[0], 37);
+  EXPECT_EQ(d.panel[0], "37%");
+  EXPECT_EQ(d.panel[1], "45");
+  EXPECT_EQ(d.panel[2], "2");
+  EXPECT_EQ(d.bar[3], 42);
+  EXPECT_EQ(d.panel[3], "42%");
+}
+
+TEST(RefreshPass, ZeroFiguresShowEmptyExceptCommitAndDefects) {
+  fake::Stats src;
+  for (int i = 0; i < kStatCount; ++i) src.values[kStatNames[i]] = 0;
+  fake::Displays d;
+  ASSERT_EQ(RefreshPass(src, d), PassResult::Done);
+  for (int i : {1, 2, 3, 4, 5, 7, 8, 10, 11}) EXPECT_EQ(d.lcd[i], "") << i;
+  EXPECT_EQ(d.lcd[6], "0");
+  EXPECT_EQ(d.lcd[9], "0");
+  EXPECT_EQ(d.panel[1], "0");
+}
+
+TEST(RefreshPass, NoStatisticsChangesNothing) {
+  fake::Stats src;
+  src.FillAll();
+  src.opens = false;
+  fake::Displays d;
+  EXPECT_EQ(RefreshPass(src, d), PassResult::NoStatistics);
+  EXPECT_EQ(d.writes, 0);
+  EXPECT_EQ(src.closed, 0);
+}
+
+TEST(RefreshPass, UnreadableFigureShowsMissingNotItsNeighbour) {
+  fake::Stats src;
+  src.FillAll();
+  src.values.erase("VMM\\cpgDiskcacheMac");  // read right after cpgDiskcacheMin
+  src.values.erase("Kernel\\VMs");           // read right after the thread count
+  src.memoryOk = false;
+  fake::Displays d;
+  ASSERT_EQ(RefreshPass(src, d), PassResult::Done);
+  EXPECT_EQ(d.lcd[3], FormatFigure(src.values["VMM\\cpgDiskcacheMin"]));
+  EXPECT_EQ(d.lcd[4], kMissingDisplay);
+  EXPECT_EQ(d.bar[2], 0);
+  EXPECT_EQ(d.panel[2], kMissingPanel);
+  EXPECT_EQ(d.lcd[0], kMissingDisplay);
+  EXPECT_EQ(d.panel[3], kMissingPanel);
+}
+
+TEST(RefreshPass, ThreadsAboveTheBarFillItAndShowTheTrueNumber) {
+  fake::Stats src;
+  src.FillAll();
+  for (int threads : {60, 61, 250}) {
+    src.values["Kernel\\Threads"] = threads;
+    fake::Displays d;
+    RefreshPass(src, d);
+    EXPECT_EQ(d.bar[1], 60);
+    EXPECT_EQ(d.panel[1], std::to_string(threads));
+  }
+}
+
+TEST(RefreshPass, DefectCountsOtherThanZeroAreCorruption) {
+  for (int32_t defects : {3, -2}) {
+    fake::Stats src;
+    src.FillAll();
+    src.values["VMM\\cpgSwapFileDefective"] = defects;
+    fake::Displays d;
+    EXPECT_EQ(RefreshPass(src, d), PassResult::Corrupt) << defects;
+    EXPECT_EQ(d.lcd[9], FormatFigure(defects));
+    EXPECT_EQ(d.lcd[11], FormatFigure(src.values["VMM\\cpgOther"]));  // the pass still completes
+  }
+}

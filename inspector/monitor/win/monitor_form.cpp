@@ -1,0 +1,257 @@
+#include "monitor_form.h"
+
+#include <cmath>
+#include <vector>
+
+#include "genutils.h"
+#include "helpagent.h"
+#include "monitor/figures.h"
+#include "platform/platform.h"
+#include "tray_form.h"
+
+namespace sysv {
+
+MonitorForm* Form2 = nullptr;
+int MonitorForm::ScreenWidthTwips = 0;
+int MonitorForm::ScreenHeightTwips = 0;
+std::function<void()> MonitorForm::ShowAbout;
+
+namespace {
+constexpr UINT kResumeMessage = WM_USER + 1;
+
+struct PanelSpec { int index; const char* caption; int x, y, w, h; };
+// "CPU Info": label panels and their value panels.
+const PanelSpec kCpuPanels[] = {
+    {0, "Microprocessor:", 120, 240, 1150, 300},       {21, "", 1320, 240, 2400, 300},
+    {3, "CPU Type:", 3840, 240, 780, 300},             {22, "", 4680, 240, 2415, 300},
+    {1, "Memory Page Size:", 120, 600, 1500, 300},     {23, "", 1680, 600, 1320, 300},
+    {2, "# of Processors:", 3120, 600, 1260, 300},     {24, "", 4440, 600, 420, 300},
+    {4, "# of Active Processors:", 4920, 600, 1740, 300}, {25, "", 6720, 600, 375, 300},
+};
+const char* const kRateCaptions[4] = {"Processor Usage:", "Threads Used:", "V-DOS Machines:", "Memory Load:"};
+// "Memory Info": the label of each display, by display number.
+const char* const kDisplayCaptions[12] = {
+    "Total Physical memory:", "Available Memory not in use:", "Allocated Memory for use by OS:",
+    "Min Disk Cache:", "Max Disk Cache:", "Current Disk Cache:", "Total Available Memory:",
+    "SwapFile Size in Use:", "SwapFile Size:", "Size of Defective SwapFile:", "Swapable Memory:",
+    "Memory not stored in SwapFile:",
+};
+// Display number -> (column, row) and its label panel number.
+struct DisplayPlace { int column, row, label; };
+const DisplayPlace kDisplayPlaces[12] = {
+    {0, 1, 10}, {0, 0, 9}, {0, 2, 11}, {0, 3, 12}, {0, 4, 13}, {0, 5, 14},
+    {1, 0, 15}, {1, 1, 16}, {1, 2, 17}, {1, 3, 18}, {1, 4, 19}, {1, 5, 20},
+};
+constexpr insp::Color kGreen = 0xFF00, kRed = 0xFF;
+
+void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
+  for (tk::Control* child : c.Children()) {
+    out.push_back(child);
+    CollectControls(*child, out);
+  }
+}
+}  // namespace
+
+MonitorForm::MonitorForm(TrayForm& tray, StatsSource* source)
+    : tray_(tray), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), *this) {
+  Form2 = this;
+  tray_.SetMonitor(this);
+  SetCaption("Sysvane");
+  SetBorderStyle(tk::BorderStyle::Dialog);
+  SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
+  BuildControls();
+  mnuPerf.SetChecked(true);
+  Timer1.OnTimer = [this] { modes_.TimerTick(); };
+  RestBar.OnClick = [this] { modes_.Sleep(); };
+  sepbar.OnClick = [] {};
+  mnUExit.OnClick = [this] { EndProgram(); };
+  // The report windows come with their own parts of the program; until then these open nothing.
+  mnuDiskInf.OnClick = [] {};
+  mnuMM.OnClick = [] {};
+  mnuSnP.OnClick = [] {};
+  mnuHighPerf.OnClick = [this] { modes_.HighPerformance(); };
+  mnuPerf.OnClick = [this] { modes_.RegularTimer(); };
+  mnuHelpWin0.OnClick = [this] { mnuHelpWinClick(0); };
+  mnuHelpWin1.OnClick = [this] { mnuHelpWinClick(1); };
+  mnuHelpWin2.OnClick = [this] { mnuHelpWinClick(2); };
+  modes_.SetSeparator(ThousandsSeparator());
+}
+
+MonitorForm::~MonitorForm() {
+  Timer1.SetEnabled(false);
+  if (Form2 == this) Form2 = nullptr;
+}
+
+void MonitorForm::BuildControls() {
+  SetBoundsTwips(1500, 705, 7215, 6015);
+  SetClientSize(tk::Screen::TwipsToPixelsX(7215), tk::Screen::TwipsToPixelsY(6015));
+  const char* frameTitles[3] = {"CPU Info", "Processor and OS Info", "Memory Info"};
+  const int frameTop[3] = {0, 960, 2880}, frameHeight[3] = {955, 1935, 3135};
+  for (int i = 0; i < 3; ++i) {
+    SSframe[size_t(i)] = std::make_unique<Frame3D>(*this, frameTitles[i]);
+    SSframe[size_t(i)]->SetBoundsTwips(0, frameTop[i], 7215, frameHeight[i]);
+  }
+  auto panel = [&](int index, tk::Control& parent, const char* caption, bool lowered, int x, int y, int w, int h) {
+    SSPanel[size_t(index)] = std::make_unique<Panel3D>(parent, caption, lowered);
+    SSPanel[size_t(index)]->SetBoundsTwips(x, y, w, h);
+    SSPanel[size_t(index)]->SetFont(tk::Font{"Arial", 7});
+  };
+  for (const PanelSpec& p : kCpuPanels) panel(p.index, *SSframe[0], p.caption, p.index >= 21, p.x, p.y, p.w, p.h);
+  for (int row = 0; row < 4; ++row) {
+    int y = 360 + 360 * row;
+    panel(5 + row, *SSframe[1], kRateCaptions[row], false, 120, y, 1400, 345);
+    ProgressBar1[size_t(row)] = std::make_unique<tk::ProgressBar>(*SSframe[1]);
+    ProgressBar1[size_t(row)]->SetBoundsTwips(1560, y, 5055 - 75, 345);
+    ProgressBar1[size_t(row)]->SetRange(0, BarMaximum(row));
+    panel(26 + row, *SSframe[1], "", true, 6600, y, 495, 345);
+  }
+  for (int i = 0; i < 12; ++i) {
+    const DisplayPlace& d = kDisplayPlaces[i];
+    int x = d.column == 0 ? 1560 : 5040, y = 240 + 480 * d.row;
+    panel(d.label, *SSframe[2], kDisplayCaptions[i], false, d.column == 0 ? 120 : 3600, y, 1400, 455);
+    SSPanel37[size_t(i)] = std::make_unique<tk::PictureBox>(*SSframe[2], true);
+    SSPanel37[size_t(i)]->SetBoundsTwips(x, y, 2055, 455);
+    SSPanel37[size_t(i)]->SetColor(0);
+    lcdBox[size_t(i)] = std::make_unique<LcdBox>(*SSPanel37[size_t(i)]);
+  }
+}
+
+void MonitorForm::Form_Load() {
+  // 1. The tray window puts the icon into the notification area.
+  tray_.Load();
+  // 2. Scaled and centred only on a screen of exactly 12000 x 9000 twips.
+  PlaceOnScreen();
+  // 3. The twelve displays.
+  for (int i = 0; i < 12; ++i) {
+    lcd[size_t(i)] = std::make_unique<insp::clsLCD>();
+    insp::clsLCD& l = *lcd[size_t(i)];
+    l.Container(lcdBox[size_t(i)].get());
+    l.Alignment(2);
+    l.ShowUnlitSegments(true);
+    l.ForeColor(i == 9 ? kRed : kGreen);
+  }
+  // 4.
+  LCDInit();
+  // 5.
+  ShowProcessorFacts();
+  // 6.
+  Timer1.SetEnabled(true);
+}
+
+void MonitorForm::PlaceOnScreen() {
+  int sw = ScreenWidthTwips ? ScreenWidthTwips : tk::Screen::WidthTwips();
+  int sh = ScreenHeightTwips ? ScreenHeightTwips : tk::Screen::HeightTwips();
+  if (sw != 12000 || sh != 9000) return;
+  float fx = 1, fy = 1;
+  if (insp::ScaleFactors(sw, sh, fx, fy)) {
+    std::vector<tk::Control*> all;
+    CollectControls(*this, all);
+    insp::ScaledForm f{double(LeftTwips()), double(TopTwips()), double(WidthTwips()), double(HeightTwips())};
+    std::vector<insp::ScaledControl> places;
+    for (tk::Control* c : all) {
+      insp::ScaledControl s;
+      s.left = c->LeftTwips();
+      s.top = c->TopTwips();
+      s.width = c->WidthTwips();
+      s.height = c->HeightTwips();
+      places.push_back(s);
+    }
+    insp::ScalePlaces(fx, fy, f, places);
+    SetBoundsTwips(int(std::lround(f.left)), int(std::lround(f.top)), int(std::lround(f.width)),
+                   int(std::lround(f.height)));
+    for (size_t i = 0; i < all.size(); ++i)
+      all[i]->SetBoundsTwips(int(std::lround(places[i].left)), int(std::lround(places[i].top)),
+                             int(std::lround(places[i].width)), int(std::lround(places[i].height)));
+  }
+  SetHeightTwips(HeightTwips() - 175);
+  SetWidthTwips(WidthTwips() - 30);
+  insp::BarRect bar;
+  insp::TaskBarRect(bar);
+  insp::Placement p = insp::CenterPosition(sw, sh, WidthTwips(), HeightTwips(), bar, tk::Screen::TwipsPerPixelX(),
+                                           tk::Screen::TwipsPerPixelY());
+  SetLeftTwips(int(p.x));
+  SetTopTwips(int(p.y));
+}
+
+void MonitorForm::LCDInit() {
+  for (int i = 0; i < 12; ++i) {
+    SSPanel37[size_t(i)]->SetHeightTwips(455);
+    lcd[size_t(i)]->AutoSize(2);
+    lcd[size_t(i)]->Redisplay();
+  }
+}
+
+void MonitorForm::ShowProcessorFacts() {
+  ProcessorFacts f = ReadProcessorFacts();
+  std::string arch = ArchitectureText(f.architecture);
+  if (!arch.empty()) SSPanel[21]->SetCaption(arch);
+  std::string type = ProcessorTypeText(f.processorType);
+  if (!type.empty()) SSPanel[22]->SetCaption(type);
+  SSPanel[23]->SetCaption(PageSizeText(f.pageSize));
+  SSPanel[24]->SetCaption(std::to_string(f.processors));
+  SSPanel[25]->SetCaption(std::to_string(ActiveProcessorCount(f.activeMask)));
+}
+
+bool MonitorForm::SetTrayIcon(int image, const std::string& tip) { return tray_.ChangeIcon(image, tip); }
+
+void MonitorForm::EnableAwake() { tray_.mnuShow.SetEnabled(true); }
+
+void MonitorForm::SetMarks(bool highPerformance) {
+  mnuHighPerf.SetChecked(highPerformance);
+  mnuPerf.SetChecked(!highPerformance);
+}
+
+bool MonitorForm::YieldToQueue() {
+  tk::Application::ProcessMessages();
+  return !tk::Application::Terminated() && !Destroyed() && !ending_;
+}
+
+void MonitorForm::PostResume() { PostUserMessage(kResumeMessage); }
+
+void MonitorForm::UserMessage(UINT msg, WPARAM, LPARAM) {
+  if (msg == kResumeMessage) modes_.ResumeLoop();
+}
+
+void MonitorForm::SetDisplay(int index, const std::string& text) {
+  if (lcd[size_t(index)]) lcd[size_t(index)]->Caption(text);
+}
+
+void MonitorForm::SetRate(int bar, int position, const std::string& panelText) {
+  ProgressBar1[size_t(bar)]->SetPosition(position);
+  SSPanel[size_t(26 + bar)]->SetCaption(panelText);
+}
+
+void MonitorForm::mnuHelpWinClick(int index) {
+  if (index == 0) {
+    insp::clsHelpAgent help;
+    help.HelpFileName(platform::ProgramDirectory() + "\\" + "Sysvane.HLP");
+    help.hwnd(hwnd());
+    help.ContextID(1036);
+    help.Action(1);
+  } else if (index == 2) {
+    if (ShowAbout) ShowAbout();
+  }
+}
+
+void MonitorForm::EndProgram() {
+  if (ending_ || Destroyed()) return;
+  Close();  // FormClose unloads the window, which ends the program
+}
+
+void MonitorForm::FormClose(tk::CloseAction& action) {
+  // Every way of closing this window ends the program: the loop stops, the tray icon goes.
+  ending_ = true;
+  modes_.Stop();
+  Timer1.SetEnabled(false);
+  tray_.Unload();
+  action = tk::CloseAction::Free;
+  tk::Application::Terminate();
+}
+
+void MonitorForm::FormDestroy() {
+  modes_.Stop();
+  Timer1.SetEnabled(false);
+  tray_.Unload();
+}
+
+}  // namespace sysv

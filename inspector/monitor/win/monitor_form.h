@@ -1,0 +1,98 @@
+// Form2: Sysvane's monitor window. Processor facts at load, then the figures four times a second
+// (or continuously in high-performance mode) on twelve seven-segment displays, four bars and their
+// value panels.
+#pragma once
+
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "display/lcd.h"
+#include "lcd_box.h"
+#include "monitor/modes.h"
+#include "panels.h"
+#include "system_stats.h"
+#include "toolkit/toolkit.h"
+
+namespace sysv {
+
+class TrayForm;
+
+class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays {
+ public:
+  // The figures come from source (the system's statistics when nullptr).
+  MonitorForm(TrayForm& tray, StatsSource* source = nullptr);
+  ~MonitorForm() override;
+
+  // Load: what the first Create() runs.
+  void Form_Load();
+  void LCDInit();
+  void CheckSys() { modes_.CheckSys(); }
+  void Awake() { modes_.Awake(); }
+  // Ends the program: StopMonitor := 1, the tray window unloads, this window goes.
+  void EndProgram();
+  MonitorModes& Modes() { return modes_; }
+
+  // The screen the window is placed on at load, in twips; zero: the real screen.
+  static int ScreenWidthTwips, ScreenHeightTwips;
+  // Opens the about box (set by the program; nothing when empty).
+  static std::function<void()> ShowAbout;
+
+  // ---- controls ----
+  tk::MainMenu MainMenu1{*this};
+  tk::MenuItem mnuOpts{MainMenu1, "Slee&p"};
+  tk::MenuItem RestBar{mnuOpts, "Sleep"};
+  tk::MenuItem sepbar{mnuOpts, "-"};
+  tk::MenuItem mnUExit{mnuOpts, "&Exit"};
+  tk::MenuItem mnuDiskInf{MainMenu1, "&Disk Info"};
+  tk::MenuItem mnuMM{MainMenu1, "&Multimedia"};
+  tk::MenuItem mnuSnP{MainMenu1, "&Screen/Printer"};
+  tk::MenuItem mnuTiming{MainMenu1, "&Timing"};
+  tk::MenuItem mnuHighPerf{mnuTiming, "&High Performance"};
+  tk::MenuItem mnuPerf{mnuTiming, "&Regular Timer"};
+  tk::MenuItem mnuHelp{MainMenu1, "&Help"};
+  tk::MenuItem mnuHelpWin0{mnuHelp, "He&lp on Sysvane"};
+  tk::MenuItem mnuHelpWin1{mnuHelp, "-"};
+  tk::MenuItem mnuHelpWin2{mnuHelp, "&About this program"};
+
+  tk::Timer Timer1{250, false};
+
+  std::array<std::unique_ptr<Frame3D>, 3> SSframe;
+  std::array<std::unique_ptr<Panel3D>, 30> SSPanel;
+  std::array<std::unique_ptr<tk::ProgressBar>, 4> ProgressBar1;
+  std::array<std::unique_ptr<tk::PictureBox>, 12> SSPanel37;
+  std::array<std::unique_ptr<LcdBox>, 12> lcdBox;
+  std::array<std::unique_ptr<insp::clsLCD>, 12> lcd;
+
+  // ---- MonitorHost ----
+  void SetTimer(bool on) override { Timer1.SetEnabled(on); }
+  bool SetTrayIcon(int image, const std::string& tip) override;
+  void ShowMonitor(bool visible) override { SetVisible(visible); }
+  void EnableAwake() override;
+  void SetMarks(bool highPerformance) override;
+  bool YieldToQueue() override;
+  void PostResume() override;
+  // ---- MonitorDisplays ----
+  void SetDisplay(int index, const std::string& text) override;
+  void SetRate(int bar, int position, const std::string& panelText) override;
+
+  void FormCreate() override { Form_Load(); }
+  void FormClose(tk::CloseAction& action) override;
+  void FormDestroy() override;
+  void UserMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
+ private:
+  void BuildControls();
+  void PlaceOnScreen();
+  void ShowProcessorFacts();
+  void mnuHelpWinClick(int index);
+  TrayForm& tray_;
+  std::unique_ptr<StatsSource> ownSource_;
+  StatsSource* source_;
+  MonitorModes modes_;
+  bool ending_ = false;
+};
+
+extern MonitorForm* Form2;
+
+}  // namespace sysv

@@ -1,0 +1,85 @@
+// frmTray: the hidden window that keeps Sysvane's icon in the notification area and opens the
+// system menu on a right click of the icon.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <functional>
+#include <string>
+
+#include "monitor/tray_logic.h"
+#include "toolkit/toolkit.h"
+
+namespace sysv {
+
+class MonitorForm;
+
+// The notification-icon record shared by the tray window and the monitor window.
+extern NOTIFYICONDATAA TrayIconData;
+constexpr UINT kTrayCallbackMessage = 512;  // arrives as a mouse move with the mouse message in lParam
+
+// Resource numbers of the three icons and the program icon.
+enum : int { kIdiWide = 101, kIdiHalf = 102, kIdiClosed = 103, kIdiProgram = 1 };
+
+class TrayForm : public tk::Form {
+ public:
+  TrayForm();
+  ~TrayForm() override;
+
+  void SetMonitor(MonitorForm* m) { monitor_ = m; }
+  void Load() { Create(); }
+  void Unload();
+  bool Loaded() const { return Created() && !Destroyed(); }
+
+  void AddIconToTray();
+  void DeleteIconFromTray();
+  // Sets hIcon and szTip and modifies the icon; false when the system refuses.
+  bool ChangeIcon(int image, const std::string& tip);
+  static bool FileExists(const std::string& filename);
+
+  HICON Image1[3] = {};
+
+  tk::PopupMenu mnuShutDown{*this};
+  tk::MenuItem ShutD{mnuShutDown, "Shut down the computer"};
+  tk::MenuItem mnuRestart{mnuShutDown, "Restart the computer"};
+  tk::MenuItem mnuResDOS{mnuShutDown, "Restart in DOS"};
+  tk::MenuItem mnuDOS{mnuShutDown, "Shell to DOS"};
+  tk::MenuItem sbar{mnuShutDown, "-"};
+  tk::MenuItem mnuMulti{mnuShutDown, "Multimedia"};
+  tk::MenuItem mnuSP{mnuShutDown, "Screen/Printer"};
+  tk::MenuItem mniDiskinfo{mnuShutDown, "Disk Info"};
+  tk::MenuItem mnuShow{mnuShutDown, "Awake Sysvane"};
+  tk::MenuItem mnuClose{mnuShutDown, "Close Sysvane"};
+  tk::MenuItem sbar1{mnuShutDown, "-"};
+  tk::MenuItem mnuCancel{mnuShutDown, "Cancel"};
+
+  // The icon's callback with the mouse message that happened over the icon.
+  void Form_MouseMove(unsigned mouseMessage);
+  // Shows the popup menu at the mouse position; tests replace it.
+  std::function<void()> ShowMenu;
+
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  void FormCreate() override;
+  void FormDestroy() override;
+
+ private:
+  void ShutDClick();
+  void mnuRestartClick();
+  void mnuResDOSClick();
+  void mnuDOSClick();
+  void mnuShowClick();
+  void mnuCloseClick();
+  MonitorForm* monitor_ = nullptr;
+  TrayCallbackGate gate_;
+  bool iconAdded_ = false;
+};
+
+extern TrayForm* frmTray;
+
+namespace test {
+// Replaces Shell_NotifyIconA (nullptr: the real call).
+void SetNotifyIcon(std::function<BOOL(DWORD, NOTIFYICONDATAA*)> fn);
+}  // namespace test
+
+}  // namespace sysv

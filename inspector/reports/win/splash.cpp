@@ -1,0 +1,111 @@
+#include "splash.h"
+
+#include <cmath>
+#include <vector>
+
+#include "genutils.h"
+
+namespace sysv {
+
+namespace {
+constexpr UINT kClickMessage = WM_USER + 2;
+}
+
+Welcome::Welcome(std::function<void()> openMonitor) : openMonitor_(std::move(openMonitor)) {
+  SetBorderStyle(tk::BorderStyle::None);
+  SetShowInTaskbar(false);
+  SetBoundsTwips(2325, 2295, 5730, 2955);
+  Label1.SetBoundsTwips(120, 120, 5525, 1095);
+  Label1.SetFont(tk::Font{"Arial", 48});
+  Label1.SetAlignment(tk::Alignment::Center);
+  Label2.SetBoundsTwips(120, 1320, 5525, 975);
+  tk::Font f2{"Arial", 43};
+  f2.bold = true;
+  Label2.SetFont(f2);
+  Label3_0.SetBoundsTwips(240, 2400, 5305, 285);
+  Label3_0.SetFont(tk::Font{"Arial", 9});
+  Label3_1.SetBoundsTwips(360, 2640, 5175, 225);
+  Label3_1.SetFont(tk::Font{"Arial", 9});
+  HCURSOR wait = LoadCursor(nullptr, IDC_WAIT);
+  SetCursorShape(wait);
+  for (tk::Label* l : {&Label1, &Label2, &Label3_0, &Label3_1}) {
+    l->OnClick = [this] { Form_Click(); };
+    l->SetCursorShape(wait);
+  }
+}
+
+void Welcome::Form_Load() {
+  // Scaled to the screen and centred.
+  float fx = 1, fy = 1;
+  if (insp::ScaleFactors(tk::Screen::WidthTwips(), tk::Screen::HeightTwips(), fx, fy)) {
+    insp::ScaledForm f{double(LeftTwips()), double(TopTwips()), double(WidthTwips()), double(HeightTwips())};
+    std::vector<tk::Label*> labels{&Label1, &Label2, &Label3_0, &Label3_1};
+    std::vector<insp::ScaledControl> places;
+    for (tk::Label* l : labels) {
+      insp::ScaledControl s;
+      s.kind = insp::ScaledControl::TextControl;
+      s.left = l->LeftTwips(), s.top = l->TopTwips(), s.width = l->WidthTwips(), s.height = l->HeightTwips();
+      s.fontSize = l->GetFont().size;
+      places.push_back(s);
+    }
+    insp::ScalePlaces(fx, fy, f, places);
+    SetBoundsTwips(int(std::lround(f.left)), int(std::lround(f.top)), int(std::lround(f.width)), int(std::lround(f.height)));
+    for (size_t i = 0; i < labels.size(); ++i) {
+      labels[i]->SetBoundsTwips(int(std::lround(places[i].left)), int(std::lround(places[i].top)),
+                                int(std::lround(places[i].width)), int(std::lround(places[i].height)));
+      tk::Font font = labels[i]->GetFont();
+      font.size = int(std::lround(places[i].fontSize));
+      labels[i]->SetFont(font);
+    }
+  }
+  insp::BarRect bar;
+  insp::TaskBarRect(bar);
+  insp::Placement p = insp::CenterPosition(tk::Screen::WidthTwips(), tk::Screen::HeightTwips(), WidthTwips(),
+                                           HeightTwips(), bar, tk::Screen::TwipsPerPixelX(),
+                                           tk::Screen::TwipsPerPixelY());
+  SetLeftTwips(int(p.x));
+  SetTopTwips(int(p.y));
+}
+
+void Welcome::Draw(bool first) {
+  Control3DOf l1(surface_, Label1), l2(surface_, Label2), n0(surface_, Label3_0), n1(surface_, Label3_1);
+  if (first) label1_.Caption(l1, 1); else label1_.Caption(l1);
+  label1_.Style(5);
+  label1_.Caption(l1);
+  if (first) label2_.Caption(l2, 1); else label2_.Caption(l2);
+  label2_.Style(5);
+  label2_.Caption(l2);
+  border_.Depth(2);
+  border_.Width(2);
+  border_.Style(1);
+  surface_.Prepare();
+  border_.FormBorder(surface_);
+  notice_.Caption(n0, 1);
+  notice_.Caption(n1, 1);
+  notice_.Style(3);
+  notice_.Caption(n0);
+  notice_.Caption(n1);
+}
+
+void Welcome::Start() {
+  Create();
+  Show();
+  Draw(true);
+  Refresh();
+  // The click runs from the message loop: the splash must not go while it is still being shown.
+  PostUserMessage(kClickMessage);
+}
+
+void Welcome::UserMessage(UINT msg, WPARAM, LPARAM) {
+  if (msg == kClickMessage) Form_Click();
+}
+
+void Welcome::Form_Click() {
+  if (clicked_ || Destroyed()) return;
+  clicked_ = true;
+  Draw(false);
+  if (openMonitor_) openMonitor_();
+  Destroy();
+}
+
+}  // namespace sysv

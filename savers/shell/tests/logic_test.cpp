@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "saver/logic.h"
+
+using namespace saver;
+
+TEST(SaverMode, FirstTwoCharactersUpperCased) {
+  struct Case { const char* line; Mode mode; };
+  const Case cases[] = {
+      {"/p", Mode::Preview},        {"/P 1234", Mode::Preview},   {"/p:5678", Mode::Preview},
+      {"/c", Mode::Configure},      {"/C:5678", Mode::Configure}, {"/a", Mode::ChangePassword},
+      {"/A99", Mode::ChangePassword}, {"/s", Mode::Run},          {"/S", Mode::Run},
+      {"", Mode::Run},              {"x", Mode::Run},             {"/", Mode::Run},
+      {"p/", Mode::Run},            {" /P", Mode::Run},
+  };
+  for (const Case& c : cases) EXPECT_EQ(ParseMode(c.line), c.mode) << '"' << c.line << '"';
+}
+
+TEST(SaverShell, SystemFamilyAndTicks) {
+  EXPECT_TRUE(IsWin95Version(0xC0000A04u));   // Windows 95 sets the top bit
+  EXPECT_FALSE(IsWin95Version(0x1DB10106u));  // an NT value
+  EXPECT_EQ(NextTick(0, 13), 1);
+  EXPECT_EQ(NextTick(11, 13), 12);
+  EXPECT_EQ(NextTick(12, 13), 1);
+  EXPECT_EQ(NextTick(30, 31), 1);
+  EXPECT_EQ(NextTick(29, 31), 30);
+}
+
+TEST(SaverMouseRule, MovesOfTwoPixelsStayThreeEnd) {
+  struct Step { double x, y; bool ends; };
+  struct Case { const char* what; int tpp; std::vector<Step> steps; };
+  const Case cases[] = {
+      {"first event only takes a base", 15, {{9000, 9000, false}}},
+      {"exactly two pixels in x and y stays", 15, {{1500, 1500, false}, {1530, 1530, false}}},
+      {"three pixels in x ends", 15, {{1500, 1500, false}, {1545, 1500, true}}},
+      {"three pixels in y ends", 15, {{1500, 1500, false}, {1500, 1455, true}}},
+      {"two pixels each time, in steps", 15,
+       {{1500, 1500, false}, {1530, 1500, false}, {1560, 1500, false}, {1590, 1530, false}}},
+      {"120 dpi: three pixels", 12, {{1200, 1200, false}, {1236, 1200, true}}},
+      {"120 dpi: two pixels", 12, {{1200, 1200, false}, {1224, 1224, false}}},
+      {"a base with x 0 counts as unset", 15, {{0, 900, false}, {3000, 3000, false}, {3045, 3000, true}}},
+      {"a base with y 0 counts as unset", 15, {{900, 0, false}, {6000, 100, false}}},
+      {"wide screens: places beyond 16 bits", 15, {{40000, 1500, false}, {40030, 1500, false}, {40075, 1500, true}}},
+  };
+  for (const Case& c : cases) {
+    MouseWatch w;
+    for (size_t i = 0; i < c.steps.size(); ++i)
+      EXPECT_EQ(w.Move(c.steps[i].x, c.steps[i].y, c.tpp, c.tpp), c.steps[i].ends) << c.what << " step " << i;
+  }
+}
+
+TEST(SaverMouseRule, AnEndClearsTheBaseSoTheNextEventOnlyTakesABase) {
+  MouseWatch w;
+  w.Move(1500, 1500, 15, 15);
+  ASSERT_TRUE(w.Move(3000, 3000, 15, 15));
+  EXPECT_EQ(w.baseX(), 0);
+  EXPECT_FALSE(w.Move(6000, 6000, 15, 15));
+  w.Clear();  // a click
+  EXPECT_FALSE(w.Move(100, 100, 15, 15));
+}
+
+namespace {
+struct FakeCursor {
+  int count;
+  int calls = 0;
+  ShowCursorFn fn() {
+    return [this](bool show) { ++calls; return show ? ++count : --count; };
+  }
+};
+}  // namespace
+
+TEST(SaverCursor, LoopsEndAtTheRightCount) {
+  for (int start : {3, 0, -1, -2, -5}) {
+    FakeCursor c{start};
+    NormaliseCursorCount(c.fn());
+    EXPECT_EQ(c.count, -1) << "normalise from " << start;
+    FakeCursor h{start};
+    HideMouseCursor(h.fn());
+    EXPECT_EQ(h.count, start < 0 ? start - 1 : -1) << "hide from " << start;
+    FakeCursor s{start};
+    ShowMouseCursor(s.fn());
+    EXPECT_EQ(s.count, start >= 0 ? start + 1 : 0) << "show from " << start;
+  }
+}
+
+TEST(SaverHooks, Filters) {
+  EXPECT_TRUE(IsScreenSaveRequest(274, 0xF140));     // SC_SCREENSAVE
+  EXPECT_TRUE(IsScreenSaveRequest(274, 0xF140 | 2)); // the low four bits belong to the system
+  EXPECT_TRUE(IsScreenSaveRequest(274, 61744));      // the task list
+  EXPECT_FALSE(IsScreenSaveRequest(274, 0xF170));    // SC_MONITORPOWER
+  EXPECT_FALSE(IsScreenSaveRequest(274, 0xF060));    // SC_CLOSE
+  EXPECT_FALSE(IsScreenSaveRequest(273, 61744));
+  EXPECT_TRUE(IsCtrlEscHotKey(786, (27 << 16) | 2));
+  EXPECT_FALSE(IsCtrlEscHotKey(786, (27 << 16) | 1));  // Alt+Esc
+  EXPECT_FALSE(IsCtrlEscHotKey(786, (9 << 16) | 2));
+  EXPECT_FALSE(IsCtrlEscHotKey(274, (27 << 16) | 2));
+  EXPECT_TRUE(ActivationStoresForeground(1));
+  EXPECT_TRUE(ActivationStoresForeground(0x00010002));
+  EXPECT_FALSE(ActivationStoresForeground(0x00010000));  // inactive, minimised
+  int16_t lo, hi;
+  SplitDword(0xFFFFA009u, lo, hi);
+  EXPECT_EQ(lo, static_cast<int16_t>(0xA009));
+  EXPECT_EQ(hi, -1);
+  EXPECT_EQ(static_cast<uint32_t>(kHotKeyAltTab), 0xFFFFA009u);
+  EXPECT_EQ(static_cast<uint32_t>(kHotKeyAltEsc), 0xFFFFA01Bu);
+}
+
+TEST(SaverShell, CenterOnScreen) {
+  int l, t;
+  CenterOnScreen(9600, 7200, 4801, 3001, l, t);
+  EXPECT_EQ(l, 4800 - 2400);
+  EXPECT_EQ(t, 3600 - 1500);
+}
+
+namespace {
+struct Recorder {
+  std::vector<std::string> log;
+  int result = 0;
+  bool throwInPrompt = false;
+  EndRequestActions actions() {
+    EndRequestActions a;
+    auto rec = [this](const char* s) { return [this, s] { log.push_back(s); }; };
+    a.timerOff = rec("timerOff");
+    a.timerOn = rec("timerOn");
+    a.showCursor = rec("showCursor");
+    a.hideCursor = rec("hideCursor");
+    a.makeTopmost = rec("topmost");
+    a.enableWindow = rec("enable");
+    a.restoreSystem = rec("restore");
+    a.endProgram = rec("end");
+    a.showError = rec("error");
+    a.askPassword = [this] {
+      log.push_back("prompt");
+      if (throwInPrompt) throw std::runtime_error("no dialog");
+      return result;
+    };
+    return a;
+  }
+};
+using Log = std::vector<std::string>;
+}  // namespace
+
+TEST(SaverEndRequest, OnlyACorrectPasswordEnds) {
+  struct Case { const char* what; bool protectedOn; int result; EndOutcome outcome; Log log; };
+  const Case cases[] = {
+      {"unprotected", false, 0, EndOutcome::Ended, {"timerOff", "showCursor", "restore", "end"}},
+      {"correct", true, kCorrect, EndOutcome::Ended, {"timerOff", "showCursor", "prompt", "restore", "end"}},
+      {"cancelled", true, kCancelled, EndOutcome::Resumed,
+       {"timerOff", "showCursor", "prompt", "topmost", "hideCursor", "timerOn"}},
+      {"wrong", true, kWrong, EndOutcome::Resumed,
+       {"timerOff", "showCursor", "prompt", "error", "topmost", "hideCursor", "timerOn"}},
+      {"still pending", true, kPending, EndOutcome::Resumed,
+       {"timerOff", "showCursor", "prompt", "topmost", "hideCursor", "timerOn"}},
+      {"unknown value", true, 7, EndOutcome::Resumed,
+       {"timerOff", "showCursor", "prompt", "topmost", "hideCursor", "timerOn"}},
+  };
+  for (const Case& c : cases) {
+    Recorder r;
+    r.result = c.result;
+    EXPECT_EQ(RequestExit(c.protectedOn, r.actions()), c.outcome) << c.what;
+    EXPECT_EQ(r.log, c.log) << c.what;
+  }
+}
+
+TEST(SaverEndRequest, AFailureInsideThePromptResumes) {
+  Recorder r;
+  r.throwInPrompt = true;
+  EXPECT_EQ(RequestExit(true, r.actions()), EndOutcome::ResumedAfterFailure);
+  EXPECT_EQ(r.log, (Log{"timerOff", "showCursor", "prompt", "enable", "topmost", "hideCursor", "timerOn"}));
+}

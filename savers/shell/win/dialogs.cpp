@@ -1,0 +1,357 @@
+#include "dialogs.h"
+
+#include "platform/platform.h"
+#include "saver/logic.h"
+#include "saver/settings.h"
+#include "shell.h"
+
+namespace saver {
+
+namespace {
+void MakeTopmost(HWND h) { SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
+
+// CenterOnScreen of the shell: left = screen width / 2 - width / 2, top likewise.
+void Center(tk::Form& f) {
+  int left, top;
+  CenterOnScreen(tk::Screen::WidthPixels(), tk::Screen::HeightPixels(), f.Width(), f.Height(), left, top);
+  f.SetBounds(left, top, f.Width(), f.Height());
+}
+
+void SelectAll(tk::Edit& e) {
+  e.SetSelStart(0);
+  e.SetSelLength(static_cast<int>(e.Text().size()));
+}
+
+void FixedDialog(tk::Form& f, const char* caption, int clientW, int clientH, bool controlBox) {
+  f.SetBorderStyle(tk::BorderStyle::Dialog);
+  f.SetBorderIcons(controlBox ? tk::biSystemMenu : 0);
+  f.SetCaption(caption);
+  f.SetColor(tk::clBtnFace);
+  f.SetClientSize(clientW, clientH);
+  f.SetShowInTaskbar(false);
+}
+
+void PasswordBox(tk::Edit& e) {
+  e.SetPasswordChar('*');
+  e.SetMaxLength(static_cast<int>(password::kMaxLength));
+}
+
+const char* const kWriteFailed = "The settings could not be saved in ";
+}  // namespace
+
+// ---- frmEnterPass -------------------------------------------------------------------------------
+
+frmEnterPass::frmEnterPass() {
+  FixedDialog(*this, "Enter Password", 300, 108, true);
+  lblPrompt.SetBounds(14, 12, 272, 18);
+  txtPassword.SetBounds(14, 34, 272, 22);
+  PasswordBox(txtPassword);
+  cmdOK.SetBounds(112, 70, 84, 26);
+  cmdOK.SetDefault(true);
+  cmdCancel.SetBounds(204, 70, 84, 26);
+  cmdCancel.SetCancel(true);
+  txtPassword.OnKeyPress = [this](char& key) { txtPassword_KeyPress(key); };
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+  Timer1.OnTimer = [this] { Timer1_Timer(); };
+}
+
+void frmEnterPass::FormCreate() {
+  Center(*this);
+  PasswordResult = kPending;
+  Timer1.SetEnabled(true);
+  MakeTopmost(hwnd());
+}
+
+void frmEnterPass::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  txtPassword.SetFocus();
+}
+
+void frmEnterPass::txtPassword_KeyPress(char&) {
+  Timer1.SetEnabled(false);
+  Timer1.SetInterval(30000);
+  Timer1.SetEnabled(true);
+}
+
+void frmEnterPass::cmdOK_Click() {
+  PasswordResult = password::Matches(StoredPassword, txtPassword.Text(), PasswordDeriver()) ? kCorrect : kWrong;
+  Close();
+}
+
+void frmEnterPass::cmdCancel_Click() {
+  PasswordResult = kCancelled;
+  Close();
+}
+
+void frmEnterPass::Timer1_Timer() { Close(); }
+
+void frmEnterPass::FormClose(tk::CloseAction&) {
+  Timer1.SetEnabled(false);
+  if (PasswordResult == kPending) PasswordResult = kCancelled;
+}
+
+int ShowPasswordPrompt() {
+  PasswordResult = kPending;
+  frmEnterPass prompt;
+  prompt.ShowModal();
+  return PasswordResult;
+}
+
+bool ConfirmCurrentPassword() {
+  int r = ShowPasswordPrompt();
+  if (r == kCorrect) return true;
+  if (r == kWrong) ShowErrorNotice();
+  return false;
+}
+
+void ShowErrorNotice() {
+  frmError notice;
+  notice.ShowModal();
+}
+
+// ---- frmError -----------------------------------------------------------------------------------
+
+frmError::frmError() {
+  FixedDialog(*this, "Incorrect Password!", 340, 100, true);
+  lblMessage.SetBounds(62, 14, 264, 40);
+  lblMessage.SetWordWrap(true);
+  cmdOK.SetBounds(128, 64, 84, 26);
+  cmdOK.SetDefault(true);
+  cmdOK.SetCancel(true);
+  cmdOK.OnClick = [this] { Close(); };
+}
+
+void frmError::FormCreate() {
+  Center(*this);
+  MakeTopmost(hwnd());
+}
+
+void frmError::FormPaint(HDC dc) { DrawIcon(dc, 16, 14, LoadIcon(nullptr, IDI_HAND)); }
+
+// ---- frmPassword --------------------------------------------------------------------------------
+
+frmPassword::frmPassword() {
+  FixedDialog(*this, "Change Password", 330, 138, false);
+  lblOld.SetBounds(12, 16, 130, 18);
+  txtOld.SetBounds(150, 12, 166, 22);
+  lblNew.SetBounds(12, 46, 130, 18);
+  txtNew.SetBounds(150, 42, 166, 22);
+  lblRetype.SetBounds(12, 76, 130, 18);
+  txtRetype.SetBounds(150, 72, 166, 22);
+  for (tk::Edit* e : {&txtOld, &txtNew, &txtRetype}) PasswordBox(*e);
+  // The new and retype rows are disabled until the dialog decides at Load.
+  for (tk::Control* c : {static_cast<tk::Control*>(&lblNew), static_cast<tk::Control*>(&txtNew),
+                         static_cast<tk::Control*>(&lblRetype), static_cast<tk::Control*>(&txtRetype)})
+    c->SetEnabled(false);
+  cmdOK.SetBounds(144, 104, 84, 26);
+  cmdOK.SetDefault(true);
+  cmdCancel.SetBounds(234, 104, 84, 26);
+  cmdCancel.SetCancel(true);
+  txtOld.OnChange = [this] { txtOld_Change(); };
+  txtOld.OnExit = [this] { txtOld_LostFocus(); };
+  txtNew.OnExit = [this] { txtUpper_LostFocus(txtNew); };
+  txtRetype.OnExit = [this] { txtUpper_LostFocus(txtRetype); };
+  for (tk::Edit* e : {&txtOld, &txtNew, &txtRetype}) e->OnEnter = [e] { SelectAll(*e); };
+  cmdOK.OnClick = [this] { cmdOK_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+}
+
+void frmPassword::FormCreate() {
+  Center(*this);
+  bool has = !StoredPassword.empty();
+  txtOld.SetEnabled(has);
+  lblOld.SetEnabled(has);
+  for (tk::Control* c : {static_cast<tk::Control*>(&lblNew), static_cast<tk::Control*>(&txtNew),
+                         static_cast<tk::Control*>(&lblRetype), static_cast<tk::Control*>(&txtRetype)})
+    c->SetEnabled(!has);
+}
+
+void frmPassword::txtOld_Change() {
+  bool on = !txtOld.Text().empty();
+  for (tk::Control* c : {static_cast<tk::Control*>(&txtNew), static_cast<tk::Control*>(&lblNew),
+                         static_cast<tk::Control*>(&txtRetype), static_cast<tk::Control*>(&lblRetype)})
+    c->SetEnabled(on);
+}
+
+void frmPassword::txtOld_LostFocus() {
+  bool on = !txtOld.Text().empty();
+  txtNew.SetEnabled(on);
+  txtRetype.SetEnabled(on);
+  txtUpper_LostFocus(txtOld);
+}
+
+void frmPassword::txtUpper_LostFocus(tk::Edit& box) {
+  std::string up = password::UpperCase(box.Text());
+  if (up != box.Text()) box.SetText(up);
+}
+
+void frmPassword::cmdOK_Click() {
+  switch (password::CheckChange(StoredPassword, txtOld.Text(), txtNew.Text(), txtRetype.Text(), PasswordDeriver())) {
+    case password::ChangeCheck::OldWrong:
+      platform::MsgBox(hwnd(), password::OldWrongText(), password::kChangeTitle, platform::MB_ICONHAND_);
+      txtNew.SetText("");
+      txtRetype.SetText("");
+      lblNew.SetEnabled(false);
+      lblRetype.SetEnabled(false);
+      if (txtOld.Enabled()) txtOld.SetFocus();
+      return;
+    case password::ChangeCheck::Mismatch:
+      platform::MsgBox(hwnd(), password::MismatchText(), password::kChangeTitle, platform::MB_ICONHAND_);
+      txtNew.SetText("");
+      txtRetype.SetText("");
+      if (txtNew.Enabled()) txtNew.SetFocus();
+      return;
+    case password::ChangeCheck::Accept:
+      break;
+  }
+  std::string stored;
+  if (!password::MakeStored(txtNew.Text(), PasswordDeriver(), PasswordRandom(), stored)) {
+    platform::MsgBox(hwnd(), "The new password could not be encrypted. Nothing was changed.", password::kChangeTitle,
+                     platform::MB_ICONHAND_);
+    return;
+  }
+  if (!WriteIniString(IniPath, SaverSection, "Password", stored)) {
+    platform::MsgBox(hwnd(), std::string(kWriteFailed) + IniPath + ".\r\rThe password was not changed.",
+                     password::kChangeTitle, platform::MB_ICONHAND_);
+    return;
+  }
+  StoredPassword = stored;
+  Close();
+}
+
+void frmPassword::cmdCancel_Click() { Close(); }
+
+// ---- frmAbout -----------------------------------------------------------------------------------
+
+namespace {
+const char* const kMaker = "Korvel Software";
+}
+
+frmAbout::frmAbout() {
+  FixedDialog(*this, "", 340, 214, false);
+  fraContact.SetBounds(12, 8, 316, 120);
+  lblContact.SetBounds(12, 20, 292, 92);
+  lblContact.SetCaption(std::string(kMaker) +
+                        "\n14 Fernhill Road, Brackley Green\nTelephone 0555 0142, Fax 0555 0143\n"
+                        "www.korvel.example\nsavers@korvel.example");
+  lblVersion.SetBounds(12, 138, 316, 24);
+  lblVersion.SetAlignment(tk::Alignment::Center);
+  tk::Font f;
+  f.size = 12;
+  f.bold = true;
+  lblVersion.SetFont(f);
+  cmdOK.SetBounds(128, 176, 84, 26);
+  cmdOK.SetDefault(true);
+  cmdOK.OnClick = [this] { Close(); };
+}
+
+void frmAbout::FormCreate() {
+  SetCaption(std::string("About ") + kMaker);
+  lblVersion.SetCaption((Profile ? Profile->saverName : std::string("Saver")) + " v2.0 - 32 bit version");
+  Center(*this);
+}
+
+// ---- frmSetup -----------------------------------------------------------------------------------
+
+frmSetup::frmSetup() {
+  FixedDialog(*this, "", 400, 318, true);
+  SetColor(tk::clBlue);
+  shpBack1.SetBounds(10, 8, 380, 54);
+  shpBack1.SetFillColor(tk::Rgb(0, 0, 160));
+  shpBack1.SetBorderColor(tk::clWhite);
+  shpBack2.SetBounds(18, 14, 364, 42);
+  shpBack2.SetFillColor(tk::Rgb(40, 40, 200));
+  shpBack2.SetBorderColor(tk::clYellow);
+  lblTitle.SetBounds(20, 16, 360, 38);
+  lblTitle.SetAlignment(tk::Alignment::Center);
+  lblTitle.SetTransparent(true);
+  tk::Font title;
+  title.name = "Times New Roman";
+  title.size = 24;
+  title.bold = true;
+  title.color = tk::clWhite;
+  lblTitle.SetFont(title);
+
+  fraSpeed.SetBounds(16, 74, 368, 70);
+  ScrollSpeed.SetBounds(50, 30, 268, 18);
+  ScrollSpeed.SetLargeChange(2);
+  lblFast.SetBounds(10, 31, 36, 18);
+  lblSlow.SetBounds(324, 31, 36, 18);
+
+  fraPassword.SetBounds(16, 154, 368, 90);
+  chkPassword.SetBounds(14, 26, 200, 20);
+  cmdPassword.SetBounds(14, 54, 120, 26);
+
+  cmdAbout.SetBounds(16, 270, 100, 30);
+  cmdExit.SetBounds(176, 270, 100, 30);
+  cmdExit.SetDefault(true);
+  cmdCancel.SetBounds(284, 270, 100, 30);
+  cmdCancel.SetCancel(true);
+
+  chkPassword.OnClick = [this] { chkPassword_Click(); };
+  cmdPassword.OnClick = [this] { cmdPassword_Click(); };
+  cmdAbout.OnClick = [this] { cmdAbout_Click(); };
+  cmdExit.OnClick = [this] { cmdExit_Click(); };
+  cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+}
+
+void frmSetup::FormCreate() {
+  const std::string name = Profile ? Profile->saverName : std::string("Saver");
+  SetCaption(name + " Settings");
+  lblTitle.SetCaption(name);
+  Center(*this);
+  inClick_ = true;
+  chkPassword.SetChecked(PasswordProtected);
+  inClick_ = false;
+  cmdPassword.SetEnabled(chkPassword.Checked());
+  hasSpeed_ = Profile && !Profile->speedFrame.empty();
+  fraSpeed.SetVisible(hasSpeed_);
+  if (hasSpeed_) {
+    fraSpeed.SetCaption(Profile->speedFrame);
+    // A hand-edited value outside the scroll bar's range is clamped to it.
+    SpeedSetting = Clamp(NumericValue(ReadIniString(IniPath, SaverSection, "FishSpeed")), Profile->speedMin,
+                         Profile->speedMax);
+    ScrollSpeed.SetParams(SpeedSetting, Profile->speedMin, Profile->speedMax);
+  }
+}
+
+void frmSetup::chkPassword_Click() {
+  if (inClick_) return;
+  // Switching protection off needs the current password when one is set.
+  if (!chkPassword.Checked() && PasswordProtected && !StoredPassword.empty() && !unlocked_) {
+    if (ConfirmCurrentPassword()) {
+      unlocked_ = true;
+    } else {
+      inClick_ = true;
+      chkPassword.SetChecked(true);
+      inClick_ = false;
+    }
+  }
+  cmdPassword.SetEnabled(chkPassword.Checked());
+}
+
+void frmSetup::cmdPassword_Click() {
+  frmPassword dialog;
+  dialog.ShowModal();
+}
+
+void frmSetup::cmdAbout_Click() {
+  frmAbout about;
+  about.ShowModal();
+}
+
+void frmSetup::cmdExit_Click() {
+  for (const IniWrite& w : SetupExitWrites(hasSpeed_, ScrollSpeed.Position(), SpeedSetting, chkPassword.Checked())) {
+    if (!WriteIniString(IniPath, SaverSection, w.key, w.value)) {
+      platform::MsgBox(hwnd(), std::string(kWriteFailed) + IniPath + ".", Caption(), platform::MB_ICONHAND_);
+      return;
+    }
+  }
+  Close();
+}
+
+void frmSetup::cmdCancel_Click() { Close(); }
+
+}  // namespace saver

@@ -1,0 +1,114 @@
+// The dialogs of the saver shell: the password prompt, the wrong-password notice, the
+// change-password dialog, the settings dialog and the about box. Each is shown modally by its
+// caller and closes itself ("unloads") from its own buttons.
+#pragma once
+
+#include "toolkit/toolkit.h"
+
+namespace saver {
+
+// The password prompt of the end request. Sets PasswordResult.
+class frmEnterPass : public tk::Form {
+ public:
+  frmEnterPass();
+  tk::Label lblPrompt{*this, "Enter your screen saver password:"};
+  tk::Edit txtPassword{*this};
+  tk::Button cmdOK{*this, "&OK"};
+  tk::Button cmdCancel{*this, "&Cancel"};
+  tk::Timer Timer1{30000, false};
+
+  void FormCreate() override;     // Load
+  void FormActivate() override;
+  void FormClose(tk::CloseAction& action) override;  // Unload
+  void txtPassword_KeyPress(char& key);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+  void Timer1_Timer();
+
+ private:
+  bool activated_ = false;
+};
+
+// "Incorrect Password!"
+class frmError : public tk::Form {
+ public:
+  frmError();
+  tk::Label lblMessage{*this,
+                       "The password you typed is incorrect.  Check your screen saver password and try again."};
+  tk::Button cmdOK{*this, "&OK"};
+  void FormCreate() override;
+  void FormPaint(HDC dc) override;
+};
+
+// The change-password dialog: writes "Password" in the stored form.
+class frmPassword : public tk::Form {
+ public:
+  frmPassword();
+  tk::Label lblOld{*this, "Old Password:"};
+  tk::Edit txtOld{*this};
+  tk::Label lblNew{*this, "New Password"};
+  tk::Edit txtNew{*this};
+  tk::Label lblRetype{*this, "Retype New Password:"};
+  tk::Edit txtRetype{*this};
+  tk::Button cmdOK{*this, "OK"};
+  tk::Button cmdCancel{*this, "Cancel"};
+
+  void FormCreate() override;
+  void txtOld_Change();
+  void txtOld_LostFocus();
+  void txtUpper_LostFocus(tk::Edit& box);
+  void cmdOK_Click();
+  void cmdCancel_Click();
+};
+
+// The about box.
+class frmAbout : public tk::Form {
+ public:
+  frmAbout();
+  tk::GroupBox fraContact{*this, "How to reach us..."};
+  tk::Label lblContact{fraContact};
+  tk::Label lblVersion{*this};
+  tk::Button cmdOK{*this, "OK"};
+  void FormCreate() override;
+};
+
+// The settings dialog ("/C").
+class frmSetup : public tk::Form {
+ public:
+  frmSetup();
+  tk::Shape shpBack1{*this};
+  tk::Shape shpBack2{*this};
+  tk::Label lblTitle{*this};
+  tk::GroupBox fraSpeed{*this};
+  tk::ScrollBar ScrollSpeed{fraSpeed};
+  tk::Label lblFast{fraSpeed, "Fast"};
+  tk::Label lblSlow{fraSpeed, "Slow"};
+  tk::GroupBox fraPassword{*this, "Password"};
+  tk::CheckBox chkPassword{fraPassword, "Password Protected"};
+  tk::Button cmdPassword{fraPassword, "Set Password..."};
+  tk::Button cmdAbout{*this, "&About"};
+  tk::Button cmdExit{*this, "&EXIT"};
+  tk::Button cmdCancel{*this, "&Cancel"};
+
+  void FormCreate() override;
+  void chkPassword_Click();
+  void cmdPassword_Click();
+  void cmdAbout_Click();
+  void cmdExit_Click();
+  void cmdCancel_Click();
+
+ private:
+  bool hasSpeed_ = false;
+  bool inClick_ = false;
+  bool unlocked_ = false;  // the current password was given to switch protection off
+};
+
+// Shows the prompt modally and returns PasswordResult.
+int ShowPasswordPrompt();
+// Shows the "Incorrect Password!" notice modally.
+void ShowErrorNotice();
+// Asks for the current password with the prompt (and the notice on a wrong one); true when it
+// was given correctly.
+bool ConfirmCurrentPassword();
+
+}  // namespace saver

@@ -1,0 +1,111 @@
+#include "message_hook.h"
+
+#include <algorithm>
+
+namespace saver {
+
+namespace {
+std::vector<MessageHook*>& ActiveHooks() {
+  static std::vector<MessageHook*> hooks;
+  return hooks;
+}
+HHOOK g_getMessageHook = nullptr;
+// A posted message the hook delivered and let through: the window-procedure filter does not deliver
+// it a second time when it is dispatched.
+struct Delivered { HWND hwnd; UINT msg; WPARAM wp; LPARAM lp; bool set; } g_delivered{};
+
+LRESULT CALLBACK GetMessageProc(int code, WPARAM wp, LPARAM lp) {
+  if (code == HC_ACTION && wp == PM_REMOVE) {
+    MSG* m = reinterpret_cast<MSG*>(lp);
+    std::vector<MessageHook*> hooks = ActiveHooks();
+    for (MessageHook* h : hooks) {
+      if ((m->hwnd == h->Window() || m->hwnd == nullptr) && h->Watches(m->message)) {
+        UINT msg = m->message;
+        bool discard = h->Deliver(m->hwnd, msg, m->wParam, m->lParam);
+        m->message = discard ? WM_NULL : msg;
+        if (!discard) g_delivered = {m->hwnd, m->message, m->wParam, m->lParam, true};
+      }
+    }
+  }
+  return CallNextHookEx(g_getMessageHook, code, wp, lp);
+}
+
+MessageHook* HookFor(HWND hwnd) {
+  for (MessageHook* h : ActiveHooks())
+    if (h->Window() == hwnd) return h;
+  return nullptr;
+}
+
+// The window procedure filter: every hook on the window sees a watched message first.
+LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
+  bool already = g_delivered.set && g_delivered.hwnd == hwnd && g_delivered.msg == msg && g_delivered.wp == wp &&
+                 g_delivered.lp == lp;
+  if (already) g_delivered.set = false;
+  std::vector<MessageHook*> hooks = ActiveHooks();
+  for (MessageHook* h : hooks) {
+    if (already || h->Window() != hwnd) continue;
+    if (h->Watches(msg) && h->Deliver(hwnd, msg, wp, lp)) return 0;
+  }
+  // The filter is installed once per window, by the first hook enabled on it.
+  WNDPROC prev = nullptr;
+  for (MessageHook* h : ActiveHooks())
+    if (h->Window() == hwnd && h->PreviousProc()) prev = h->PreviousProc();
+  if (!prev) return DefWindowProcA(hwnd, msg, wp, lp);
+  return CallWindowProcA(prev, hwnd, msg, wp, lp);
+}
+}  // namespace
+
+MessageHook::~MessageHook() { SetHookEnabled(false); }
+
+void MessageHook::Watch(HWND window, std::vector<UINT> messages) {
+  bool was = enabled_;
+  SetHookEnabled(false);
+  window_ = window;
+  messages_ = std::move(messages);
+  SetHookEnabled(was);
+}
+
+bool MessageHook::Watches(UINT msg) const {
+  return std::find(messages_.begin(), messages_.end(), msg) != messages_.end();
+}
+
+bool MessageHook::Deliver(HWND hwnd, UINT& msg, WPARAM wParam, LPARAM lParam) {
+  bool discard = false;
+  if (OnMessage) OnMessage(hwnd, msg, wParam, lParam, discard);
+  return discard;
+}
+
+void MessageHook::SetHookEnabled(bool on) {
+  if (on == enabled_) return;
+  auto& hooks = ActiveHooks();
+  if (on) {
+    if (!window_ || !IsWindow(window_)) return;
+    if (!HookFor(window_)) {
+      previous_ = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&FilterProc)));
+    }
+    hooks.push_back(this);
+    if (!g_getMessageHook)
+      g_getMessageHook = SetWindowsHookExA(WH_GETMESSAGE, &GetMessageProc, nullptr, GetCurrentThreadId());
+    enabled_ = true;
+    return;
+  }
+  hooks.erase(std::remove(hooks.begin(), hooks.end(), this), hooks.end());
+  enabled_ = false;
+  if (previous_) {
+    MessageHook* other = HookFor(window_);
+    if (other) {
+      // Another hook on the window keeps the filter: hand the previous procedure on.
+      if (!other->previous_) other->previous_ = previous_;
+    } else if (IsWindow(window_)) {
+      SetWindowLongPtrA(window_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(previous_));
+    }
+    previous_ = nullptr;
+  }
+  if (hooks.empty() && g_getMessageHook) {
+    UnhookWindowsHookEx(g_getMessageHook);
+    g_getMessageHook = nullptr;
+  }
+}
+
+}  // namespace saver

@@ -1,0 +1,46 @@
+// A message hook on one window: each watched message is delivered to the event before it takes
+// effect, with the window, the message number (writable), wParam, lParam and a discard flag. Setting
+// the discard flag keeps the message from taking effect.
+//
+// Posted messages (WM_HOTKEY, a posted WM_SYSCOMMAND) are caught by a WH_GETMESSAGE hook of the
+// window's thread (SetWindowsHookExA); sent messages (WM_ACTIVATE, a sent WM_SYSCOMMAND) by a
+// window-procedure filter placed in front of the window's own procedure.
+#pragma once
+
+#include <windows.h>
+
+#include <functional>
+#include <vector>
+
+namespace saver {
+
+class MessageHook {
+ public:
+  using HookEvent = std::function<void(HWND hwnd, UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard)>;
+
+  MessageHook() = default;
+  ~MessageHook();
+  MessageHook(const MessageHook&) = delete;
+  MessageHook& operator=(const MessageHook&) = delete;
+
+  // The window and messages to watch; set before the hook is switched on.
+  void Watch(HWND window, std::vector<UINT> messages);
+  HookEvent OnMessage;
+
+  bool HookEnabled() const { return enabled_; }
+  void SetHookEnabled(bool on);
+
+  // Runs the event for a message of the watched window (true = discard). Used by both paths.
+  bool Deliver(HWND hwnd, UINT& msg, WPARAM wParam, LPARAM lParam);
+  bool Watches(UINT msg) const;
+  HWND Window() const { return window_; }
+  WNDPROC PreviousProc() const { return previous_; }
+
+ private:
+  HWND window_ = nullptr;
+  std::vector<UINT> messages_;
+  bool enabled_ = false;
+  WNDPROC previous_ = nullptr;
+};
+
+}  // namespace saver

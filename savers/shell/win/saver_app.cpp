@@ -1,0 +1,141 @@
+// Start-up of a saver: single instance, mode, settings, system lock, and the run.
+#include <windows.h>
+
+#include "dialogs.h"
+#include "platform/platform.h"
+#include "saver/logic.h"
+#include "saver/settings.h"
+#include "saver_form.h"
+#include "shell.h"
+
+namespace saver {
+
+std::string IniPath;
+std::string SaverSection;
+bool PasswordProtected = false;
+std::string StoredPassword;
+int SpeedSetting = 0;
+int SpriteCount = 0;
+int16_t PasswordResult = kPending;
+bool IsWin95 = false;
+HWND SavedForeground = nullptr;
+const SaverProfile* Profile = nullptr;
+
+password::Deriver& PasswordDeriver() {
+  static password::Deriver d = password::SystemDeriver();
+  return d;
+}
+
+password::RandomSource& PasswordRandom() {
+  static password::RandomSource r = password::SystemRandom();
+  return r;
+}
+
+namespace {
+int RealShowCursor(bool show) { return ShowCursor(show ? TRUE : FALSE); }
+
+void AnnounceSaverRunning(bool on) {
+  UINT scratch = 0;
+  SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, on ? TRUE : FALSE, &scratch, 0);
+}
+
+// PrepareSaver: system test, system-key lock and cursor count. Returns false in the "/A" mode
+// after the change-password dialog (the program then ends).
+bool PrepareSaver(frmSaver& form, Mode mode) {
+  IsWin95 = IsWin95Version(GetVersion());
+  if (IsWin95) {
+    AnnounceSaverRunning(true);
+    form.WinHook1.SetHookEnabled(false);
+    form.WinHook2.SetHookEnabled(false);
+  } else {
+    form.WinHook1.SetHookEnabled(true);
+    RegisterHotKey(form.hwnd(), kHotKeyAltTab, MOD_ALT, VK_TAB);
+    RegisterHotKey(form.hwnd(), kHotKeyAltEsc, MOD_ALT, VK_ESCAPE);
+  }
+  NormaliseCursorCount(&RealShowCursor);
+  if (mode == Mode::ChangePassword) {
+    RestoreSystem();
+    form.Destroy();
+    frmPassword dialog;
+    dialog.ShowModal();
+    return false;
+  }
+  return true;
+}
+}  // namespace
+
+void RestoreSystem() {
+  AnnounceSaverRunning(false);
+  ShowMouseCursorNow();
+}
+
+void HideMouseCursorNow() { HideMouseCursor(&RealShowCursor); }
+void ShowMouseCursorNow() { ShowMouseCursor(&RealShowCursor); }
+
+int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string& commandLine) {
+  Profile = &profile;
+  // 1. A second copy ends at once (the lock lives as long as the process).
+  std::string lockName = "KorvelSaver." + profile.programName;
+  HANDLE lock = CreateMutexA(nullptr, FALSE, lockName.c_str());
+  if (lock && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+
+  tk::Application::SetTitle(profile.title);
+  // 2. The saver window and the scene's start values.
+  frmSaver form(scene, profile.windowColour, profile.tickWrap);
+  form.SetCaption(profile.title);
+  form.TickCount = 0;
+  form.FirstActivation = true;
+  scene.ResetFlags();
+  SaverSection = profile.section;
+  // 3. Topmost.
+  SetWindowPos(form.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  // 4. The mode.
+  Mode mode = ParseMode(commandLine);
+  if (mode == Mode::Preview) return 0;
+  // 6-7. Settings.
+  IniPath = SettingsPathFor(platform::ProgramDirectory());
+  SaverSettings s = ReadProtection(IniPath, SaverSection);
+  PasswordProtected = s.passwordProtected;
+  StoredPassword = s.storedPassword;
+  // 9-10.
+  form.SetKeyPreview(true);
+  if (!PrepareSaver(form, mode)) return 0;
+  // 12. Settings dialog.
+  if (mode == Mode::Configure) {
+    RestoreSystem();
+    form.Destroy();
+    frmSetup setup;
+    setup.ShowModal();
+    return 0;
+  }
+  // 13. Run.
+  HideMouseCursorNow();
+  SpeedSetting = profile.speedFrame.empty() ? 1 : RunningSpeed(ReadIniString(IniPath, SaverSection, "FishSpeed"));
+  // The scene's sheets: bitmap resources named after their files, without the extension.
+  HINSTANCE module = GetModuleHandleA(nullptr);
+  auto resourceName = [](std::string file) {
+    size_t dot = file.find('.');
+    if (dot != std::string::npos) file.resize(dot);
+    for (char& c : file) c = static_cast<char>(toupper(static_cast<unsigned char>(c)));
+    return file;
+  };
+  for (const SheetSpec& spec : scene.Sheets()) {
+    form.sheets.emplace_back();
+    form.sheets.back().LoadResource(module, resourceName(spec.file), spec.rows, spec.cols);
+    form.sheets.back().SetTransparentColor(profile.windowColour);
+  }
+  for (const StaticImage& img : scene.Statics()) {
+    form.statics.emplace_back();
+    form.statics.back().LoadResource(module, resourceName(img.file), 1, 1);
+    form.statics.back().SetTransparentColor(profile.windowColour);
+  }
+  // 14. Show; the first activation builds the scene and the timer drives it.
+  form.Show();
+  SetForegroundWindow(form.hwnd());
+  form.Shown();
+  tk::Application::Run(form);
+  RestoreSystem();
+  return 0;
+}
+
+}  // namespace saver

@@ -1,0 +1,301 @@
+#include "saver_form.h"
+
+#include <windowsx.h>
+
+#include "dialogs.h"
+#include "shell.h"
+
+namespace saver {
+
+frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap) : scene_(scene), colour_(colour), tickWrap_(tickWrap) {
+  SetBorderStyle(tk::BorderStyle::None);
+  SetShowInTaskbar(false);
+  SetColor(colour);
+  SetBounds(0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
+  SetKeyPreview(true);
+  brush_ = CreateSolidBrush(colour);
+  Timer1.OnTimer = [this] { Timer1_Timer(); };
+  WinHook1.OnMessage = [this](HWND, UINT& m, WPARAM w, LPARAM l, bool& d) { WinHook1_Message(m, w, l, d); };
+  WinHook2.OnMessage = [this](HWND, UINT& m, WPARAM w, LPARAM l, bool& d) { WinHook2_Message(m, w, l, d); };
+  EndProgram = [] { ExitProcess(0); };
+  PrepareHooks();
+}
+
+frmSaver::~frmSaver() {
+  Timer1.SetEnabled(false);
+  WinHook1.SetHookEnabled(false);
+  WinHook2.SetHookEnabled(false);
+  keyWatch_.SetHookEnabled(false);
+  if (backDC_) {
+    SelectObject(backDC_, backOld_);
+    DeleteDC(backDC_);
+  }
+  if (backBmp_) DeleteObject(backBmp_);
+  if (brush_) DeleteObject(brush_);
+}
+
+void frmSaver::PrepareHooks() {
+  WinHook1.Watch(hwnd(), {WM_SYSCOMMAND, WM_HOTKEY});
+  WinHook2.Watch(hwnd(), {WM_ACTIVATE});
+  WinHook2.SetHookEnabled(true);  // on at design
+  // Every key press reaches the saver, whatever the toolkit's key handling would do with it (Tab,
+  // Enter, Esc): a key down for the window is taken off the queue and answered by kKeyPressed.
+  keyWatch_.Watch(hwnd(), {WM_KEYDOWN, WM_SYSKEYDOWN});
+  keyWatch_.OnMessage = [this](HWND, UINT&, WPARAM, LPARAM, bool& discard) {
+    discard = true;
+    PostMessageA(hwnd(), kKeyPressed, 0, 0);
+  };
+  keyWatch_.SetHookEnabled(true);
+}
+
+void frmSaver::WinHook1_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard) {
+  if (IsScreenSaveRequest(msg, wParam)) {
+    discard = true;
+    msg = 0;
+  }
+  if (msg == WM_HOTKEY && IsCtrlEscHotKey(msg, lParam)) {
+    discard = true;
+    msg = 0;
+    SetForegroundWindow(SavedForeground);
+  }
+}
+
+void frmSaver::WinHook2_Message(UINT&, WPARAM wParam, LPARAM, bool&) {
+  if (ActivationStoresForeground(wParam)) {
+    HWND fg = GetForegroundWindow();
+    if (fg) SavedForeground = fg;
+  }
+}
+
+void frmSaver::FormActivate() {
+  if (!FirstActivation) return;
+  FirstActivation = false;
+  screen_.width = tk::Screen::WidthTwips();
+  screen_.height = tk::Screen::HeightTwips();
+  screen_.twipsPerPixelX = tk::Screen::TwipsPerPixelX();
+  screen_.twipsPerPixelY = tk::Screen::TwipsPerPixelY();
+  int interval = scene_.InitScene(screen_, SpeedSetting);
+  Timer1.SetInterval(interval > 0 ? static_cast<unsigned>(interval) : 20u);
+  RunStep();
+}
+
+void frmSaver::UserMessage(UINT msg, WPARAM, LPARAM) {
+  if (msg == kShown && FirstActivation) FormActivate();
+}
+
+void frmSaver::Timer1_Timer() {
+  if (FirstActivation || ended_) return;  // the scene is built by the first activation
+  if (inStep_) {
+    // A tick that falls due while a step yields is dropped: steps never nest.
+    ++ticksDropped_;
+    return;
+  }
+  TickCount = NextTick(TickCount, tickWrap_);
+  RunStep();
+}
+
+void frmSaver::RunStep() {
+  inStep_ = true;
+  scene_.StepScene(TickCount, [this](int) {
+    tk::Application::ProcessMessages();
+    return !ended_;
+  });
+  inStep_ = false;
+  ++stepsRun_;
+  if (!ended_) Render();
+}
+
+void frmSaver::EnsureBuffer() {
+  int w = ClientWidth(), h = ClientHeight();
+  if (backDC_ && w == bufW_ && h == bufH_) return;
+  if (backDC_) {
+    SelectObject(backDC_, backOld_);
+    DeleteDC(backDC_);
+    DeleteObject(backBmp_);
+  }
+  HDC screen = GetDC(hwnd());
+  backDC_ = CreateCompatibleDC(screen);
+  backBmp_ = CreateCompatibleBitmap(screen, w > 0 ? w : 1, h > 0 ? h : 1);
+  ReleaseDC(hwnd(), screen);
+  backOld_ = SelectObject(backDC_, backBmp_);
+  bufW_ = w;
+  bufH_ = h;
+  fullFrame_ = true;
+}
+
+namespace {
+int PixelOf(int twips, int tpp) { return twips >= 0 ? twips / tpp : -((-twips + tpp - 1) / tpp); }
+}  // namespace
+
+void ComposeFrame(HDC dc, int w, int h, HBRUSH background, const Scene& scene, bool spritesShown,
+                  const std::vector<SpriteSheet>& sheets, const std::vector<SpriteSheet>& statics, int tx, int ty) {
+  if (tx <= 0) tx = 15;
+  if (ty <= 0) ty = 15;
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, background);
+  std::vector<StaticImage> fixed = scene.Statics();
+  for (size_t i = 0; i < fixed.size() && i < statics.size(); ++i)
+    statics[i].DrawCell(dc, 0, PixelOf(fixed[i].left, tx), PixelOf(fixed[i].top, ty), fixed[i].width / tx,
+                        fixed[i].height / ty);
+  if (!spritesShown) return;
+  for (int i = 0; i < scene.ImageCount(); ++i) {
+    SpriteImage img = scene.Image(i);
+    if (!img.visible || img.sheet < 0 || img.sheet >= static_cast<int>(sheets.size())) continue;
+    sheets[img.sheet].DrawCell(dc, img.cell, PixelOf(img.left, tx), PixelOf(img.top, ty));
+  }
+}
+
+std::vector<RECT> ImageRects(const Scene& scene, bool spritesShown, const std::vector<SpriteSheet>& sheets,
+                             const std::vector<SpriteSheet>& statics, int tx, int ty) {
+  if (tx <= 0) tx = 15;
+  if (ty <= 0) ty = 15;
+  std::vector<RECT> out;
+  std::vector<StaticImage> fixed = scene.Statics();
+  for (size_t i = 0; i < fixed.size() && i < statics.size(); ++i) {
+    int l = PixelOf(fixed[i].left, tx), t = PixelOf(fixed[i].top, ty);
+    out.push_back({l, t, l + fixed[i].width / tx, t + fixed[i].height / ty});
+  }
+  if (!spritesShown) return out;
+  for (int i = 0; i < scene.ImageCount(); ++i) {
+    SpriteImage img = scene.Image(i);
+    if (!img.visible || img.sheet < 0 || img.sheet >= static_cast<int>(sheets.size())) continue;
+    int l = PixelOf(img.left, tx), t = PixelOf(img.top, ty);
+    out.push_back({l, t, l + sheets[img.sheet].CellWidth(), t + sheets[img.sheet].CellHeight()});
+  }
+  return out;
+}
+
+HRGN ChangedRegion(const std::vector<RECT>& before, const std::vector<RECT>& now) {
+  HRGN all = CreateRectRgn(0, 0, 0, 0);
+  for (const std::vector<RECT>* list : {&before, &now}) {
+    for (const RECT& r : *list) {
+      HRGN one = CreateRectRgnIndirect(&r);
+      CombineRgn(all, all, one, RGN_OR);
+      DeleteObject(one);
+    }
+  }
+  return all;
+}
+
+void frmSaver::Render() {
+  if (!hwnd()) return;
+  EnsureBuffer();
+  std::vector<RECT> now = ImageRects(scene_, !FirstActivation, sheets, statics, screen_.twipsPerPixelX,
+                                     screen_.twipsPerPixelY);
+  // Only what changed since the last frame is drawn again and shown: the places the images left
+  // and the places they took (the whole window the first time).
+  HRGN changed = fullFrame_ ? nullptr : ChangedRegion(lastRects_, now);
+  SelectClipRgn(backDC_, changed);
+  ComposeFrame(backDC_, bufW_, bufH_, brush_, scene_, !FirstActivation, sheets, statics, screen_.twipsPerPixelX,
+               screen_.twipsPerPixelY);
+  SelectClipRgn(backDC_, nullptr);
+  HDC dc = GetDC(hwnd());
+  SelectClipRgn(dc, changed);
+  Blit(dc);
+  SelectClipRgn(dc, nullptr);
+  ReleaseDC(hwnd(), dc);
+  if (changed) DeleteObject(changed);
+  lastRects_ = std::move(now);
+  fullFrame_ = false;
+}
+
+void frmSaver::Blit(HDC dc) {
+  if (backDC_) BitBlt(dc, 0, 0, bufW_, bufH_, backDC_, 0, 0, SRCCOPY);
+}
+
+void frmSaver::MouseMoveAt(int px, int py) {
+  const int tx = tk::Screen::TwipsPerPixelX(), ty = tk::Screen::TwipsPerPixelY();
+  // X and Y relative to the image under the pointer (the topmost sprite, then the fixed images),
+  // else to the window.
+  double x = double(px) * tx, y = double(py) * ty;
+  bool found = false;
+  if (!FirstActivation) {
+    for (int i = scene_.ImageCount() - 1; i >= 0 && !found; --i) {
+      SpriteImage img = scene_.Image(i);
+      if (!img.visible || img.sheet < 0 || img.sheet >= static_cast<int>(sheets.size())) continue;
+      int l = PixelOf(img.left, tx), t = PixelOf(img.top, ty);
+      if (px >= l && py >= t && px < l + sheets[img.sheet].CellWidth() && py < t + sheets[img.sheet].CellHeight()) {
+        x = double(px - l) * tx;
+        y = double(py - t) * ty;
+        found = true;
+      }
+    }
+  }
+  if (!found) {
+    for (const StaticImage& s : scene_.Statics()) {
+      int l = s.left / tx, t = s.top / ty;
+      if (px >= l && py >= t && px < l + s.width / tx && py < t + s.height / ty) {
+        x = double(px - l) * tx;
+        y = double(py - t) * ty;
+        break;
+      }
+    }
+  }
+  if (mouse.Move(x, y, tx, ty)) RequestExit();
+}
+
+void frmSaver::InputEnds() {
+  mouse.Clear();
+  RequestExit();
+}
+
+void frmSaver::RequestExit() {
+  if (ended_) return;
+  EndRequestActions a;
+  a.timerOff = [this] { Timer1.SetEnabled(false); };
+  a.timerOn = [this] { Timer1.SetEnabled(true); };
+  a.showCursor = [] { ShowMouseCursorNow(); };
+  a.hideCursor = [] { HideMouseCursorNow(); };
+  a.makeTopmost = [this] { SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); };
+  a.enableWindow = [this] { EnableWindow(hwnd(), TRUE); };
+  a.restoreSystem = [] { RestoreSystem(); };
+  a.endProgram = [this] {
+    ended_ = true;
+    if (EndProgram) EndProgram();
+  };
+  a.askPassword = [] { return ShowPasswordPrompt(); };
+  a.showError = [] { ShowErrorNotice(); };
+  saver::RequestExit(PasswordProtected, a);
+}
+
+LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  switch (msg) {
+    case WM_ERASEBKGND:
+      return 1;
+    case WM_PAINT: {
+      PAINTSTRUCT ps;
+      HDC dc = BeginPaint(hwnd(), &ps);
+      if (!backDC_) {
+        FillRect(dc, &ps.rcPaint, brush_);
+      } else {
+        Blit(dc);
+      }
+      EndPaint(hwnd(), &ps);
+      return 0;
+    }
+    case WM_MOUSEMOVE:
+      MouseMoveAt(GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      return 0;
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK:
+    case WM_RBUTTONDBLCLK:
+    case WM_MBUTTONDBLCLK:
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+      InputEnds();
+      return 0;
+    case WM_SYSCOMMAND:
+      if (IsScreenSaveRequest(msg, wp)) return 0;
+      break;
+    case kKeyPressed:
+      InputEnds();
+      return 0;
+    default:
+      break;
+  }
+  return tk::Form::HandleMessage(msg, wp, lp);
+}
+
+}  // namespace saver

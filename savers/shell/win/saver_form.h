@@ -1,0 +1,94 @@
+// frmSaver: the full-screen, topmost saver window. The scene's sprites are drawn windowless into
+// one back buffer and each frame is shown with one blit, so no child window can send the saver a
+// mouse move of its own.
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "message_hook.h"
+#include "saver/logic.h"
+#include "saver/scene.h"
+#include "sprite_sheet.h"
+#include "toolkit/toolkit.h"
+
+namespace saver {
+
+// Draws one frame: the window colour, the fixed images, then the visible sprites in index order
+// (places in twips, tx and ty twips per pixel).
+void ComposeFrame(HDC dc, int w, int h, HBRUSH background, const Scene& scene, bool spritesShown,
+                  const std::vector<SpriteSheet>& sheets, const std::vector<SpriteSheet>& statics, int tx, int ty);
+
+// The pixel rectangles the scene's images cover, and the region of two such lists together.
+std::vector<RECT> ImageRects(const Scene& scene, bool spritesShown, const std::vector<SpriteSheet>& sheets,
+                             const std::vector<SpriteSheet>& statics, int tx, int ty);
+HRGN ChangedRegion(const std::vector<RECT>& before, const std::vector<RECT>& now);
+
+class frmSaver : public tk::Form {
+ public:
+  // sheets: the scene's sheets, loaded by the caller (same order as scene.Sheets()); statics
+  // likewise for scene.Statics().
+  frmSaver(Scene& scene, uint32_t colour, int tickWrap);
+  ~frmSaver() override;
+
+  tk::Timer Timer1{60, true};
+  MessageHook WinHook1, WinHook2;
+  std::vector<SpriteSheet> sheets;   // pclRedTop and the scene's other sheets
+  std::vector<SpriteSheet> statics;  // one-cell sheets of the fixed images (the tree)
+
+  int TickCount = 0;
+  bool FirstActivation = true;
+  MouseWatch mouse;                  // MouseBaseX, MouseBaseY
+
+  // Ends the program (after RestoreSystem). The program ends the process; tests record it.
+  std::function<void()> EndProgram;
+  bool Ended() const { return ended_; }
+  bool InStep() const { return inStep_; }
+  int StepsRun() const { return stepsRun_; }
+  int TicksDropped() const { return ticksDropped_; }
+
+  // Events of the shell.
+  void FormActivate() override;
+  // The window was shown: when no activation has come by the time the queue gets to this, the
+  // scene is built all the same (a desktop without a window manager may never activate it).
+  void Shown() { PostUserMessage(kShown); }
+  void UserMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  void Timer1_Timer();
+  void RequestExit();
+  void MouseMoveAt(int px, int py);  // the mouse rule for a move at a client pixel
+  void InputEnds();                  // click, double click, mouse down, key down
+  void PrepareHooks();               // watched messages of WinHook1 and WinHook2
+  void WinHook1_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard);
+  void WinHook2_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard);
+
+  // Draws the scene into the back buffer and shows it with one blit.
+  void Render();
+  HDC BackBuffer() const { return backDC_; }
+
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+
+ private:
+  void RunStep();
+  void EnsureBuffer();
+  void Blit(HDC dc);
+
+  static constexpr UINT kKeyPressed = WM_APP + 17;
+  static constexpr UINT kShown = WM_USER + 18;
+  MessageHook keyWatch_;
+  Scene& scene_;
+  uint32_t colour_;
+  int tickWrap_;
+  ScreenInfo screen_;
+  bool ended_ = false, inStep_ = false;
+  int stepsRun_ = 0, ticksDropped_ = 0;
+  HDC backDC_ = nullptr;
+  HBITMAP backBmp_ = nullptr;
+  HGDIOBJ backOld_ = nullptr;
+  HBRUSH brush_ = nullptr;
+  int bufW_ = 0, bufH_ = 0;
+  bool fullFrame_ = true;
+  std::vector<RECT> lastRects_;
+};
+
+}  // namespace saver

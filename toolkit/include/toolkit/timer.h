@@ -1,0 +1,39 @@
+// Timer: a window timer of the toolkit's thread. It ticks while Enabled and Interval > 0, and
+// each tick runs OnTimer under the default error handler. New timers are enabled with an
+// interval of 1000 ms (set Enabled false for a timer that is "off at design").
+// Setting Enabled or Interval restarts the count from zero.
+#pragma once
+
+#include "toolkit/base.h"
+
+namespace tk {
+
+class Timer {
+ public:
+  explicit Timer(unsigned intervalMs = 1000, bool enabled = true);
+  ~Timer();
+  Timer(const Timer&) = delete;
+  Timer& operator=(const Timer&) = delete;
+
+  bool Enabled() const { return enabled_; }
+  void SetEnabled(bool on);
+  unsigned Interval() const { return interval_; }
+  void SetInterval(unsigned ms);
+  bool Running() const { return running_; }   // a system timer is set
+
+  // Runs OnTimer as a tick would: only while Enabled and Interval > 0.
+  void Fire();
+  Event OnTimer;
+
+  intptr_t Tag = 0;
+
+  static void Tick(UINT_PTR id);   // internal: WM_TIMER of the helper window
+ private:
+  void Update();
+  bool enabled_;
+  unsigned interval_;
+  bool running_ = false;
+  UINT_PTR id_;
+};
+
+}  // namespace tk

@@ -1,0 +1,10 @@
+// The form toolkit: one include for forms, controls, menus, timers and common dialogs.
+#pragma once
+
+#include "toolkit/base.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/controls.h"
+#include "toolkit/menu.h"
+#include "toolkit/timer.h"
+#include "toolkit/dialogs.h"

@@ -1,0 +1,214 @@
+// The application object: window classes, message loop, key dispatch and the error handler.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <algorithm>
+#include <set>
+
+#include "platform/platform.h"
+#include "toolkit/application.h"
+#include "toolkit/form.h"
+#include "toolkit/timer.h"
+
+namespace tk {
+namespace {
+
+struct AppState {
+  bool initialized = false;
+  bool terminated = false;
+  std::string title;
+  Form* mainForm = nullptr;
+  std::set<Form*> forms;
+  std::vector<Form*> modal;
+  std::vector<int> modalSerials;
+  int nextSerial = 0;
+  int shiftOverride = -1;
+  int hintPause = 500;
+  HWND helper = nullptr;
+};
+
+AppState& S() {
+  static AppState s;
+  return s;
+}
+
+LRESULT CALLBACK HelperProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_TIMER) {
+    Timer::Tick(wp);
+    return 0;
+  }
+  return DefWindowProcA(h, msg, wp, lp);
+}
+
+void RegisterClassOnce(const char* name, WNDPROC proc, UINT style, HBRUSH brush) {
+  WNDCLASSEXA wc{};
+  wc.cbSize = sizeof wc;
+  wc.style = style;
+  wc.lpfnWndProc = proc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+  wc.hbrBackground = brush;
+  wc.lpszClassName = name;
+  wc.hIcon = LoadIconA(wc.hInstance, MAKEINTRESOURCEA(1));
+  if (!wc.hIcon) wc.hIcon = LoadIcon(nullptr, IDI_APPLICATION);
+  RegisterClassExA(&wc);
+}
+
+}  // namespace
+
+void Application::Initialize() {
+  AppState& s = S();
+  if (s.initialized) return;
+  s.initialized = true;
+  INITCOMMONCONTROLSEX icc{sizeof icc, ICC_WIN95_CLASSES | ICC_BAR_CLASSES | ICC_PROGRESS_CLASS | ICC_TAB_CLASSES};
+  InitCommonControlsEx(&icc);
+  RegisterClassOnce("tkForm", Form::FormProc, CS_DBLCLKS, nullptr);
+  RegisterClassOnce("tkPanel", DefWindowProcA, CS_DBLCLKS, nullptr);
+  RegisterClassOnce("tkPicture", DefWindowProcA, CS_DBLCLKS, nullptr);
+  RegisterClassOnce("tkHelper", HelperProc, 0, nullptr);
+  s.helper = CreateWindowExA(0, "tkHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), nullptr);
+}
+
+HINSTANCE Application::Instance() { return GetModuleHandleA(nullptr); }
+
+HWND Application::HelperWindow() {
+  Initialize();
+  return S().helper;
+}
+
+const std::string& Application::Title() { return S().title; }
+void Application::SetTitle(const std::string& title) { S().title = title; }
+
+Form* Application::MainForm() { return S().mainForm; }
+void Application::SetMainForm(Form* form) { S().mainForm = form; }
+
+void Application::FormCreated(Form* f) { S().forms.insert(f); }
+void Application::FormDestroyed(Form* f) {
+  AppState& s = S();
+  s.forms.erase(f);
+  if (s.mainForm == f) s.mainForm = nullptr;
+  for (size_t i = s.modal.size(); i-- > 0;) {
+    if (s.modal[i] == f) {
+      s.modal.erase(s.modal.begin() + long(i));
+      s.modalSerials.erase(s.modalSerials.begin() + long(i));
+    }
+  }
+}
+
+void Application::EnterModal(Form* f) {
+  S().modal.push_back(f);
+  S().modalSerials.push_back(++S().nextSerial);
+}
+void Application::LeaveModal(Form* f) {
+  auto& m = S().modal;
+  auto it = std::find(m.rbegin(), m.rend(), f);
+  if (it != m.rend()) {
+    size_t i = size_t(std::distance(m.begin(), std::next(it).base()));
+    m.erase(m.begin() + long(i));
+    S().modalSerials.erase(S().modalSerials.begin() + long(i));
+  }
+}
+int Application::ModalSerial() { return S().modalSerials.empty() ? 0 : S().modalSerials.back(); }
+int Application::HintPause() { return S().hintPause; }
+void Application::SetHintPause(int ms) { S().hintPause = ms; }
+
+int Application::ModalDepth() { return int(S().modal.size()); }
+Form* Application::ModalForm() { return S().modal.empty() ? nullptr : S().modal.back(); }
+
+void Application::Terminate() {
+  if (!S().terminated) {
+    S().terminated = true;
+    PostQuitMessage(0);
+  }
+}
+bool Application::Terminated() { return S().terminated; }
+void Application::ResetTerminated() {
+  S().terminated = false;
+  MSG m;
+  while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+  }
+}
+
+int Application::KeyShiftState() {
+  if (S().shiftOverride >= 0) return S().shiftOverride;
+  int s = 0;
+  if (GetKeyState(VK_SHIFT) < 0) s |= ssShift;
+  if (GetKeyState(VK_CONTROL) < 0) s |= ssCtrl;
+  if (GetKeyState(VK_MENU) < 0) s |= ssAlt;
+  return s;
+}
+void Application::OverrideShiftState(int shift) { S().shiftOverride = shift; }
+
+bool Application::Dispatch(MSG& msg, bool translate) {
+  if (msg.hwnd && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_CHAR ||
+                   msg.message == WM_KEYUP)) {
+    HWND top = GetAncestor(msg.hwnd, GA_ROOT);
+    if (auto* f = dynamic_cast<Form*>(Control::FromHandle(top))) {
+      if (f->PreviewKey(msg)) return true;
+    }
+  }
+  if (translate) TranslateMessage(&msg);
+  DispatchMessageA(&msg);
+  return false;
+}
+
+void Application::ProcessMessages() {
+  Initialize();
+  MSG m;
+  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+    if (m.message == WM_QUIT) {
+      S().terminated = true;
+      break;
+    }
+    Dispatch(m);
+  }
+}
+
+bool Application::HandleOneMessage() {
+  Initialize();
+  MSG m;
+  BOOL r = GetMessageA(&m, nullptr, 0, 0);
+  if (r == 0 || r == -1) {
+    S().terminated = true;
+    return false;
+  }
+  Dispatch(m);
+  return true;
+}
+
+void Application::Run(Form& mainForm) {
+  Initialize();
+  SetMainForm(&mainForm);
+  Guard([&] { mainForm.Show(); });
+  while (!Terminated() && MainForm() == &mainForm && !mainForm.Destroyed()) {
+    if (!HandleOneMessage()) break;
+  }
+}
+
+void Application::Run() {
+  Initialize();
+  while (!Terminated() && !S().forms.empty()) {
+    if (!HandleOneMessage()) break;
+  }
+}
+
+void Application::HandleException(std::exception_ptr e) {
+  std::string text;
+  try {
+    std::rethrow_exception(e);
+  } catch (const std::exception& ex) {
+    text = ex.what();
+  } catch (...) {
+    text = "Unknown error";
+  }
+  std::string caption = S().title;
+  if (caption.empty()) {
+    caption = platform::ExtractFileName(platform::ProgramPath());
+    auto dot = caption.rfind('.');
+    if (dot != std::string::npos) caption.erase(dot);
+  }
+  HWND owner = GetActiveWindow();
+  platform::MsgBox(owner, text, caption, platform::MB_OK_ | platform::MB_ICONHAND_);
+}
+
+}  // namespace tk

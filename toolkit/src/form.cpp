@@ -1,0 +1,611 @@
+// Form: top-level windows, showing and hiding, closing, modal loops and form-level keys.
+#include <windows.h>
+#include <commctrl.h>
+#include <windowsx.h>
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "toolkit/application.h"
+#include "toolkit/controls.h"
+#include "toolkit/form.h"
+#include "toolkit/menu.h"
+
+namespace tk {
+
+namespace {
+const char* const kProp = "tk.control";
+
+DWORD StyleFor(BorderStyle b, int icons) {
+  DWORD s = WS_CLIPCHILDREN;
+  DWORD sys = (icons & biSystemMenu) ? WS_SYSMENU : 0;
+  DWORD minmax = ((icons & biMinimize) ? WS_MINIMIZEBOX : 0) | ((icons & biMaximize) ? WS_MAXIMIZEBOX : 0);
+  switch (b) {
+    case BorderStyle::Sizeable: return s | WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | sys | (sys ? minmax : 0);
+    case BorderStyle::Single: return s | WS_OVERLAPPED | WS_CAPTION | sys | (sys ? minmax : 0);
+    case BorderStyle::Dialog: return s | WS_POPUP | WS_CAPTION | sys;
+    case BorderStyle::ToolWindow: return s | WS_OVERLAPPED | WS_CAPTION | sys;
+    case BorderStyle::SizeToolWin: return s | WS_OVERLAPPED | WS_CAPTION | WS_THICKFRAME | sys;
+    case BorderStyle::None: return s | WS_POPUP;
+  }
+  return s;
+}
+
+DWORD ExStyleFor(BorderStyle b, bool taskbar) {
+  DWORD ex = WS_EX_CONTROLPARENT;
+  if (b == BorderStyle::Dialog) ex |= WS_EX_DLGMODALFRAME;
+  if (b == BorderStyle::ToolWindow || b == BorderStyle::SizeToolWin || !taskbar) ex |= WS_EX_TOOLWINDOW;
+  return ex;
+}
+
+struct DisableOthers {
+  HWND keep;
+  std::vector<HWND> disabled;
+};
+
+BOOL CALLBACK DisableProc(HWND h, LPARAM lp) {
+  auto* d = reinterpret_cast<DisableOthers*>(lp);
+  if (h != d->keep && IsWindowVisible(h) && IsWindowEnabled(h)) {
+    EnableWindow(h, FALSE);
+    d->disabled.push_back(h);
+  }
+  return TRUE;
+}
+}  // namespace
+
+Form::Form() {
+  Application::Initialize();
+  color_ = clDefault;
+  HWND h = CreateWindowExA(ExStyleFor(borderStyle_, showInTaskbar_), "tkForm", "", StyleFor(borderStyle_, borderIcons_),
+                           CW_USEDEFAULT, CW_USEDEFAULT, 320, 240, nullptr, nullptr, Application::Instance(), this);
+  if (!h) throw std::runtime_error("Cannot create a form window");
+  Application::FormCreated(this);
+}
+
+Form::~Form() {
+  if (hwnd_) {
+    HWND h = hwnd_;
+    hwnd_ = nullptr;
+    RemovePropA(h, kProp);
+    DestroyWindow(h);
+  }
+  Application::FormDestroyed(this);
+  if (backDC_) {
+    SelectObject(backDC_, backOld_);
+    DeleteObject(backBmp_);
+    DeleteDC(backDC_);
+  }
+}
+
+LRESULT CALLBACK Form::FormProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_NCCREATE) {
+    auto* f = static_cast<Form*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
+    SetPropA(h, kProp, static_cast<Control*>(f));
+    f->hwnd_ = h;
+  }
+  auto* f = dynamic_cast<Form*>(Control::FromHandle(h));
+  if (!f) return DefWindowProcA(h, msg, wp, lp);
+  if (msg == WM_NCDESTROY) {
+    RemovePropA(h, kProp);
+    f->hwnd_ = nullptr;
+    f->visible_ = false;
+    Application::FormDestroyed(f);
+    return DefWindowProcA(h, msg, wp, lp);
+  }
+  if (f->OnMessage) {
+    LRESULT result = 0;
+    bool stop = false;
+    Application::Guard([&] { stop = f->OnMessage(msg, wp, lp, result); });
+    if (stop) return result;
+  }
+  return f->HandleMessage(msg, wp, lp);
+}
+
+void Form::DefaultColors(Color& back, Color& text) const {
+  back = clBtnFace;
+  text = clWindowText;
+}
+
+// ---- life ----
+
+void Form::Create() {
+  if (created_ || !hwnd_) return;
+  created_ = true;
+  Application::Guard([&] { FormCreate(); });
+  AlignChildren();
+  Application::Guard([&] { FormResize(); });
+}
+
+void Form::Destroy() {
+  if (!hwnd_) return;
+  if (created_) Application::Guard([&] { FormDestroy(); });
+  visible_ = false;
+  if (hwnd_) DestroyWindow(hwnd_);
+}
+
+bool Form::Visible() const { return hwnd_ && visible_; }
+
+void Form::SetVisible(bool v) {
+  if (!hwnd_) return;
+  if (v) {
+    if (!created_) Create();
+    if (visible_) {
+      SetWindowPos(hwnd_, HWND_TOP, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      return;
+    }
+    visible_ = true;
+    Application::Guard([&] { FormShow(); });
+    if (!hwnd_ || !visible_) return;  // the show handler hid or destroyed the form
+    ShowWindow(hwnd_, SW_SHOW);
+    if (topMost_) SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+    HWND focus = GetFocus();
+    if (!focus || GetAncestor(focus, GA_ROOT) != hwnd_) {
+      HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+      ::SetFocus(first ? first : hwnd_);
+    }
+  } else {
+    if (!visible_) return;
+    visible_ = false;
+    HWND focus = GetFocus();
+    if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+    ShowWindow(hwnd_, SW_HIDE);
+    Application::Guard([&] { FormHide(); });
+  }
+}
+
+bool Form::CloseQueryAndClose(CloseAction& action) {
+  bool can = true;
+  try {
+    FormCloseQuery(can);
+  } catch (...) {
+    Application::HandleException(std::current_exception());
+    return false;
+  }
+  if (!can) return false;
+  try {
+    FormClose(action);
+  } catch (...) {
+    Application::HandleException(std::current_exception());
+    return false;
+  }
+  return action != CloseAction::None;
+}
+
+bool Form::Close() {
+  if (!hwnd_) return false;
+  if (modal_) {
+    if (modalResult_ == mrNone) modalResult_ = mrCancel;
+    return true;
+  }
+  CloseAction a = closeAction_;
+  if (!CloseQueryAndClose(a)) return false;
+  if (Application::MainForm() == this) {
+    Application::Terminate();
+    return true;
+  }
+  switch (a) {
+    case CloseAction::Hide: Hide(); break;
+    case CloseAction::Minimize: SetWindowState(WindowState::Minimized); break;
+    case CloseAction::Free: Destroy(); break;
+    case CloseAction::None: break;
+  }
+  return true;
+}
+
+int Form::ShowModal() {
+  if (!hwnd_) throw std::logic_error("Cannot show a destroyed form");
+  if (visible_ || modal_) throw std::logic_error("Cannot make a visible window modal");
+  if (!created_) Create();
+  modalResult_ = mrNone;
+  modal_ = true;
+  Application::EnterModal(this);
+  HWND previous = GetActiveWindow();
+  DisableOthers d{hwnd_, {}};
+  EnumThreadWindows(GetCurrentThreadId(), DisableProc, reinterpret_cast<LPARAM>(&d));
+  EnableWindow(hwnd_, TRUE);
+  Show();
+  bool destroyAfter = false;
+  for (;;) {
+    if (!hwnd_) {
+      if (modalResult_ == mrNone) modalResult_ = mrCancel;
+      break;
+    }
+    if (modalResult_ != mrNone) {
+      CloseAction a = CloseAction::Hide;
+      if (CloseQueryAndClose(a)) {
+        destroyAfter = a == CloseAction::Free;
+        break;
+      }
+      modalResult_ = mrNone;
+    }
+    if (!visible_) {
+      if (modalResult_ == mrNone) modalResult_ = mrCancel;
+      break;
+    }
+    if (Application::Terminated() || !Application::HandleOneMessage()) {
+      if (modalResult_ == mrNone) modalResult_ = mrCancel;
+      break;
+    }
+  }
+  for (HWND h : d.disabled) {
+    if (IsWindow(h)) EnableWindow(h, TRUE);
+  }
+  if (hwnd_) Hide();
+  modal_ = false;
+  Application::LeaveModal(this);
+  if (previous && previous != hwnd_ && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
+  if (destroyAfter) Destroy();
+  return modalResult_;
+}
+
+// ---- look ----
+
+void Form::ApplyStyle() {
+  if (!hwnd_) return;
+  LONG keep = GetWindowLongA(hwnd_, GWL_STYLE) & (WS_VISIBLE | WS_DISABLED | WS_MINIMIZE | WS_MAXIMIZE);
+  SetWindowLongA(hwnd_, GWL_STYLE, LONG(StyleFor(borderStyle_, borderIcons_)) | keep);
+  LONG exKeep = GetWindowLongA(hwnd_, GWL_EXSTYLE) & WS_EX_TOPMOST;
+  SetWindowLongA(hwnd_, GWL_EXSTYLE, LONG(ExStyleFor(borderStyle_, showInTaskbar_)) | exKeep);
+  SetWindowPos(hwnd_, nullptr, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
+}
+
+void Form::SetBorderStyle(BorderStyle s) {
+  borderStyle_ = s;
+  ApplyStyle();
+}
+void Form::SetBorderIcons(int bits) {
+  borderIcons_ = bits;
+  ApplyStyle();
+}
+void Form::SetShowInTaskbar(bool on) {
+  showInTaskbar_ = on;
+  ApplyStyle();
+}
+void Form::SetTopMost(bool on) {
+  topMost_ = on;
+  if (hwnd_) SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+WindowState Form::GetWindowState() const {
+  if (!hwnd_) return WindowState::Normal;
+  if (IsIconic(hwnd_)) return WindowState::Minimized;
+  if (IsZoomed(hwnd_)) return WindowState::Maximized;
+  return WindowState::Normal;
+}
+
+void Form::SetWindowState(WindowState s) {
+  if (!hwnd_) return;
+  if (visible_) {
+    ShowWindow(hwnd_, s == WindowState::Minimized ? SW_MINIMIZE : s == WindowState::Maximized ? SW_MAXIMIZE : SW_SHOWNORMAL);
+    if (s == WindowState::Normal && (IsZoomed(hwnd_) || IsIconic(hwnd_))) ShowWindow(hwnd_, SW_RESTORE);
+    return;
+  }
+  // Hidden: change the placement without showing the window.
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  GetWindowPlacement(hwnd_, &wp);
+  wp.showCmd = SW_HIDE;
+  SetWindowPlacement(hwnd_, &wp);
+  LONG st = GetWindowLongA(hwnd_, GWL_STYLE) & ~(WS_MINIMIZE | WS_MAXIMIZE);
+  if (s == WindowState::Minimized) st |= WS_MINIMIZE;
+  if (s == WindowState::Maximized) st |= WS_MAXIMIZE;
+  SetWindowLongA(hwnd_, GWL_STYLE, st);
+  if (s == WindowState::Maximized) {
+    RECT wa;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &wa, 0);
+    SetWindowPos(hwnd_, nullptr, wa.left, wa.top, wa.right - wa.left, wa.bottom - wa.top, SWP_NOZORDER | SWP_NOACTIVATE);
+  }
+}
+
+void Form::CenterOnScreen() {
+  SetBounds((Screen::WidthPixels() - Width()) / 2, (Screen::HeightPixels() - Height()) / 2, Width(), Height());
+}
+
+HWND Form::ToolTip() {
+  if (!tooltip_ && hwnd_) {
+    tooltip_ = CreateWindowExA(WS_EX_TOPMOST, TOOLTIPS_CLASSA, nullptr, WS_POPUP | TTS_ALWAYSTIP | TTS_NOPREFIX, 0, 0, 0, 0,
+                               hwnd_, nullptr, Application::Instance(), nullptr);
+    SendMessageA(tooltip_, TTM_SETMAXTIPWIDTH, 0, 400);
+    SendMessageA(tooltip_, TTM_ACTIVATE, showHint_, 0);
+  }
+  return tooltip_;
+}
+
+void Form::SetShowHint(bool on) {
+  showHint_ = on;
+  if (tooltip_) SendMessageA(tooltip_, TTM_ACTIVATE, on, 0);
+}
+
+void Form::SetMenu(MainMenu* menu) {
+  menu_ = menu;
+  if (hwnd_) {
+    ::SetMenu(hwnd_, menu ? menu->Handle() : nullptr);
+    DrawMenuBar(hwnd_);
+  }
+}
+
+void Form::AddPopup(PopupMenu* p) { popups_.push_back(p); }
+void Form::RemovePopup(PopupMenu* p) { popups_.erase(std::remove(popups_.begin(), popups_.end(), p), popups_.end()); }
+
+void Form::RegisterDefault(Button* b, bool on) {
+  if (on) defaultButton_ = b;
+  else if (defaultButton_ == b) defaultButton_ = nullptr;
+}
+void Form::RegisterCancel(Button* b, bool on) {
+  if (on) cancelButton_ = b;
+  else if (cancelButton_ == b) cancelButton_ = nullptr;
+}
+
+Control* Form::ActiveControl() const {
+  HWND f = GetFocus();
+  if (f && hwnd_ && IsChild(hwnd_, f)) {
+    for (HWND h = f; h && h != hwnd_; h = GetParent(h)) {
+      if (Control* c = FromHandle(h)) return c;
+    }
+  }
+  return FromHandle(lastFocus_);
+}
+
+void Form::SetActiveControl(Control* c) {
+  if (c) c->SetFocus();
+}
+
+void Form::PostUserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (hwnd_) PostMessageA(hwnd_, msg, wParam, lParam);
+}
+
+// ---- kept drawing ----
+
+void Form::ResizeBackBuffer() {
+  if (!backDC_) return;
+  int w = std::max(ClientWidth(), backW_), h = std::max(ClientHeight(), backH_);
+  if (w == backW_ && h == backH_) return;
+  HDC screen = GetDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, std::max(1, w), std::max(1, h));
+  ReleaseDC(nullptr, screen);
+  HDC dc = CreateCompatibleDC(backDC_);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  RECT r{0, 0, w, h};
+  HBRUSH br = CreateSolidBrush(BackColorRef());
+  FillRect(dc, &r, br);
+  DeleteObject(br);
+  BitBlt(dc, 0, 0, backW_, backH_, backDC_, 0, 0, SRCCOPY);
+  SelectObject(dc, old);
+  DeleteDC(dc);
+  SelectObject(backDC_, bmp);
+  DeleteObject(backBmp_);
+  backBmp_ = bmp;
+  backW_ = w;
+  backH_ = h;
+}
+
+void Form::SetAutoRedraw(bool on) {
+  if (on == (backDC_ != nullptr)) return;
+  if (on) {
+    HDC screen = GetDC(nullptr);
+    backDC_ = CreateCompatibleDC(screen);
+    backW_ = std::max(1, ClientWidth());
+    backH_ = std::max(1, ClientHeight());
+    backBmp_ = CreateCompatibleBitmap(screen, backW_, backH_);
+    ReleaseDC(nullptr, screen);
+    backOld_ = static_cast<HBITMAP>(SelectObject(backDC_, backBmp_));
+    Cls();
+  } else {
+    SelectObject(backDC_, backOld_);
+    DeleteObject(backBmp_);
+    DeleteDC(backDC_);
+    backDC_ = nullptr;
+    backBmp_ = nullptr;
+    backW_ = backH_ = 0;
+    Invalidate();
+  }
+}
+
+HDC Form::DrawDC() {
+  if (!backDC_) SetAutoRedraw(true);
+  return backDC_;
+}
+
+void Form::Cls() {
+  if (backDC_) {
+    RECT r{0, 0, backW_, backH_};
+    HBRUSH br = CreateSolidBrush(BackColorRef());
+    FillRect(backDC_, &r, br);
+    DeleteObject(br);
+  }
+  Invalidate();
+}
+
+// ---- keys ----
+
+bool Form::HandleShortcut(int vk, int shift) {
+  MenuItem* item = nullptr;
+  if (menu_) item = menu_->FindShortcut(vk, shift);
+  for (size_t i = 0; !item && i < popups_.size(); ++i) item = popups_[i]->FindShortcut(vk, shift);
+  Form* main = Application::MainForm();
+  if (!item && !modal_ && main && main != this && main->hwnd_ && main->menu_ && IsWindowEnabled(main->hwnd_))
+    item = main->menu_->FindShortcut(vk, shift);
+  if (!item) return false;
+  item->Click();
+  return true;
+}
+
+bool Form::PreviewKey(MSG& msg) {
+  if (!created_) return false;
+  HWND focus = msg.hwnd;
+  Control* fc = FromHandle(focus);
+  if (!fc && focus) fc = FromHandle(GetParent(focus));  // the edit inside a combo box
+  if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
+    int vk = int(msg.wParam);
+    int shift = Application::KeyShiftState() | (msg.message == WM_SYSKEYDOWN ? ssAlt : 0);
+    if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU && HandleShortcut(vk, shift)) return true;
+    auto* combo = dynamic_cast<ComboBox*>(fc);
+    bool dropped = combo && combo->DroppedDown();
+    if (vk == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
+      HWND next = GetNextDlgTabItem(hwnd_, focus == hwnd_ ? nullptr : focus, (shift & ssShift) != 0);
+      if (next) ::SetFocus(next);
+      return true;
+    }
+    if (vk == VK_RETURN && !dropped && !(shift & (ssCtrl | ssAlt))) {
+      if (auto* b = dynamic_cast<Button*>(fc)) {
+        b->Click();
+        return true;
+      }
+      if (!(fc && fc->WantsReturn()) && defaultButton_ && defaultButton_->CanFocus()) {
+        defaultButton_->Click();
+        return true;
+      }
+    }
+    if (vk == VK_ESCAPE && !dropped && shift == 0 && cancelButton_ && cancelButton_->CanFocus()) {
+      cancelButton_->Click();
+      return true;
+    }
+    if (keyPreview_ && msg.hwnd != hwnd_) {
+      int key = vk;
+      Application::Guard([&] { FormKeyDown(key, shift); });
+      if (key == 0) return true;
+      msg.wParam = WPARAM(key);
+    }
+  } else if (msg.message == WM_KEYUP) {
+    if (keyPreview_ && msg.hwnd != hwnd_) {
+      int key = int(msg.wParam);
+      int shift = Application::KeyShiftState();
+      Application::Guard([&] { FormKeyUp(key, shift); });
+      if (key == 0) return true;
+      msg.wParam = WPARAM(key);
+    }
+  } else if (msg.message == WM_CHAR) {
+    if (keyPreview_ && msg.hwnd != hwnd_) {
+      char k = char(msg.wParam);
+      Application::Guard([&] { FormKeyPress(k); });
+      if (k == 0) return true;
+      msg.wParam = WPARAM(static_cast<unsigned char>(k));
+    }
+  }
+  return false;
+}
+
+// ---- messages ----
+
+LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
+  switch (msg) {
+    case WM_CLOSE:
+      Application::Guard([&] { Close(); });
+      return 0;
+    case WM_COMMAND:
+      if (lp == 0) {
+        if (MenuItem* item = MenuItem::FromCommand(LOWORD(wp))) {
+          if (item->Enabled() && item->OnClick) Application::Guard([&] { item->OnClick(); });
+          return 0;
+        }
+      }
+      break;
+    case WM_SIZE:
+      AlignChildren();
+      ResizeBackBuffer();
+      if (created_) Application::Guard([&] { FormResize(); });
+      return 0;
+    case WM_ACTIVATE:
+      if (LOWORD(wp) != WA_INACTIVE) {
+        if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_)) ::SetFocus(lastFocus_);
+        else if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) ::SetFocus(hwnd_);
+        if (created_) Application::Guard([&] { FormActivate(); });
+      } else {
+        HWND f = GetFocus();
+        if (f && IsChild(hwnd_, f)) lastFocus_ = f;
+        if (created_) Application::Guard([&] { FormDeactivate(); });
+      }
+      return 0;
+    case WM_ERASEBKGND: {
+      if (backDC_) return 1;
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      HBRUSH br = CreateSolidBrush(BackColorRef());
+      FillRect(reinterpret_cast<HDC>(wp), &r, br);
+      DeleteObject(br);
+      return 1;
+    }
+    case WM_PRINTCLIENT:
+    case WM_PAINT: {
+      PAINTSTRUCT ps{};
+      HDC dc = msg == WM_PAINT ? BeginPaint(hwnd_, &ps) : reinterpret_cast<HDC>(wp);
+      if (msg == WM_PRINTCLIENT) {
+        RECT r;
+        GetClientRect(hwnd_, &r);
+        HBRUSH br = CreateSolidBrush(BackColorRef());
+        FillRect(dc, &r, br);
+        DeleteObject(br);
+      }
+      if (backDC_) BitBlt(dc, 0, 0, backW_, backH_, backDC_, 0, 0, SRCCOPY);
+      PaintGraphics(dc);
+      if (created_) Application::Guard([&] { FormPaint(dc); });
+      if (msg == WM_PAINT) EndPaint(hwnd_, &ps);
+      return 0;
+    }
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+    case WM_KEYUP: {
+      if (!created_) break;
+      int key = int(wp);
+      int shift = Application::KeyShiftState() | (msg == WM_SYSKEYDOWN ? ssAlt : 0);
+      Application::Guard([&] {
+        if (msg == WM_KEYUP) FormKeyUp(key, shift);
+        else FormKeyDown(key, shift);
+      });
+      if (key == 0) return 0;
+      return DefWindowProcA(hwnd_, msg, WPARAM(key), lp);
+    }
+    case WM_CHAR: {
+      if (!created_) break;
+      char k = char(wp);
+      Application::Guard([&] { FormKeyPress(k); });
+      return 0;
+    }
+    case WM_LBUTTONDOWN:
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+    case WM_LBUTTONDBLCLK: {
+      if (!created_) break;
+      MouseButton b = msg == WM_RBUTTONDOWN ? MouseButton::Right
+                      : msg == WM_MBUTTONDOWN ? MouseButton::Middle : MouseButton::Left;
+      int shift = (wp & MK_SHIFT ? ssShift : 0) | (wp & MK_CONTROL ? ssCtrl : 0) | (wp & MK_LBUTTON ? ssLeft : 0) |
+                  (wp & MK_RBUTTON ? ssRight : 0) | (wp & MK_MBUTTON ? ssMiddle : 0) |
+                  (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
+      if (msg == WM_LBUTTONDOWN) mouseDown_ = true;
+      Application::Guard([&] { FormMouseDown(b, shift, x, y); });
+      if (msg == WM_LBUTTONDBLCLK) Application::Guard([&] { FormDblClick(); });
+      return 0;
+    }
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
+      if (!created_) break;
+      MouseButton b = msg == WM_RBUTTONUP ? MouseButton::Right
+                      : msg == WM_MBUTTONUP ? MouseButton::Middle : MouseButton::Left;
+      int shift = (wp & MK_SHIFT ? ssShift : 0) | (wp & MK_CONTROL ? ssCtrl : 0);
+      bool click = msg == WM_LBUTTONUP && mouseDown_;
+      if (msg == WM_LBUTTONUP) mouseDown_ = false;
+      Application::Guard([&] { FormMouseUp(b, shift, x, y); });
+      if (click) Application::Guard([&] { FormClick(); });
+      if (msg == WM_RBUTTONUP) break;  // WM_CONTEXTMENU follows from the default handling
+      return 0;
+    }
+    case WM_MOUSEMOVE: {
+      if (!created_) break;
+      int shift = (wp & MK_SHIFT ? ssShift : 0) | (wp & MK_CONTROL ? ssCtrl : 0) | (wp & MK_LBUTTON ? ssLeft : 0) |
+                  (wp & MK_RBUTTON ? ssRight : 0);
+      Application::Guard([&] { FormMouseMove(shift, x, y); });
+      return 0;
+    }
+    default:
+      if (msg >= WM_USER && msg < 0x8000) {
+        if (created_) Application::Guard([&] { UserMessage(msg, wp, lp); });
+        return 0;
+      }
+      break;
+  }
+  return Control::HandleMessage(msg, wp, lp);
+}
+
+}  // namespace tk

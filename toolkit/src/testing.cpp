@@ -1,0 +1,365 @@
+// The in-process GUI test harness.
+#include "toolkit/testing.h"
+
+#include <gtest/gtest.h>
+
+#include <deque>
+
+namespace tk::testing {
+
+namespace {
+
+bool Usable(const Control& c, const char* what) {
+  HWND h = c.hwnd();
+  if (!h) {
+    ADD_FAILURE() << what << ": the control has no window";
+    return false;
+  }
+  if (!IsWindowVisible(h)) {
+    ADD_FAILURE() << what << ": the control is not visible";
+    return false;
+  }
+  for (HWND w = h; w; w = GetParent(w)) {
+    if (!IsWindowEnabled(w)) {
+      ADD_FAILURE() << what << ": the control (or a window holding it) is disabled";
+      return false;
+    }
+    if (!(GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return true;
+}
+
+HWND ParentOf(const Control& c) { return GetParent(c.hwnd()); }
+
+bool IsButtonLike(const Control& c) {
+  return dynamic_cast<const Button*>(&c) || dynamic_cast<const CheckBox*>(&c);
+}
+
+// ---- queued actions for modal loops ----
+
+struct Pending {
+  std::function<void()> fn;
+  DWORD deadline;
+};
+
+// A modal loop: a system dialog's window, or the serial of a ShowModal loop.
+struct LoopKey {
+  HWND dialog = nullptr;
+  int serial = 0;
+  bool operator==(const LoopKey& o) const { return dialog == o.dialog && serial == o.serial; }
+  bool Any() const { return dialog || serial; }
+};
+
+struct ModalQueue {
+  std::deque<Pending> queue;
+  LoopKey last;
+  HWND window = nullptr;
+  bool running = false;
+};
+
+ModalQueue& Q() {
+  static ModalQueue q;
+  return q;
+}
+
+BOOL CALLBACK FindDialog(HWND h, LPARAM lp) {
+  char cls[16] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (std::string(cls) == "#32770" && IsWindowVisible(h) && IsWindowEnabled(h)) {
+    *reinterpret_cast<HWND*>(lp) = h;
+  }
+  return TRUE;
+}
+
+LoopKey CurrentModalLoop() {
+  LoopKey k;
+  EnumThreadWindows(GetCurrentThreadId(), FindDialog, reinterpret_cast<LPARAM>(&k.dialog));
+  if (k.dialog) return k;
+  Form* f = Application::ModalForm();
+  if (f && f->hwnd() && f->Visible()) k.serial = Application::ModalSerial();
+  return k;
+}
+
+const UINT_PTR kModalTimer = 1;
+
+LRESULT CALLBACK QueueProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg != WM_TIMER || wp != kModalTimer) return DefWindowProcA(h, msg, wp, lp);
+  ModalQueue& q = Q();
+  if (q.queue.empty()) {
+    KillTimer(h, kModalTimer);
+    q.running = false;
+    return 0;
+  }
+  LoopKey now = CurrentModalLoop();
+  if (now.Any() && !(now == q.last)) {
+    q.last = now;
+    Pending p = std::move(q.queue.front());
+    q.queue.pop_front();
+    p.fn();
+    return 0;
+  }
+  if (GetTickCount() > q.queue.front().deadline) {
+    q.queue.pop_front();
+    ADD_FAILURE() << "WhileModal: no modal window came up in time";
+  }
+  return 0;
+}
+
+HWND QueueWindow() {
+  ModalQueue& q = Q();
+  if (!q.window) {
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = QueueProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "tkTestQueue";
+    RegisterClassA(&wc);
+    q.window = CreateWindowExA(0, "tkTestQueue", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, wc.hInstance, nullptr);
+  }
+  return q.window;
+}
+
+LPARAM Point(int x, int y) { return MAKELPARAM(x, y); }
+
+WPARAM MouseKeys(MouseButton b, int shift, bool down) {
+  WPARAM w = 0;
+  if (shift & ssShift) w |= MK_SHIFT;
+  if (shift & ssCtrl) w |= MK_CONTROL;
+  if (down) w |= b == MouseButton::Left ? MK_LBUTTON : b == MouseButton::Right ? MK_RBUTTON : MK_MBUTTON;
+  return w;
+}
+
+char CharFor(int vk, int shift) {
+  if (shift & ssAlt) return 0;
+  if (vk >= 'A' && vk <= 'Z') {
+    if (shift & ssCtrl) return char(vk - 'A' + 1);
+    return (shift & ssShift) ? char(vk) : char(vk - 'A' + 'a');
+  }
+  if (shift & ssCtrl) return 0;
+  if (vk >= '0' && vk <= '9') return char(vk);
+  switch (vk) {
+    case VK_RETURN: return '\r';
+    case VK_ESCAPE: return 27;
+    case VK_TAB: return '\t';
+    case VK_BACK: return 8;
+    case VK_SPACE: return ' ';
+    default: return 0;
+  }
+}
+
+bool SendKey(HWND target, int vk, int shift) {
+  ScopedShift s(shift);
+  MSG down{};
+  down.hwnd = target;
+  down.message = (shift & ssAlt) ? WM_SYSKEYDOWN : WM_KEYDOWN;
+  down.wParam = WPARAM(vk);
+  down.lParam = 1;
+  bool consumed = Application::Dispatch(down, false);
+  if (!consumed) {
+    char ch = CharFor(vk, shift);
+    if (ch && IsWindow(target)) {
+      MSG c{};
+      c.hwnd = target;
+      c.message = WM_CHAR;
+      c.wParam = WPARAM(static_cast<unsigned char>(ch));
+      c.lParam = 1;
+      Application::Dispatch(c, false);
+    }
+  }
+  if (IsWindow(target)) {
+    MSG up{};
+    up.hwnd = target;
+    up.message = (shift & ssAlt) ? WM_SYSKEYUP : WM_KEYUP;
+    up.wParam = WPARAM(vk);
+    up.lParam = LPARAM(0xC0000001);
+    Application::Dispatch(up, false);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Pump() {
+  Application::Initialize();
+  DWORD start = GetTickCount();
+  MSG m;
+  int idle = 0;
+  while (idle < 2 && GetTickCount() - start < 5000) {
+    if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      idle = 0;
+      if (m.message == WM_QUIT) continue;  // Terminate() has set its flag already
+      Application::Dispatch(m);
+    } else {
+      ++idle;
+    }
+  }
+}
+
+void PumpFor(unsigned ms) {
+  Application::Initialize();
+  DWORD start = GetTickCount();
+  MSG m;
+  while (GetTickCount() - start < ms) {
+    if (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+      if (m.message != WM_QUIT) Application::Dispatch(m);
+    } else {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+  }
+}
+
+bool Click(Control& c) {
+  if (!Usable(c, "Click")) return false;
+  if (IsButtonLike(c)) {
+    SendMessageA(c.hwnd(), BM_CLICK, 0, 0);
+    return true;
+  }
+  int x = c.ClientWidth() / 2, y = c.ClientHeight() / 2;
+  return MouseDown(c, x, y) && MouseUp(c, x, y);
+}
+
+bool DblClick(Control& c) {
+  if (!Usable(c, "DblClick")) return false;
+  int x = c.ClientWidth() / 2, y = c.ClientHeight() / 2;
+  if (IsButtonLike(c)) {
+    SendMessageA(GetParent(c.hwnd()), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(c.hwnd()), BN_DOUBLECLICKED),
+                 reinterpret_cast<LPARAM>(c.hwnd()));
+    return true;
+  }
+  HWND h = c.hwnd();
+  SendMessageA(h, WM_LBUTTONDOWN, MK_LBUTTON, Point(x, y));
+  SendMessageA(h, WM_LBUTTONUP, 0, Point(x, y));
+  SendMessageA(h, WM_LBUTTONDBLCLK, MK_LBUTTON, Point(x, y));
+  SendMessageA(h, WM_LBUTTONUP, 0, Point(x, y));
+  return true;
+}
+
+bool MouseDown(Control& c, int x, int y, MouseButton b, int shift) {
+  if (!Usable(c, "MouseDown")) return false;
+  ScopedShift s(shift);
+  UINT msg = b == MouseButton::Left ? WM_LBUTTONDOWN : b == MouseButton::Right ? WM_RBUTTONDOWN : WM_MBUTTONDOWN;
+  SendMessageA(c.hwnd(), msg, MouseKeys(b, shift, true), Point(x, y));
+  return true;
+}
+
+bool MouseUp(Control& c, int x, int y, MouseButton b, int shift) {
+  if (!Usable(c, "MouseUp")) return false;
+  ScopedShift s(shift);
+  UINT msg = b == MouseButton::Left ? WM_LBUTTONUP : b == MouseButton::Right ? WM_RBUTTONUP : WM_MBUTTONUP;
+  SendMessageA(c.hwnd(), msg, MouseKeys(b, shift, false), Point(x, y));
+  return true;
+}
+
+bool MouseMove(Control& c, int x, int y, int shift) {
+  if (!Usable(c, "MouseMove")) return false;
+  ScopedShift s(shift);
+  SendMessageA(c.hwnd(), WM_MOUSEMOVE, MouseKeys(MouseButton::Left, shift, false), Point(x, y));
+  return true;
+}
+
+bool TypeText(Edit& e, const std::string& text) {
+  if (!Usable(e, "TypeText")) return false;
+  e.SetFocus();
+  for (char ch : text) {
+    if (!e.hwnd()) return false;
+    if (ch == '\r' || ch == '\n') {
+      SendKey(e.hwnd(), VK_RETURN, 0);
+      continue;
+    }
+    if (ch == '\t') {
+      SendKey(e.hwnd(), VK_TAB, 0);
+      continue;
+    }
+    MSG m{};
+    m.hwnd = e.hwnd();
+    m.message = WM_CHAR;
+    m.wParam = WPARAM(static_cast<unsigned char>(ch));
+    m.lParam = 1;
+    Application::Dispatch(m, false);
+  }
+  return true;
+}
+
+bool PressKey(Form& f, int vk, int shift) {
+  if (!Usable(f, "PressKey")) return false;
+  HWND focus = GetFocus();
+  HWND target = (focus && GetAncestor(focus, GA_ROOT) == f.hwnd()) ? focus : f.hwnd();
+  return SendKey(target, vk, shift);
+}
+
+bool PressKey(Control& c, int vk, int shift) {
+  if (!Usable(c, "PressKey")) return false;
+  c.SetFocus();
+  HWND target = c.hwnd();
+  HWND focus = GetFocus();
+  if (focus && IsChild(target, focus)) target = focus;  // the edit inside a combo box
+  return SendKey(target, vk, shift);
+}
+
+bool ChooseItem(ComboBox& c, int index) {
+  if (!Usable(c, "ChooseItem")) return false;
+  if (index < 0 || index >= c.ItemCount()) {
+    ADD_FAILURE() << "ChooseItem: no item " << index;
+    return false;
+  }
+  c.Choose(index);
+  return true;
+}
+
+bool ChooseItem(ComboBox& c, const std::string& text) {
+  int i = c.IndexOf(text);
+  if (i < 0) {
+    ADD_FAILURE() << "ChooseItem: no item \"" << text << "\"";
+    return false;
+  }
+  return ChooseItem(c, i);
+}
+
+bool ChooseItem(ListBox& l, int index) {
+  if (!Usable(l, "ChooseItem")) return false;
+  if (index < 0 || index >= l.ItemCount()) {
+    ADD_FAILURE() << "ChooseItem: no item " << index;
+    return false;
+  }
+  l.SetSelected(index, true);
+  SendMessageA(ParentOf(l), WM_COMMAND, MAKEWPARAM(GetDlgCtrlID(l.hwnd()), LBN_SELCHANGE), reinterpret_cast<LPARAM>(l.hwnd()));
+  return true;
+}
+
+bool Scroll(ScrollBar& s, int code, int pos) {
+  if (!Usable(s, "Scroll")) return false;
+  bool vertical = GetWindowLongA(s.hwnd(), GWL_STYLE) & SBS_VERT;
+  SendMessageA(ParentOf(s), vertical ? WM_VSCROLL : WM_HSCROLL, MAKEWPARAM(code, pos), reinterpret_cast<LPARAM>(s.hwnd()));
+  return true;
+}
+
+std::string WindowText(HWND h) {
+  char buf[4096] = {};
+  GetWindowTextA(h, buf, sizeof buf);
+  return buf;
+}
+
+bool IsShowing(const Control& c) { return c.hwnd() && IsWindowVisible(c.hwnd()); }
+
+bool IsEnabled(const Control& c) {
+  for (HWND w = c.hwnd(); w; w = GetParent(w)) {
+    if (!IsWindowEnabled(w)) return false;
+    if (!(GetWindowLongA(w, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return c.hwnd() != nullptr;
+}
+
+void WhileModal(std::function<void()> fn, unsigned timeoutMs) {
+  ModalQueue& q = Q();
+  HWND w = QueueWindow();
+  // A modal loop that is running already is not the one a new action waits for.
+  if (q.queue.empty()) q.last = CurrentModalLoop();
+  q.queue.push_back(Pending{std::move(fn), GetTickCount() + timeoutMs});
+  if (!q.running) {
+    SetTimer(w, kModalTimer, 10, nullptr);
+    q.running = true;
+  }
+}
+
+int PendingModalActions() { return int(Q().queue.size()); }
+
+}  // namespace tk::testing

@@ -1,0 +1,315 @@
+// Controls driven as a user would, and their behaviour when changed from code.
+#include <gtest/gtest-spi.h>
+#include <gtest/gtest.h>
+
+#include "platform/platform.h"
+#include "toolkit/testing.h"
+
+namespace tt = tk::testing;
+
+namespace {
+
+class ControlsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform::test::ClearBoxes();
+    form.SetBounds(50, 50, 400, 300);
+    form.Show();
+  }
+  void TearDown() override { tt::Pump(); }
+  tk::Form form;
+};
+
+TEST_F(ControlsTest, ComboItemIndexFromCodeFiresOnClickEveryTime) {
+  tk::ComboBox cbo(form);
+  cbo.SetItems({"Red", "Green", "Blue"});
+  std::vector<int> clicks;
+  int changes = 0;
+  cbo.OnClick = [&] { clicks.push_back(cbo.ItemIndex()); };
+  cbo.OnChange = [&] { ++changes; };
+  cbo.SetItemIndex(1);
+  cbo.SetItemIndex(1);
+  cbo.SetItemIndex(-1);
+  EXPECT_EQ(clicks, (std::vector<int>{1, 1, -1}));
+  EXPECT_EQ(changes, 0);
+  EXPECT_EQ(cbo.Text(), "");
+  // The user's choice raises OnClick and OnChange.
+  ASSERT_TRUE(tt::ChooseItem(cbo, "Blue"));
+  EXPECT_EQ(clicks.back(), 2);
+  EXPECT_EQ(changes, 1);
+  EXPECT_EQ(cbo.Text(), "Blue");
+  EXPECT_EQ(cbo.Item(0), "Red");
+  EXPECT_EQ(cbo.ItemCount(), 3);
+  EXPECT_THROW(cbo.Item(7), std::out_of_range);
+}
+
+TEST_F(ControlsTest, EditableComboAndListBox) {
+  tk::ComboBox cbo(form, tk::ComboBox::Style::DropDown);
+  cbo.SetItems({"Arial", "Courier"});
+  cbo.SetText("Tahoma");
+  EXPECT_EQ(cbo.Text(), "Tahoma");
+  EXPECT_EQ(cbo.ItemIndex(), -1);
+  cbo.SetStyle(tk::ComboBox::Style::DropDownList);
+  EXPECT_EQ(cbo.Items(), (std::vector<std::string>{"Arial", "Courier"}));
+
+  tk::ListBox list(form);
+  list.SetItems({"one", "two", "three"});
+  int clicks = 0, dbl = 0;
+  list.OnClick = [&] { ++clicks; };
+  list.OnDblClick = [&] { ++dbl; };
+  list.SetItemIndex(2);
+  EXPECT_EQ(clicks, 0) << "a list box's ItemIndex set from code raises nothing";
+  ASSERT_TRUE(tt::ChooseItem(list, 1));
+  EXPECT_EQ(clicks, 1);
+  EXPECT_EQ(list.ItemIndex(), 1);
+  list.SetItem(1, "TWO");
+  EXPECT_EQ(list.Item(1), "TWO");
+  EXPECT_EQ(list.ItemIndex(), 1);
+  EXPECT_EQ(list.IndexOf("three"), 2);
+  EXPECT_EQ(list.IndexOf("four"), -1);
+}
+
+TEST_F(ControlsTest, CheckBoxAndRadioGroups) {
+  tk::CheckBox chk(form, "Protected");
+  int chkClicks = 0;
+  chk.OnClick = [&] { ++chkClicks; };
+  ASSERT_TRUE(tt::Click(chk));
+  EXPECT_TRUE(chk.Checked());
+  EXPECT_EQ(chkClicks, 1);
+  chk.SetChecked(true);  // no change, no event
+  EXPECT_EQ(chkClicks, 1);
+  chk.SetChecked(false);
+  EXPECT_EQ(chkClicks, 2);
+
+  tk::RadioButton a(form, "A"), b(form, "B");
+  tk::GroupBox other(form, "Other");
+  tk::RadioButton c(other, "C"), d(other, "D");
+  std::string order;
+  a.OnClick = [&] { order += 'a'; };
+  b.OnClick = [&] { order += 'b'; };
+  c.SetChecked(true);
+  tt::Click(a);
+  EXPECT_TRUE(a.Checked());
+  tt::Click(b);
+  EXPECT_TRUE(b.Checked());
+  EXPECT_FALSE(a.Checked());
+  EXPECT_TRUE(c.Checked()) << "radio buttons in another container form their own group";
+  b.SetChecked(true);  // already checked: nothing
+  a.SetChecked(true);
+  EXPECT_EQ(order, "aba");
+  EXPECT_FALSE(b.Checked());
+}
+
+TEST_F(ControlsTest, EditTypingAndProperties) {
+  tk::Edit e(form);
+  int changes = 0;
+  e.OnChange = [&] { ++changes; };
+  e.OnKeyPress = [](char& k) {
+    if (k == '!') k = 0;
+    if (k >= 'a' && k <= 'z') k = char(k - 'a' + 'A');
+  };
+  ASSERT_TRUE(tt::TypeText(e, "ab!c"));
+  EXPECT_EQ(e.Text(), "ABC");
+  EXPECT_EQ(changes, 3);
+  e.SetSelStart(1);
+  e.SetSelLength(1);
+  EXPECT_EQ(e.SelText(), "B");
+  e.SetSelText("xy");
+  EXPECT_EQ(e.Text(), "AxyC");
+
+  e.SetText("");
+  e.SetMaxLength(4);
+  e.OnKeyPress = nullptr;
+  tt::TypeText(e, "123456");
+  EXPECT_EQ(e.Text(), "1234");
+  tt::TypeText(e, "\b\b");
+  EXPECT_EQ(e.Text(), "12");
+
+  e.SetReadOnly(true);
+  tt::TypeText(e, "9");
+  EXPECT_EQ(e.Text(), "12");
+  e.SetReadOnly(false);
+
+  e.SetPasswordChar('*');
+  EXPECT_EQ(SendMessageA(e.hwnd(), EM_GETPASSWORDCHAR, 0, 0), '*');
+  EXPECT_EQ(e.Text(), "12") << "the text stays readable from code";
+}
+
+TEST_F(ControlsTest, MemoLinesAndAlignmentChangeKeepTheText) {
+  tk::Edit memo(form, tk::Edit::Options{true, true, false, true, true});
+  memo.SetBounds(10, 10, 200, 100);
+  memo.SetFont(tk::Font{"Arial", 12, 0, true});
+  memo.SetText("one\ntwo\r\nthree");
+  EXPECT_EQ(memo.Lines(), (std::vector<std::string>{"one", "two", "three"}));
+  HWND before = memo.hwnd();
+  memo.SetReadOnly(true);
+  memo.SetAlignment(tk::Alignment::Center);
+  EXPECT_NE(memo.hwnd(), before) << "the alignment needs a new window";
+  EXPECT_TRUE(GetWindowLongA(memo.hwnd(), GWL_STYLE) & ES_CENTER);
+  EXPECT_EQ(memo.Lines().size(), 3u);
+  EXPECT_EQ(memo.Left(), 10);
+  EXPECT_EQ(memo.Width(), 200);
+  EXPECT_TRUE(memo.ReadOnly());
+  EXPECT_TRUE(SendMessageA(memo.hwnd(), WM_GETFONT, 0, 0) != 0);
+  EXPECT_EQ(memo.GetFont().name, "Arial");
+  EXPECT_TRUE(memo.GetFont().bold);
+  int changes = 0;
+  memo.OnChange = [&] { ++changes; };
+  memo.SetText("x");
+  EXPECT_EQ(changes, 1) << "events stay bound after the window is re-created";
+}
+
+TEST_F(ControlsTest, ScrollBarRangeStepsAndEvents) {
+  tk::ScrollBar sb(form);
+  sb.SetParams(5, 1, 10);
+  sb.SetSmallChange(1);
+  sb.SetLargeChange(3);
+  std::vector<std::pair<int, int>> scrolls;
+  int changes = 0;
+  sb.OnScroll = [&](int code, int& pos) { scrolls.push_back({code, pos}); };
+  sb.OnChange = [&] { ++changes; };
+  struct Case {
+    int code, pos, expected;
+  };
+  for (Case c : {Case{SB_LINEDOWN, 0, 6}, Case{SB_PAGEDOWN, 0, 9}, Case{SB_PAGEDOWN, 0, 10}, Case{SB_LINEUP, 0, 9},
+                 Case{SB_THUMBPOSITION, 3, 3}, Case{SB_TOP, 0, 1}, Case{SB_BOTTOM, 0, 10}}) {
+    ASSERT_TRUE(tt::Scroll(sb, c.code, c.pos));
+    EXPECT_EQ(sb.Position(), c.expected) << "code " << c.code;
+  }
+  EXPECT_EQ(scrolls.size(), 7u);
+  EXPECT_EQ(changes, 7);
+  tt::Scroll(sb, SB_LINEDOWN);  // at the end: no change
+  EXPECT_EQ(changes, 7);
+  sb.SetPosition(-4);
+  EXPECT_EQ(sb.Position(), 1);
+  EXPECT_EQ(changes, 8);
+  sb.SetPosition(1);
+  EXPECT_EQ(changes, 8);
+  EXPECT_THROW(sb.SetParams(0, 5, 4), std::invalid_argument);
+}
+
+TEST_F(ControlsTest, LabelsPanelsAndClicks) {
+  tk::Label lbl(form, "&Name:");
+  tk::Panel pnl(form, "Ready");
+  int lblClicks = 0, pnlClicks = 0, pnlDbl = 0;
+  std::vector<int> downs;
+  lbl.OnClick = [&] { ++lblClicks; };
+  pnl.OnClick = [&] { ++pnlClicks; };
+  pnl.OnDblClick = [&] { ++pnlDbl; };
+  pnl.OnMouseDown = [&](tk::MouseButton, int shift, int x, int y) { downs.push_back(x * 1000 + y); };
+  lbl.SetBounds(5, 5, 60, 15);
+  pnl.SetBounds(5, 30, 100, 40);
+  tt::Click(lbl);
+  tt::Click(pnl);
+  tt::DblClick(pnl);
+  EXPECT_EQ(lblClicks, 1);
+  EXPECT_EQ(pnlClicks, 2);
+  EXPECT_EQ(pnlDbl, 1);
+  ASSERT_FALSE(downs.empty());
+  EXPECT_EQ(downs[0], 50 * 1000 + 20);
+  EXPECT_EQ(pnl.Caption(), "Ready");
+  lbl.SetAutoSize(true);
+  lbl.SetCaption("A much longer caption");
+  EXPECT_GT(lbl.Width(), 60);
+  lbl.SetHint("The name of this deck.");
+  EXPECT_EQ(lbl.Hint(), "The name of this deck.");
+}
+
+TEST_F(ControlsTest, DisabledOrHiddenControlsCannotBeUsed) {
+  tk::Button b(form, "Go");
+  int clicks = 0;
+  b.OnClick = [&] { ++clicks; };
+  b.SetEnabled(false);
+  ::testing::TestPartResultArray failures;
+  {
+    ::testing::ScopedFakeTestPartResultReporter reporter(::testing::ScopedFakeTestPartResultReporter::INTERCEPT_ONLY_CURRENT_THREAD, &failures);
+    EXPECT_FALSE(tt::Click(b));
+    b.SetEnabled(true);
+    b.Hide();
+    EXPECT_FALSE(tt::Click(b));
+  }
+  EXPECT_EQ(failures.size(), 2);
+  EXPECT_EQ(clicks, 0);
+  b.Show();
+  EXPECT_TRUE(tt::Click(b));
+  EXPECT_EQ(clicks, 1);
+}
+
+TEST_F(ControlsTest, AlignedPanelsFollowTheForm) {
+  tk::Panel top(form), bottom(form), client(form);
+  top.SetHeight(41);
+  top.SetAlign(tk::Align::Top);
+  bottom.SetHeight(30);
+  bottom.SetAlign(tk::Align::Bottom);
+  client.SetAlign(tk::Align::Client);
+  form.SetClientSize(300, 200);
+  EXPECT_EQ(top.Top(), 0);
+  EXPECT_EQ(top.Width(), 300);
+  EXPECT_EQ(bottom.Top(), 170);
+  EXPECT_EQ(client.Top(), 41);
+  EXPECT_EQ(client.Height(), 129);
+  bottom.Hide();
+  EXPECT_EQ(client.Height(), 159);
+}
+
+TEST_F(ControlsTest, StatusProgressAndTabs) {
+  tk::StatusBar sb(form);
+  sb.SetPanels({100, 80, -1});
+  sb.SetPanelText(1, "12 %");
+  EXPECT_EQ(sb.PanelText(1), "12 %");
+  EXPECT_EQ(sb.PanelCount(), 3);
+
+  tk::ProgressBar pb(form);
+  pb.SetRange(0, 60);
+  pb.SetPosition(45);
+  EXPECT_EQ(pb.Position(), 45);
+  pb.SetPosition(99);
+  EXPECT_EQ(pb.Position(), 60);
+
+  tk::TabControl tabs(form);
+  tk::Panel& p1 = tabs.AddPage("&Colors && Fonts");
+  tk::Panel& p2 = tabs.AddPage("&View");
+  tk::CheckBox onPage(p2, "Centre");
+  int clicks = 0;
+  onPage.OnClick = [&] { ++clicks; };
+  EXPECT_EQ(tabs.PageIndex(), 0);
+  EXPECT_TRUE(p1.Visible());
+  EXPECT_FALSE(p2.Visible());
+  EXPECT_EQ(tabs.PageCaption(0), "&Colors && Fonts");
+  tabs.SetPageIndex(1);
+  EXPECT_TRUE(p2.Visible());
+  EXPECT_FALSE(p1.Visible());
+  tt::Click(onPage);
+  EXPECT_EQ(clicks, 1) << "controls on a page deliver their events";
+}
+
+TEST_F(ControlsTest, ColorsFontsAndBitmapButtons) {
+  tk::Label lbl(form, "x");
+  form.SetColor(tk::clNavy);
+  EXPECT_EQ(lbl.BackColorRef(), RGB(0, 0, 128)) << "a label takes its container's colour";
+  lbl.SetColor(tk::clYellow);
+  EXPECT_EQ(lbl.BackColorRef(), RGB(255, 255, 0));
+  tk::Edit e(form);
+  EXPECT_EQ(e.BackColorRef(), GetSysColor(COLOR_WINDOW));
+  form.SetFont(tk::Font{"Arial", 10, 13, true});
+  EXPECT_EQ(lbl.GetFont().name, "Arial");
+  EXPECT_EQ(reinterpret_cast<HFONT>(SendMessageA(lbl.hwnd(), WM_GETFONT, 0, 0)), form.FontHandle());
+  lbl.SetFontColor(tk::clWhite);
+  EXPECT_EQ(lbl.TextColorRef(), RGB(255, 255, 255));
+
+  tk::Button bb(form, "Correct");
+  HDC screen = GetDC(nullptr);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, 16, 16);
+  ReleaseDC(nullptr, screen);
+  tk::Bitmap glyph;
+  glyph.Assign(bmp);
+  bb.SetGlyph(std::move(glyph));
+  EXPECT_EQ(GetWindowLongA(bb.hwnd(), GWL_STYLE) & BS_TYPEMASK, BS_OWNERDRAW);
+  int clicks = 0;
+  bb.OnClick = [&] { ++clicks; };
+  bb.Refresh();
+  tt::Click(bb);
+  EXPECT_EQ(clicks, 1);
+}
+
+}  // namespace

@@ -1,0 +1,257 @@
+// Timers and menus with their shortcuts.
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+
+#include "platform/platform.h"
+#include "toolkit/testing.h"
+
+namespace tt = tk::testing;
+
+namespace {
+
+TEST(Timer, FiresOnlyWhenEnabledWithAnInterval) {
+  tk::Timer t(1000, false);
+  int ticks = 0;
+  t.OnTimer = [&] { ++ticks; };
+  tt::FireTimer(t);
+  EXPECT_EQ(ticks, 0);
+  EXPECT_FALSE(t.Running());
+  t.SetEnabled(true);
+  tt::FireTimer(t);
+  EXPECT_EQ(ticks, 1);
+  t.SetInterval(0);
+  EXPECT_FALSE(t.Running());
+  tt::FireTimer(t);
+  EXPECT_EQ(ticks, 1);
+}
+
+TEST(Timer, RealTicksComeThroughTheMessageLoop) {
+  tk::Timer on(20), off(20, false);
+  int onTicks = 0, offTicks = 0;
+  on.OnTimer = [&] { ++onTicks; };
+  off.OnTimer = [&] { ++offTicks; };
+  tt::PumpFor(250);
+  EXPECT_GE(onTicks, 2);
+  EXPECT_EQ(offTicks, 0);
+  on.SetEnabled(false);
+  int stopped = onTicks;
+  tt::PumpFor(100);
+  EXPECT_EQ(onTicks, stopped);
+}
+
+TEST(Timer, AnExceptionInATickIsReportedAndTheTimerGoesOn) {
+  platform::test::ClearBoxes();
+  tk::Timer t(20);
+  int ticks = 0;
+  t.OnTimer = [&] {
+    if (++ticks == 1) throw std::runtime_error("tick failed");
+  };
+  tt::PumpFor(200);
+  EXPECT_GE(ticks, 2);
+  ASSERT_GE(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, "tick failed");
+}
+
+TEST(ShortCut, Parsing) {
+  struct Case {
+    const char* text;
+    bool ok;
+    int vk, shift;
+  };
+  const Case cases[] = {
+      {"", true, 0, 0},
+      {"Ctrl+O", true, 'O', tk::ssCtrl},
+      {"ctrl+o", true, 'O', tk::ssCtrl},
+      {"Shift+Ctrl+S", true, 'S', tk::ssCtrl | tk::ssShift},
+      {"Alt+X", true, 'X', tk::ssAlt},
+      {"F1", true, VK_F1, 0},
+      {"F12", true, VK_F12, 0},
+      {"Del", true, VK_DELETE, 0},
+      {"Ctrl+Del", true, VK_DELETE, tk::ssCtrl},
+      {"Ins", true, VK_INSERT, 0},
+      {"Ctrl+1", true, '1', tk::ssCtrl},
+      {"PgDn", true, VK_NEXT, 0},
+      {"Hyper+K", false, 0, 0},
+      {"F99", false, 0, 0},
+      {"Ctrl+Banana", false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    int vk = -1, shift = -1;
+    EXPECT_EQ(tk::ParseShortCut(c.text, vk, shift), c.ok) << c.text;
+    if (c.ok) {
+      EXPECT_EQ(vk, c.vk) << c.text;
+      EXPECT_EQ(shift, c.shift) << c.text;
+    }
+  }
+}
+
+struct MenuForm : tk::Form {
+  tk::MainMenu MainMenu1{*this};
+  tk::MenuItem File1{MainMenu1, "&File"};
+  tk::MenuItem FileOpen{File1, "&Open...", "Ctrl+O"};
+  tk::MenuItem N1{File1, "-"};
+  tk::MenuItem FileExit{File1, "E&xit"};
+  tk::MenuItem Edit1{MainMenu1, "&Edit"};
+  tk::MenuItem ENextPair{Edit1, "&Next Pair", "Ctrl+N"};
+  tk::MenuItem Timing{MainMenu1, "&Timing"};
+  tk::MenuItem HighPerf{Timing, "&High Performance"};
+  tk::MenuItem Regular{Timing, "&Regular Timer"};
+  tk::MenuItem Help1{MainMenu1, "\b&Help"};
+  tk::MenuItem HelpContents{Help1, "&Contents", "F1"};
+  std::vector<std::string> log;
+  MenuForm() {
+    FileOpen.OnClick = [this] { log.push_back("open"); };
+    FileExit.OnClick = [this] { log.push_back("exit"); };
+    ENextPair.OnClick = [this] { log.push_back("next"); };
+    HelpContents.OnClick = [this] { log.push_back("help"); };
+    HighPerf.SetRadioItem(true);
+    Regular.SetRadioItem(true);
+    Regular.SetChecked(true);
+  }
+};
+
+std::string MenuText(HMENU m, int pos) {
+  char buf[128] = {};
+  GetMenuStringA(m, UINT(pos), buf, sizeof buf, MF_BYPOSITION);
+  return buf;
+}
+
+class MenuTest : public ::testing::Test {
+ protected:
+  void TearDown() override {
+    tk::Application::SetMainForm(nullptr);
+    tt::Pump();
+  }
+};
+
+TEST_F(MenuTest, TheMenuBarShowsCaptionsShortcutsAndStates) {
+  MenuForm f;
+  HMENU bar = GetMenu(f.hwnd());
+  ASSERT_EQ(bar, f.MainMenu1.Handle());
+  EXPECT_EQ(GetMenuItemCount(bar), 4);
+  EXPECT_EQ(MenuText(bar, 0), "&File");
+  EXPECT_EQ(MenuText(bar, 3), "&Help");
+  MENUITEMINFOA mi{};
+  mi.cbSize = sizeof mi;
+  mi.fMask = MIIM_FTYPE;
+  GetMenuItemInfoA(bar, 3, TRUE, &mi);
+  EXPECT_TRUE(mi.fType & MFT_RIGHTJUSTIFY) << "a leading backspace puts Help at the right end";
+  HMENU file = GetSubMenu(bar, 0);
+  ASSERT_NE(file, nullptr);
+  EXPECT_EQ(MenuText(file, 0), "&Open...\tCtrl+O");
+  EXPECT_EQ(GetMenuState(file, 1, MF_BYPOSITION) & MF_SEPARATOR, UINT(MF_SEPARATOR));
+  f.FileExit.SetEnabled(false);
+  EXPECT_TRUE(GetMenuState(file, 2, MF_BYPOSITION) & MF_GRAYED);
+  f.FileExit.SetVisible(false);
+  EXPECT_EQ(GetMenuItemCount(file), 2);
+  f.FileExit.SetVisible(true);
+  EXPECT_EQ(GetMenuItemCount(file), 3);
+  f.FileOpen.SetCaption("&Open Deck...");
+  EXPECT_EQ(MenuText(file, 0), "&Open Deck...\tCtrl+O");
+  {
+    tk::MenuItem extra(f.File1, "&Recent");
+    EXPECT_EQ(GetMenuItemCount(file), 4);
+  }
+  EXPECT_EQ(GetMenuItemCount(file), 3);
+}
+
+TEST_F(MenuTest, ClickRunsTheHandlerOnlyWhenEnabled) {
+  MenuForm f;
+  tt::ClickMenu(f.FileExit);
+  f.FileExit.SetEnabled(false);
+  tt::ClickMenu(f.FileExit);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"exit"}));
+  // The window's command message from a real menu selection arrives the same way.
+  f.FileExit.SetEnabled(true);
+  SendMessageA(f.hwnd(), WM_COMMAND, f.FileExit.Command(), 0);
+  EXPECT_EQ(f.log.size(), 2u);
+}
+
+TEST_F(MenuTest, RadioItemsOfAGroupExcludeEachOther) {
+  MenuForm f;
+  EXPECT_TRUE(f.Regular.Checked());
+  f.HighPerf.SetChecked(true);
+  EXPECT_FALSE(f.Regular.Checked());
+  HMENU timing = GetSubMenu(GetMenu(f.hwnd()), 2);
+  EXPECT_TRUE(GetMenuState(timing, 0, MF_BYPOSITION) & MF_CHECKED);
+  EXPECT_FALSE(GetMenuState(timing, 1, MF_BYPOSITION) & MF_CHECKED);
+}
+
+TEST_F(MenuTest, ShortcutsWorkWhileTheItemAndItsParentsAreEnabled) {
+  MenuForm f;
+  tk::Edit e(f);
+  f.Show();
+  tt::PressKey(e, 'O', tk::ssCtrl);
+  tt::PressKey(f, VK_F1);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"open", "help"}));
+  EXPECT_EQ(e.Text(), "") << "the shortcut key is not typed";
+  f.File1.SetEnabled(false);
+  tt::PressKey(e, 'O', tk::ssCtrl);
+  EXPECT_EQ(f.log.size(), 2u) << "a disabled parent blocks the shortcut";
+  f.File1.SetEnabled(true);
+  f.FileOpen.SetVisible(false);
+  tt::PressKey(e, 'O', tk::ssCtrl);
+  EXPECT_EQ(f.log.back(), "open") << "a hidden item still answers its shortcut";
+  tt::PressKey(e, 'O');  // without Ctrl: just a letter
+  EXPECT_EQ(e.Text(), "o");
+}
+
+TEST_F(MenuTest, MainFormShortcutsWorkFromOtherModelessFormsButNotUnderAModalOne) {
+  MenuForm main;
+  tk::Application::SetMainForm(&main);
+  main.Show();
+  tk::Form study;
+  tk::Edit memo(study);
+  study.Show();
+  tt::PressKey(memo, 'N', tk::ssCtrl);
+  EXPECT_EQ(main.log, (std::vector<std::string>{"next"}));
+
+  tk::Form dialog;
+  tk::Edit field(dialog);
+  tt::WhileModal([&] { tt::PressKey(field, 'N', tk::ssCtrl); dialog.Close(); });
+  dialog.ShowModal();
+  EXPECT_EQ(main.log.size(), 1u);
+}
+
+TEST_F(MenuTest, PopupMenuShortcutsAndContextOwner) {
+  tk::Form f;
+  tk::PopupMenu PopupMenu3(f);
+  tk::MenuItem Reset(PopupMenu3, "Reset Status Bar Statistics", "Ctrl+R");
+  int resets = 0;
+  Reset.OnClick = [&] { ++resets; };
+  tk::Panel bar(f);
+  bar.SetPopupMenu(&PopupMenu3);
+  EXPECT_EQ(bar.GetPopupMenu(), &PopupMenu3);
+  f.Show();
+  tt::PressKey(f, 'R', tk::ssCtrl);
+  tt::ClickMenu(Reset);
+  EXPECT_EQ(resets, 2);
+  EXPECT_EQ(Reset.OwnerForm(), &f);
+}
+
+}  // namespace
+
+namespace {
+
+// The harness reaches the system's own modal dialogs too.
+TEST(CommonDialogs, ColorDialogAnsweredThroughWhileModal) {
+  tk::ColorDialog dlg;
+  dlg.Value = tk::Rgb(0, 128, 0);
+  dlg.PreventFullOpen = true;
+  bool sawDialog = false;
+  tt::WhileModal([&] {
+    HWND box = GetActiveWindow();
+    char cls[16] = {};
+    GetClassNameA(box, cls, sizeof cls);
+    sawDialog = std::string(cls) == "#32770";
+    PostMessageA(box, WM_COMMAND, IDOK, 0);
+  });
+  EXPECT_TRUE(dlg.Execute());
+  EXPECT_TRUE(sawDialog);
+  EXPECT_EQ(dlg.Value, tk::Rgb(0, 128, 0));
+  tt::WhileModal([&] { PostMessageA(GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_FALSE(dlg.Execute());
+}
+
+}  // namespace

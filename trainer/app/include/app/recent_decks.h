@@ -1,0 +1,21 @@
+// The five most recently used decks, newest first, kept in the program settings file as
+// "UsedFilePath1" to "UsedFilePath5".
+#pragma once
+
+#include <array>
+#include <string>
+
+namespace cw {
+
+constexpr int RecentFileSlots = 5;
+// Places 0..4 are the list; place 5 takes the entry pushed out while the list is shifted.
+extern std::array<std::string, RecentFileSlots + 1> RecentFiles;
+
+// Reads the five keys into RecentFiles (a missing key gives an empty place).
+void ReadUsedFiles();
+// Moves or inserts path at the top of the list (exact comparison) and stores the list.
+void AddUsedFile(const std::string& path);
+// "&" + (index + 1) + two blanks + path, cut to 256 characters; "" for an empty place.
+std::string UsedFileCaption(int index);
+
+}  // namespace cw

@@ -1,0 +1,281 @@
+// The main window's deck routines: open, run, close, Save As and the Notepad commands.
+#include "app/deck_session.h"
+
+#include "app/deck_paths.h"
+#include "app/program_settings.h"
+#include "app/recent_decks.h"
+#include "deck/deck_files.h"
+#include "deck/deck_state.h"
+#include "deck/selection.h"
+#include "deck/settings.h"
+#include "deck/tostring.h"
+#include "platform/platform.h"
+
+namespace cw {
+
+namespace {
+
+using namespace platform;
+
+constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
+
+void appBox(MainView& view, TOstring& text, const char* title, unsigned style) {
+  MsgBox(view.OwnerWindow(), text.Str(), title, style | MB_APPLMODAL_ | MB_OK_);
+}
+
+void notepadRefused(const std::string& file) {
+  TOstring b(400);
+  b.AddString(file);
+  b.AddPChar(" Cannot Be Opened In NotePad: Its Path Is Too Long For The NotePad Command Line.");
+  MsgBox(nullptr, b.Str(), "Path Too Long", MB_ICONEXCLAMATION_ | MB_OK_);
+}
+
+// Runs the system's Notepad on file and waits; a command line that would be cut is refused.
+void notepadOn(const std::string& file) {
+  std::string commandLine;
+  if (!NotepadCommandLine(file, commandLine)) {
+    notepadRefused(file);
+    return;
+  }
+  RunAndWait(NotepadProgram(), commandLine, kShowNormal);
+}
+
+}  // namespace
+
+void InitCWSFile(MainView& view) {
+  PrintingDeck = 0;
+  RunFromEditor = 0;
+  RepeatQuestion = 0;
+  SessionCorrect = 0;
+  SessionIncorrect = 0;
+
+  std::string folder = DeckFolderPart(DeckFileName);
+  DeckDir = folder;
+  if (folder.empty()) {
+    folder = ProgramFolder();
+    DeckFileName = (folder + DeckFileName).substr(0, 255);
+  } else {
+    // A relative path with a folder part names a file below the current folder: make it whole
+    // before the current folder changes.
+    DeckFileName = FullPath(DeckFileName);
+    folder = DeckFolderPart(DeckFileName);
+    DeckDir = folder;
+  }
+
+  if (!FileExists(DeckFileName)) {
+    TOstring b(256);
+    b.AddString(DeckFileName);
+    b.AddPChar(" No Longer Exists.  It Was Probably Chosen From The \"Previous Files\" List But Has ");
+    b.AddPChar("Been Deleted Since Its Entry Onto The List.");
+    appBox(view, b, "No .CWS File", MB_ICONHAND_);
+    return;
+  }
+  ChangeDirectory(FolderToEnter(folder));
+  SetCompanionNames();
+  if (!IsDeckExtension(DeckFileName)) {
+    TOstring b(256);
+    b.AddString(DeckFileName);
+    b.AddPChar(" Does Not Have A .CWS Extension.  All Q&A Files Must Use The .CWS File Extension.");
+    appBox(view, b, "Q&A File Extension Error", MB_ICONHAND_);
+    return;
+  }
+
+  {
+    WaitCursor wait;
+    LoadStatus = 1;
+    NotepadReload = 0;
+    RestartNumerical = 0;
+    RestartOnePass = 0;
+    ReadOnlyDeck = 0;
+    uint32_t attributes = FileAttributes(DeckFileName);
+    if (attributes != ATTR_INVALID && (attributes & ATTR_READONLY)) {
+      TOstring b(256);
+      b.AddString(DeckFileName);
+      b.AddPChar(" Is A Read-Only File.  The File Will Operate Properly, But No ");
+      b.AddPChar("Permanent Changes Can Be Made To The Option Settings, Priority List, Etc.");
+      appBox(view, b, "Q&A Read-Only Warning", MB_ICONASTERISK_);
+      ReadOnlyDeck = 1;
+    }
+    if (!FolderWritable(folder)) {
+      ReadOnlyDeck = 1;
+      TOstring b(256);
+      b.AddString(DeckFileName);
+      b.AddPChar(" Is Located On A Write-Protected Or Read-Only Disk (Perhaps a CDROM).");
+      b.AddPChar("  The File Will Operate Properly, But No ");
+      b.AddPChar("Permanent Changes Can Be Made To The Option Settings, Priority List, Etc.");
+      appBox(view, b, "Q&A Write-Protected Disk Warning", MB_ICONASTERISK_);
+    }
+    AddUsedFile(DeckFileName);
+    view.UpdateUsedFileMenu();
+    try {
+      LoadDeck();
+    } catch (const DeckIoError& e) {
+      ShowIoError(e);
+      FreeDeck();
+      return;
+    }
+  }
+
+  switch (LoadStatus) {
+    case 1:
+      view.SetDeckMenusEnabled(true);
+      ShuffleInit = 1;
+      SessionActive = 1;
+      RunCWSFile(view);
+      break;
+    case 0: {
+      TOstring b(450);
+      b.AddString(DeckFileName);
+      b.AddPChar(" Has Invalid Or Corrupted Entries In The Data Stored In Its Associated .CWD File.");
+      b.AddPChar("  This File Cannot Be Used In Its Current State.  NotePad Will Now Be Opened With ");
+      b.AddString(DataFileName);
+      b.AddPChar(" Loaded To Allow You To Correct The Indicated Error.  After Correcting The");
+      b.AddPChar(" Error, Reopen The File To Continue.");
+      appBox(view, b, "Q&A SetUp Data Error", MB_ICONHAND_);
+      EditDataFileInNotepad();
+      FreeDeck();
+      break;
+    }
+    default: {
+      TOstring b(256);
+      b.AddString(DeckFileName);
+      b.AddPChar(" Does Not Appear To Contain Any Questions.  ");
+      b.AddPChar("Please Check That The Data Format Is Correct.  ");
+      b.AddPChar("See The Help Topic \"Creating And Editing Q&A Files\" For Additional Information.");
+      appBox(view, b, "Data Error", MB_ICONEXCLAMATION_);
+      FreeDeck();
+      break;
+    }
+  }
+}
+
+void RunCWSFile(MainView& view) {
+  RunStarting = 1;
+  RunFromEditor = 0;
+  SelectNextPair();
+  RunStarting = 0;
+  if (!SessionActive) {  // the run ended at once (no enabled pairs)
+    CmdLineStart = 0;
+    return;
+  }
+  if (CmdLineStart == 1) {
+    view.ShowQuestion(true);
+    CmdLineStart = 0;
+  } else {
+    view.ShowQuestion(false);
+  }
+}
+
+void CloseDeck(MainView& view) {
+  if (EditStoreActive == 1) view.CloseEditor();
+  SessionActive = 0;
+  view.CloseStudyWindows();
+  if (DeckAllocated()) {
+    try {
+      CloseDeckFiles();
+    } catch (const DeckIoError& e) {
+      ShowIoError(e);
+    }
+  }
+  FreeDeck();
+  view.SetDeckMenusEnabled(false);
+}
+
+std::string DialogStartFolder(const std::string& current) {
+  if (UseLastOpenDIR == 1) {
+    std::string dir = DeckFolderPart(RecentFiles[0]);
+    return dir.empty() ? dir : FolderToEnter(dir);
+  }
+  if (UseStartDIR == 1) return FolderToEnter(DeckFolderPart(StartDIR));
+  return current;
+}
+
+void SaveDeckAs(MainView& view) {
+  std::string name;
+  for (;;) {
+    if (!view.ChooseSaveAsName(name)) return;
+    name = WithDeckExtension(name);
+    if (!FileExists(name)) break;
+    if (SameDeckFile(name, DeckFileName)) {
+      CloseDeck(view);
+      InitCWSFile(view);
+      return;
+    }
+    TOstring b(500);
+    b.AddPChar("The .CWS File ");
+    b.AddString(name);
+    b.AddPChar(" Already Exists.  Replace The Contents Of");
+    b.AddPChar(" This File (And Update Its Companion .CWD File) With");
+    b.AddPChar(" The Current File - ");
+    b.AddString(DeckFileName);
+    b.AddPChar("??");
+    int answer = MsgBox(nullptr, b.Str(), "Replace Existing File?", MB_TASKMODAL_ | MB_ICONQUESTION_ | MB_YESNOCANCEL_);
+    if (answer == ID_YES) break;
+    if (answer != ID_NO) return;
+  }
+  AddUsedFile(name);
+  view.UpdateUsedFileMenu();
+  std::string dataCopy = DataCopyName(name);
+  std::string deckSource = DeckFileName, dataSource = DataFileName;
+  CloseDeck(view);
+  bool deckCopied = CopyFileTo(deckSource, name, false);
+  bool dataCopied = !FileExists(dataSource) || CopyFileTo(dataSource, dataCopy, false);
+  if (!deckCopied || !dataCopied) {
+    // The copy did not take: say so and open the original deck again rather than whatever the
+    // target held before.
+    TOstring b(600);
+    b.AddPChar("The Current File Could Not Be Copied To ");
+    b.AddString(deckCopied ? dataCopy : name);
+    b.AddPChar(".  The Current File - ");
+    b.AddString(deckSource);
+    b.AddPChar(" - Will Be Reopened.");
+    MsgBox(view.OwnerWindow(), b.Str(), "Save As Error", MB_APPLMODAL_ | MB_ICONHAND_ | MB_OK_);
+    DeckFileName = deckSource;
+    InitCWSFile(view);
+    return;
+  }
+  DeckFileName = name;
+  InitCWSFile(view);
+}
+
+int32_t RunAndWait(const std::string& application, const std::string& commandLine, int showMode) {
+  unsigned long code = 0;
+  if (!platform::RunAndWait(application, commandLine, showMode, &code)) return -1;
+  return int32_t(code);
+}
+
+void EditDeckInNotepad() {
+  if (NotepadBusy == 1) {
+    MsgBox(nullptr, "The Current .CWS File Is Already Open In NotePad", "Already Open", MB_ICONEXCLAMATION_ | MB_OK_);
+    return;
+  }
+  TOstring b(600);
+  b.AddPChar("Changes Made With NotePad Will Not Take Effect Until The .CWS File Is Closed And Reopened. ");
+  b.AddPChar("Any Changes Made With NotePad Will Be Overwritten If The Cardwise Editor Has Been Used ");
+  b.AddPChar("AT ANY TIME While The Current .CWS File Has Been Open.  We Recommended Using The Cardwise ");
+  b.AddPChar("Editor For More Robust And Error-Checked Performance, Reserving NotePad For Inspection Rather ");
+  b.AddPChar("Than Editing. ");
+  MsgBox(nullptr, b.Str(), "Editor Warning", MB_ICONEXCLAMATION_ | MB_OK_);
+  if (LoadStatus == 1) WriteSetUp();
+  notepadOn(DeckFileName);
+  NotepadBusy = 1;
+  NotepadReload = 1;
+  ReadSetUp();
+  NotepadReload = 0;
+  NotepadBusy = 0;
+}
+
+void EditDataFileInNotepad() {
+  if (NotepadBusy == 1) {
+    MsgBox(nullptr, "The Current .CWD File Is Already Open In NotePad", "Already Open", MB_ICONEXCLAMATION_ | MB_OK_);
+    return;
+  }
+  NotepadBusy = 1;
+  notepadOn(DataFileName);
+  NotepadReload = 1;
+  ReadSetUp();
+  NotepadReload = 0;
+  NotepadBusy = 0;
+}
+
+}  // namespace cw

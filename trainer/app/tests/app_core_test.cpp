@@ -1,0 +1,235 @@
+// The window-free rules of the program: deck paths, File New, the Notepad command line, the
+// running-copy caption test, the program settings file and the recent decks.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "app/deck_paths.h"
+#include "app/program_settings.h"
+#include "app/recent_decks.h"
+#include "deck/deck_state.h"
+#include "deck/settings.h"
+#include "platform/platform.h"
+
+namespace {
+
+// A fresh folder for one test, removed with its files afterwards.
+class TempFolder {
+ public:
+  TempFolder() {
+    std::string base = platform::CurrentDirectory();
+    for (int i = 0;; ++i) {
+      path_ = platform::IncludeTrailingBackslash(base) + "app_core_tmp" + std::to_string(i);
+      if (!platform::DirectoryExists(path_) && platform::MakeDirectory(path_)) break;
+    }
+  }
+  ~TempFolder() {
+    for (const std::string& f : platform::FindFiles(Path("*"))) {
+      platform::SetReadOnly(Path(f), false);
+      platform::RemoveFile(Path(f));
+    }
+    platform::RemoveFolder(path_);
+  }
+  const std::string& Dir() const { return path_; }
+  std::string Path(const std::string& name) const { return platform::IncludeTrailingBackslash(path_) + name; }
+ private:
+  std::string path_;
+};
+
+TEST(DeckPaths, FolderAndExtensionFollowTheLastSeparator) {
+  struct Case { const char* path; const char* folder; const char* ext; bool deck; };
+  const Case cases[] = {
+      {"C:\\DECKS\\GEO.CWS", "C:\\DECKS\\", ".CWS", true},
+      {"C:\\DECKS\\geo.cws", "C:\\DECKS\\", ".cws", true},
+      {"GEO.CWS", "", ".CWS", true},
+      {"C:GEO.CwS", "C:", ".CwS", true},
+      {"C:\\MY.DIR\\GEO", "C:\\MY.DIR\\", "", false},
+      {"C:\\DECKS\\GEO.TXT", "C:\\DECKS\\", ".TXT", false},
+      {"EXAMPLES\\CRDWSE40.CWS", "EXAMPLES\\", ".CWS", true},
+      {"C:\\GEO.CWS.BAK", "C:\\", ".BAK", false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.path);
+    EXPECT_EQ(cw::DeckFolderPart(c.path), c.folder);
+    EXPECT_EQ(cw::DeckExtension(c.path), c.ext);
+    EXPECT_EQ(cw::IsDeckExtension(c.path), c.deck);
+  }
+  EXPECT_EQ(cw::FolderToEnter("C:\\DECKS\\"), "C:\\DECKS");
+  EXPECT_EQ(cw::FolderToEnter("C:\\"), "C:\\");
+  EXPECT_EQ(cw::FolderToEnter("EXAMPLES\\"), "EXAMPLES");
+}
+
+TEST(DeckPaths, SaveAsAndNewNames) {
+  EXPECT_EQ(cw::WithDeckExtension("C:\\D\\GEO"), "C:\\D\\GEO.CWS");
+  EXPECT_EQ(cw::WithDeckExtension("C:\\MY.DIR\\GEO"), "C:\\MY.DIR\\GEO");  // a dot anywhere counts
+  EXPECT_EQ(cw::WithDeckExtension("GEO.cws"), "GEO.cws");
+  EXPECT_EQ(cw::DataCopyName("C:\\D\\GEO.CWS"), "C:\\D\\GEO.CWD");
+  EXPECT_EQ(cw::DataCopyName("C:\\D\\geo.cws"), "C:\\D\\geo.CWD");
+
+  TempFolder t;
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("OLD.CWS"), "x"));
+  EXPECT_EQ(cw::CheckNewDeckName(t.Path("OLD.CWS")), cw::NewDeckCheck::Exists);
+  EXPECT_EQ(cw::CheckNewDeckName(t.Path("NEW.CWS")), cw::NewDeckCheck::Ok);
+  EXPECT_EQ(cw::CheckNewDeckName(t.Path("NEW.cws")), cw::NewDeckCheck::BadExtension);
+  EXPECT_EQ(cw::CheckNewDeckName(t.Path("NEW.TXT")), cw::NewDeckCheck::BadExtension);
+  EXPECT_TRUE(cw::SameDeckFile(t.Path("OLD.CWS"), t.Path("OLD.CWS")));
+  EXPECT_FALSE(cw::SameDeckFile(t.Path("OLD.CWS"), t.Path("NEW.CWS")));
+}
+
+TEST(DeckPaths, NewDeckTemplateHasSevenCrLfLines) {
+  std::string t = cw::NewDeckTemplate();
+  std::vector<std::string> lines;
+  size_t pos = 0;
+  while (pos < t.size()) {
+    size_t end = t.find("\r\n", pos);
+    ASSERT_NE(end, std::string::npos) << "every line ends with CR LF";
+    lines.push_back(t.substr(pos, end - pos));
+    pos = end + 2;
+  }
+  ASSERT_EQ(lines.size(), 7u);
+  EXPECT_EQ(lines[0], "[Cardwise]");
+  EXPECT_EQ(lines[1].size(), 335u);
+  EXPECT_EQ(lines[1].back(), ' ');
+  EXPECT_NE(lines[1].find("requirements.^ ^Simply overwrite"), std::string::npos);
+  EXPECT_EQ(lines[6], "A3=Third dummy answer");
+}
+
+TEST(DeckPaths, NotepadCommandLineIsQuotedAndNeverCut) {
+  std::string line;
+  std::string longPath = "C:\\" + std::string(196, 'D') + ".CWS";  // 203 characters
+  ASSERT_TRUE(cw::NotepadCommandLine(longPath, line));
+  EXPECT_EQ(line, "NOTEPAD.EXE \"" + longPath + "\"");
+  ASSERT_TRUE(cw::NotepadCommandLine("C:\\MY DECKS\\A.CWD", line));
+  EXPECT_EQ(line, "NOTEPAD.EXE \"C:\\MY DECKS\\A.CWD\"");
+  // 12 + 2 + 241 = 255 fits; one more character would be cut, so it is refused.
+  std::string fits(241, 'x'), over(242, 'x');
+  EXPECT_TRUE(cw::NotepadCommandLine(fits, line));
+  EXPECT_FALSE(cw::NotepadCommandLine(over, line));
+  // The program is the system's Notepad by its full path, never a file found beside a deck.
+  std::string notepad = cw::NotepadProgram();
+  EXPECT_EQ(notepad, platform::IncludeTrailingBackslash(platform::WindowsDirectory()) + "NOTEPAD.EXE");
+}
+
+TEST(RunningCopy, CaptionTestLooksAtEightAsciiLetters) {
+  struct Case { const char* caption; bool match; };
+  const Case cases[] = {{"Cardwise32 v4.0", true}, {"CARDWISE", true}, {"cardwiseX", true},
+                        {"Cardwis", false}, {"", false}, {"Card wise", false}, {"XCardwise", false},
+                        {"Cardwis\xC9", false}};
+  for (const Case& c : cases) EXPECT_EQ(cw::IsRunningCopyCaption(c.caption), c.match) << c.caption;
+}
+
+TEST(ProgramSettings, TodayIsEightDigits) {
+  EXPECT_EQ(cw::MakeToday(2026, 12, 14), 20261214);
+  EXPECT_EQ(cw::MakeToday(2000, 1, 2), 20000102);
+  EXPECT_EQ(cw::MakeToday(1999, 10, 9), 19991009);
+}
+
+TEST(ProgramSettings, SwitchInAnyCase) {
+  EXPECT_TRUE(cw::IsPromotionSwitch("/H"));
+  EXPECT_TRUE(cw::IsPromotionSwitch("/h"));
+  EXPECT_FALSE(cw::IsPromotionSwitch("/HX"));
+  EXPECT_FALSE(cw::IsPromotionSwitch("H"));
+}
+
+class ProgramIni : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    cw::IniSection = "CARDWISE";
+    cw::ProgramIniPath = t.Path("CARDWISE.INI");
+    cw::StartDIR.clear();
+  }
+  void TearDown() override { platform::WriteProfileValue(nullptr, nullptr, nullptr, cw::ProgramIniPath.c_str()); }
+  std::string Value(const char* key) { return platform::ProfileString("CARDWISE", key, "<none>", cw::ProgramIniPath); }
+  TempFolder t;
+};
+
+TEST_F(ProgramIni, FirstStartWritesEveryDefault) {
+  cw::AppReadInfo();
+  const std::pair<const char*, const char*> expected[] = {
+      {"MainLeft", "10"}, {"MainTop", "10"}, {"MainWidth", "535"}, {"MainHeight", "240"}, {"StartDIR", ""},
+      {"UseLastOpenDIR", "1"}, {"UseStartDIR", "0"}, {"AutoSavePair", "0"}, {"AutoResetPage", "1"}};
+  for (const auto& e : expected) EXPECT_EQ(Value(e.first), e.second) << e.first;
+  EXPECT_EQ(cw::MainWidth, 535);
+  EXPECT_EQ(cw::UseLastOpenDIR, 1);
+  EXPECT_EQ(cw::AutoResetPage, 1);
+}
+
+TEST_F(ProgramIni, StoredThirtyThousandCountsAsMissingAndOtherValuesStay) {
+  cw::IniWriteStr("MainLeft", "30000");
+  cw::IniWriteStr("MainTop", "-20");
+  cw::IniWriteStr("MainWidth", "abc");  // no number reads as 0
+  cw::IniWriteStr("StartDIR", "C:\\DECKS\\");
+  cw::IniWriteStr("UseStartDIR", "  1");
+  cw::AppReadInfo();
+  EXPECT_EQ(cw::MainLeft, 10);
+  EXPECT_EQ(Value("MainLeft"), "10");
+  EXPECT_EQ(cw::MainTop, -20);
+  EXPECT_EQ(cw::MainWidth, 0);
+  EXPECT_EQ(cw::StartDIR, "C:\\DECKS\\");
+  EXPECT_EQ(cw::UseStartDIR, 1);
+  EXPECT_EQ(Value("StartDIR"), "C:\\DECKS\\");
+}
+
+TEST_F(ProgramIni, LocationRule) {
+  TempFolder windows;
+  // Nothing anywhere: the program folder's file, created later.
+  EXPECT_EQ(cw::LocateProgramIni(t.Dir(), windows.Dir()), t.Path("CARDWISE.INI"));
+  EXPECT_FALSE(platform::FileExists(t.Path("CARDWISE.INI")));
+  // Only the Windows folder has one: it is copied into the program folder.
+  ASSERT_TRUE(platform::WriteFileAtomic(windows.Path("CARDWISE.INI"), "[CARDWISE]\r\nMainLeft=77\r\n"));
+  EXPECT_EQ(cw::LocateProgramIni(t.Dir(), windows.Dir()), t.Path("CARDWISE.INI"));
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "MainLeft", "", t.Path("CARDWISE.INI")), "77");
+  // The program folder's own file wins from then on.
+  ASSERT_TRUE(platform::WriteFileAtomic(windows.Path("CARDWISE.INI"), "[CARDWISE]\r\nMainLeft=88\r\n"));
+  EXPECT_EQ(cw::LocateProgramIni(t.Dir(), windows.Dir()), t.Path("CARDWISE.INI"));
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "MainLeft", "", t.Path("CARDWISE.INI")), "77");
+  // The probe left nothing behind.
+  for (const std::string& f : platform::FindFiles(t.Path("*"))) EXPECT_EQ(f, "CARDWISE.INI");
+}
+
+TEST_F(ProgramIni, ProbeNeverTouchesAUsersFile) {
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("X2Y3Z1A4.ZZZ"), "keep me"));
+  EXPECT_TRUE(cw::FolderWritable(t.Dir()));
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("X2Y3Z1A4.ZZZ"), text));
+  EXPECT_EQ(text, "keep me");
+  EXPECT_EQ(platform::FindFiles(t.Path("*")).size(), 1u);
+  EXPECT_FALSE(cw::FolderWritable(t.Path("missing")));
+}
+
+TEST_F(ProgramIni, RecentDecksMoveToTheTopAndTheSixthDropsOut) {
+  struct Step { const char* open; std::vector<std::string> after; };
+  const Step steps[] = {
+      {"A", {"A"}},
+      {"B", {"B", "A"}},
+      {"C", {"C", "B", "A"}},
+      {"D", {"D", "C", "B", "A"}},
+      {"E", {"E", "D", "C", "B", "A"}},
+      {"C", {"C", "E", "D", "B", "A"}},  // third becomes first, fourth and fifth stay
+      {"F", {"F", "C", "E", "D", "B"}},  // a sixth pushes the fifth out
+      {"f", {"f", "F", "C", "E", "D"}},  // letter case makes another entry
+  };
+  for (const Step& s : steps) {
+    cw::AddUsedFile(s.open);
+    cw::ReadUsedFiles();
+    for (size_t i = 0; i < s.after.size(); ++i) EXPECT_EQ(cw::RecentFiles[i], s.after[i]) << "after " << s.open;
+  }
+  EXPECT_EQ(cw::UsedFileCaption(0), "&1  f");
+  EXPECT_EQ(cw::UsedFileCaption(4), "&5  D");
+}
+
+TEST_F(ProgramIni, RecentDecksDuplicateAndHandEditedList) {
+  for (int i = 1; i <= 5; ++i) cw::IniWriteStr("UsedFilePath" + std::to_string(i), std::string(1, char('A' + i - 1)));
+  cw::IniWriteStr("UsedFilePath4", "B");  // edited by hand: B twice
+  cw::AddUsedFile("B");                    // the later copy goes; the earlier moves down one place
+  cw::ReadUsedFiles();
+  const char* expected[] = {"B", "A", "B", "C", "E"};
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(cw::RecentFiles[size_t(i)], expected[i]);
+  // A caption holds at most 256 characters.
+  cw::AddUsedFile(std::string(300, 'p'));
+  cw::ReadUsedFiles();
+  EXPECT_EQ(cw::UsedFileCaption(0).size(), 256u);
+  EXPECT_EQ(cw::UsedFileCaption(0).substr(0, 4), "&1  ");
+}
+
+}  // namespace

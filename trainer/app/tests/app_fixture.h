@@ -1,0 +1,122 @@
+// Fixture of the in-process tests of the program: a fresh program folder and deck folder under the
+// test's working folder, the sample deck copied in, the main window and the five long-lived
+// windows created as the program creates them.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/deck_paths.h"
+#include "app/main_form.h"
+#include "app/program_settings.h"
+#include "app/recent_decks.h"
+#include "app/program_windows.h"
+#include "deck/deck_state.h"
+#include "deck/settings.h"
+#include "platform/platform.h"
+#include "toolkit/testing.h"
+
+namespace apptest {
+
+inline std::string ReadFile(const std::string& path) {
+  std::string s;
+  platform::ReadWholeFile(path, s);
+  return s;
+}
+
+inline void RemoveTree(const std::string& dir) {
+  for (const std::string& f : platform::FindFiles(platform::IncludeTrailingBackslash(dir) + "*", true)) {
+    std::string p = platform::IncludeTrailingBackslash(dir) + f;
+    if (platform::DirectoryExists(p)) {
+      RemoveTree(p);
+    } else {
+      platform::SetReadOnly(p, false);
+      platform::RemoveFile(p);
+    }
+  }
+  platform::RemoveFolder(dir);
+}
+
+class AppTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = platform::CurrentDirectory();
+    root_ = platform::FullPath(platform::IncludeTrailingBackslash(start_) + "app_main_tmp");
+    RemoveTree(root_);
+    ASSERT_TRUE(platform::MakeDirectory(root_));
+    ASSERT_TRUE(platform::MakeDirectory(Prog("")));
+    ASSERT_TRUE(platform::MakeDirectory(Prog("EXAMPLES")));
+    ASSERT_TRUE(platform::MakeDirectory(Decks("")));
+    ASSERT_TRUE(platform::CopyFileTo(SAMPLE_DECK, Prog("EXAMPLES\\CRDWSE40.CWS"), false));
+    ASSERT_TRUE(platform::CopyFileTo(SAMPLE_DECK, Decks("GEO.CWS"), false));
+    ASSERT_TRUE(platform::CopyFileTo(SAMPLE_DECK, Decks("MOON.CWS"), false));
+    cw::test::SetProgramFolder(Prog(""));
+    cw::test::SetNotepadProgram(NOTEPAD_STANDIN);
+    notepadLog_ = platform::ExtractFileDir(platform::FullPath(NOTEPAD_STANDIN)) + "\\notepad_args.txt";
+    platform::RemoveFile(notepadLog_);
+    platform::test::ClearBoxes();
+    platform::SystemTime day;
+    day.year = 2026;
+    day.month = 12;
+    day.day = 14;
+    day.hour = 10;
+    platform::test::SetClock(&day);
+    cw::ResetDeckState();
+    cw::ResetSettingsToInitial();
+    cw::RecentFiles = {};
+    TFMain::DialogHook = nullptr;
+  }
+
+  void TearDown() override {
+    if (main_) {
+      if (cw::SessionActive) main_->FileExitQAClick();
+      cw::DestroyProgramWindows();
+      main_.reset();
+    }
+    TFMain::DialogHook = nullptr;
+    platform::test::SetClock(nullptr);
+    cw::test::SetProgramFolder("");
+    cw::test::SetNotepadProgram("");
+    cw::ResetDeckState();
+    platform::ChangeDirectory(start_);
+    platform::WriteProfileValue(nullptr, nullptr, nullptr, nullptr);
+    RemoveTree(root_);
+  }
+
+  // Creates the windows as the program block does and shows the main window with args as the
+  // command line after the program's own path.
+  void Start(const std::vector<std::string>& args = {}) {
+    cw::ProgramArgs = {Prog("cardwise.exe")};
+    cw::ProgramArgs.insert(cw::ProgramArgs.end(), args.begin(), args.end());
+    main_ = std::make_unique<TFMain>();
+    main_->Create();
+    cw::CreateProgramWindows();
+    main_->Show();
+    tk::testing::Pump();
+  }
+
+  std::string Prog(const std::string& name) const { return root_ + "\\prog\\" + name; }
+  std::string Decks(const std::string& name) const { return root_ + "\\decks\\" + name; }
+  std::string Ini(const char* key) const {
+    return platform::ProfileString("CARDWISE", key, "<none>", Prog("CARDWISE.INI"));
+  }
+  bool Shown(tk::Form* f) const { return f && tk::testing::IsShowing(*f); }
+  bool BoxShown(const std::string& title) const {
+    for (const auto& b : platform::test::Boxes())
+      if (b.caption == title) return true;
+    return false;
+  }
+  std::vector<std::string> BoxTitles() const {
+    std::vector<std::string> t;
+    for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
+    return t;
+  }
+
+  std::string start_, root_, notepadLog_;
+  std::unique_ptr<TFMain> main_;
+};
+
+}  // namespace apptest

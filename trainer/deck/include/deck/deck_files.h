@@ -1,0 +1,72 @@
+// The deck text file (.CWS) and the deck data file (.CWD): loading a deck into the deck state,
+// the pair history, and writing both files back when the deck is closed.
+#pragma once
+
+#include <cstdint>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace cw {
+
+// A file of the deck could not be opened, read, created or written. The routine that throws it
+// stops at that point; the handler shows it with ShowIoError.
+class DeckIoError : public std::runtime_error {
+ public:
+  DeckIoError(const std::string& path, uint32_t code);
+  const std::string& path() const { return path_; }
+  uint32_t code() const { return code_; }
+
+ private:
+  std::string path_;
+  uint32_t code_;
+};
+// The input/output error box for a failed file operation (no owner, stop icon, OK).
+void ShowIoError(const DeckIoError& error);
+
+// ---- Deck text file lines. ---------------------------------------------------------------------------
+enum class LineKind { Comment, Question, Answer, OtherNumbered, Section, Empty, Excluded, Option };
+LineKind ClassifyLine(std::string_view line);
+
+// Reads lines of a deck text or data file: a line ends at CR (a LF right after it belongs to the
+// line end; a LF alone does not end a line), Ctrl+Z ends the file, and only the first maxLength
+// characters of a line are kept.
+class LineReader {
+ public:
+  LineReader(const std::string& text, size_t maxLength);
+  bool AtEnd() const { return pos_ >= end_; }
+  std::string Next() { return std::string(NextView()); }
+  // The next line as a view into the text (valid while the text lives).
+  std::string_view NextView();
+
+ private:
+  const std::string& text_;
+  size_t pos_ = 0, end_ = 0, max_;
+};
+
+// The category of a question line: after the first "<n" (else the first "<N"), from 5 characters
+// after the "<" to the next "<", else the next "%", else the line end. False when the line has
+// no category tag.
+bool LineCategory(std::string_view line, std::string& category);
+
+// The history line of pair n: "Q&A" + n + "=" and the eight fixed-width fields.
+std::string HistoryLine(int32_t n);
+// The default history line of pair n: last day today, all counters 0.
+std::string DefaultHistoryLine(int32_t n);
+
+// ---- The deck routines. ------------------------------------------------------------------------------
+// Loads the deck named by DeckFileName into the deck state and sets LoadStatus through ReadSetUp.
+// Throws DeckIoError when a file cannot be opened, read, created or written.
+void LoadDeck();
+// Turns HistoryLines into the per-pair counters; appends default lines for pairs without one.
+void ReadPairHistory();
+// Writes "LastDayUsed" and the history lines into the data file, and rewrites the deck text file
+// when the pair editor was used. Nothing for a read-only deck. Throws DeckIoError.
+void SaveDeckData();
+// The close's writing of a deck: the data file is replaced in one step by a file holding the
+// settings (WriteSetUp), "LastDayUsed" and the history lines; then the deck text file is
+// rewritten when the editor was used (through a temporary file as well). Nothing for a read-only
+// deck. Throws DeckIoError; the previous files are then intact.
+void CloseDeckFiles();
+
+}  // namespace cw

@@ -1,0 +1,412 @@
+#include "deck/deck_files.h"
+
+#include <algorithm>
+
+#include "deck/deck_state.h"
+#include "deck/profile_io.h"
+#include "deck/settings.h"
+#include "deck/tostring.h"
+#include "platform/platform.h"
+
+namespace cw {
+
+DeckIoError::DeckIoError(const std::string& path, uint32_t code)
+    : std::runtime_error("I/O error " + std::to_string(code) + " on " + path), path_(path), code_(code) {}
+
+void ShowIoError(const DeckIoError& error) {
+  TOstring text(500);
+  text.AddString("File access error ");
+  text.AddInteger(int32_t(error.code()), 0);
+  text.AddString(": ");
+  text.AddString(error.path());
+  platform::MsgBox(nullptr, text.GetPChar(), "Cardwise", platform::MB_OK_ | platform::MB_ICONHAND_);
+}
+
+// ---- Lines. ------------------------------------------------------------------------------------------
+
+LineReader::LineReader(const std::string& text, size_t maxLength) : text_(text), max_(maxLength) {
+  size_t eof = text.find('\x1a');
+  end_ = eof == std::string::npos ? text.size() : eof;
+}
+
+std::string_view LineReader::NextView() {
+  size_t cr = text_.find('\r', pos_);
+  size_t stop = cr == std::string::npos || cr > end_ ? end_ : cr;
+  std::string_view line = std::string_view(text_).substr(pos_, std::min(stop - pos_, max_));
+  pos_ = stop;
+  if (pos_ < end_ && text_[pos_] == '\r') {
+    ++pos_;
+    if (pos_ < end_ && text_[pos_] == '\n') ++pos_;
+  }
+  return line;
+}
+
+LineKind ClassifyLine(std::string_view line) {
+  char first = line.empty() ? '\0' : line[0];
+  char second = line.size() > 1 ? line[1] : '\0';
+  bool numbered = second >= '1' && second <= '9';
+  if (first == ';') return LineKind::Comment;
+  if ((first == 'Q' || first == 'q') && numbered) return LineKind::Question;
+  if ((first == 'A' || first == 'a') && numbered) return LineKind::Answer;
+  if (numbered) return LineKind::OtherNumbered;
+  if (first == '[') return LineKind::Section;
+  if (line.empty()) return LineKind::Empty;
+  if (second == 'l' || (line.size() > 4 && line[4] == 'C')) return LineKind::Excluded;
+  return LineKind::Option;
+}
+
+bool LineCategory(std::string_view line, std::string& category) {
+  size_t tag = line.find("<n");
+  if (tag == std::string::npos) tag = line.find("<N");
+  if (tag == std::string::npos) return false;
+  size_t start = std::min(tag + 5, line.size());
+  size_t end = line.find('<', start);
+  if (end == std::string::npos) end = line.find('%', start);
+  if (end == std::string::npos) end = line.size();
+  // A category holds at most 12 characters; a longer one (written outside the trainer) is cut.
+  category = std::string(line.substr(start, std::min(end - start, kCategoryMax)));
+  return true;
+}
+
+// ---- History lines. ----------------------------------------------------------------------------------
+
+namespace {
+const int kFieldWidths[8] = {8, 2, 5, 2, 2, 1, 1, 1};
+
+int32_t clampTo(int32_t v, int32_t hi) { return v < 0 ? 0 : (v > hi ? hi : v); }
+
+std::string dayText(int32_t day) {
+  TOstring b(9);
+  b.AddLongInt(day, 8);
+  return b.Str();
+}
+
+// Reads one field: at most width characters, an optional sign, then digits up to another one.
+int32_t readField(const std::string& s, size_t& pos, int width) {
+  size_t end = std::min(s.size(), pos + size_t(width));
+  size_t i = pos;
+  bool neg = false;
+  if (i < end && (s[i] == '+' || s[i] == '-')) {
+    neg = s[i] == '-';
+    ++i;
+  }
+  int32_t v = 0;
+  for (; i < end && s[i] >= '0' && s[i] <= '9'; ++i) v = v * 10 + (s[i] - '0');
+  pos = std::min(s.size(), pos + size_t(width));
+  return neg ? -v : v;
+}
+
+void requireDeckState(int32_t n) {
+  size_t need = size_t(n) + 1;
+  for (auto* v : {&PairLastDay, &CorrectToday, &CorrectSinceCleared, &IncorrectToday, &IncorrectSinceCleared,
+                  &LongDayCount, &LearnedState, &ListState})
+    if (v->size() < need) v->resize(need, 0);
+}
+
+// The text of a file that the deck appends to: a last line without its line end gets one, so
+// that an appended line always starts a line of its own.
+void endLastLine(std::string& text) {
+  if (!text.empty() && text.back() != '\n' && text.back() != '\r') text += "\r\n";
+}
+}  // namespace
+
+std::string HistoryLine(int32_t n) {
+  TOstring b(30);
+  b.AddString("Q&A");
+  b.AddInteger(n, 0);
+  b.AddString("=");
+  size_t i = size_t(n);
+  bool ok = n >= 1 && i < ListState.size() && i < PairLastDay.size();
+  b.AddLongInt(ok ? PairLastDay[i] : Today, 8);
+  // Each counter is kept within the width of its field, so the fixed layout never shifts.
+  b.AddInteger(ok ? clampTo(CorrectToday[i], kMaxCorrectToday) : 0, 2);
+  b.AddInteger(ok ? clampTo(CorrectSinceCleared[i], kMaxCorrectSinceCleared) : 0, 5);
+  b.AddInteger(ok ? clampTo(IncorrectToday[i], kMaxIncorrectToday) : 0, 2);
+  b.AddInteger(ok ? clampTo(IncorrectSinceCleared[i], kMaxIncorrectSinceCleared) : 0, 2);
+  b.AddInteger(ok ? clampTo(LongDayCount[i], kMaxLongDayCount) : 0, 1);
+  b.AddInteger(ok ? clampTo(LearnedState[i], 2) : 0, 1);
+  b.AddInteger(ok ? clampTo(ListState[i], 3) : 0, 1);
+  return b.Str();
+}
+
+std::string DefaultHistoryLine(int32_t n) {
+  TOstring b(40);
+  b.AddString("Q&A");
+  b.AddInteger(n, 0);
+  b.AddString("=");
+  b.AddLongInt(Today, 8);
+  b.AddString("00000000000000");
+  return b.Str();
+}
+
+void ReadPairHistory() {
+  requireDeckState(PairCount);
+  std::string appended;
+  for (int32_t n = 1; n <= PairCount; ++n) {
+    std::string line = size_t(n) <= HistoryLines.size() ? HistoryLines[size_t(n) - 1] : std::string("Z");
+    std::string def = DefaultHistoryLine(n);
+    if (line.empty() || line[0] == 'Z') {
+      if (!ReadOnlyDeck) appended += def + "\r\n";
+      line = def;
+    }
+    size_t eq = line.find('=');
+    if (eq == std::string::npos) {
+      // A line without "=" has no fields: it reads as the default line.
+      line = def;
+      eq = line.find('=');
+    }
+    std::replace(line.begin(), line.end(), ' ', '0');
+    size_t pos = eq + 1;
+    int32_t f[8];
+    for (int k = 0; k < 8; ++k) f[k] = readField(line, pos, kFieldWidths[k]);
+    size_t i = size_t(n);
+    PairLastDay[i] = f[0] < 0 ? 0 : f[0];
+    CorrectToday[i] = clampTo(f[1], kMaxCorrectToday);
+    CorrectSinceCleared[i] = clampTo(f[2], kMaxCorrectSinceCleared);
+    IncorrectToday[i] = clampTo(f[3], kMaxIncorrectToday);
+    IncorrectSinceCleared[i] = clampTo(f[4], kMaxIncorrectSinceCleared);
+    LongDayCount[i] = clampTo(f[5], kMaxLongDayCount);
+    // A state outside its range (a hand-edited file) reads as the default state 0.
+    LearnedState[i] = f[6] >= 0 && f[6] <= 2 ? f[6] : 0;
+    ListState[i] = f[7] >= 0 && f[7] <= 3 ? f[7] : 0;
+    if (LastDayUsed < Today) {
+      CorrectToday[i] = 0;
+      IncorrectToday[i] = 0;
+    }
+  }
+  if (!appended.empty()) {
+    std::string text;
+    std::string path = platform::ProfileText::ResolvePath(DataFileName);
+    platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+    if (platform::FileExists(path) && !platform::ReadWholeFile(path, text))
+      throw DeckIoError(DataFileName, platform::LastError());
+    endLastLine(text);
+    if (!ReplaceFile(DataFileName, text + appended)) throw DeckIoError(DataFileName, platform::LastError());
+  }
+}
+
+// ---- Loading. ----------------------------------------------------------------------------------------
+
+namespace {
+std::string migrationLines() {
+  std::string out = "[Cardwise]\r\nRangeName=" + RangeName + "\r\n";
+  auto w4 = [](int32_t v) {
+    TOstring b(24);
+    b.AddInteger(v, 4);
+    return b.Str();
+  };
+  const std::pair<const char*, int32_t> geometry[] = {{"QLeft=", QLeft},   {"QTop=", QTop}, {"QWidth=", QWidth},
+                                                      {"QHeight=", QHeight}, {"ALeft=", ALeft}, {"ATop=", ATop},
+                                                      {"AWidth=", AWidth}, {"AHeight=", AHeight}};
+  for (const auto& g : geometry) out += std::string(g.first) + w4(g.second) + "\r\n";
+  out += "QFontName=Arial\r\nQFontSize=" + w4(QFontSize) + "\r\nQFontStyle=fsBold\r\nQFontColor=" + w4(QFontColor) +
+         "\r\n";
+  out += "AFontName=Arial\r\nAFontSize=" + w4(AFontSize) + "\r\nAFontStyle=fsBold\r\nAFontColor=" + w4(AFontColor) +
+         "\r\n";
+  return out;
+}
+
+void oversizeMessage() {
+  TOstring t(500);
+  t.AddString("For Performance Considerations, Cardwise Limits The Deck Size ");
+  t.AddString("To 5000 Question/Answer Pairs.  This Deck Exceeds That Limit - Only ");
+  t.AddString("The First 5000 Pairs Will Be Loaded.  DO NOT MAKE ANY EDITS TO THIS ");
+  t.AddString("DECK WHILE IT IS OPEN - IF YOU DO, THE FILE WILL BE TRUNCATED TO THE ");
+  t.AddString("FIRST 5000 PAIRS!!!!");
+  platform::MsgBox(nullptr, t.GetPChar(), "Oversize .CWS File", platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
+}
+
+void migrationMessage() {
+  TOstring t(400);
+  t.AddString("The Operating Settings For ");
+  t.AddString(DeckFileName);
+  t.AddString(" Will Be Moved To A Corresponding New .CWD File. - ");
+  t.AddString("You Will Need To Re-select Your Font Settings - ");
+  t.AddString("All Other Data Will Transfer Automatically. ");
+  t.AddString("Please See What's New In The On-line Help For More Information.");
+  platform::MsgBox(nullptr, t.GetPChar(), "CWD File Creation", platform::MB_OK_ | platform::MB_ICONASTERISK_);
+}
+
+bool isHistoryStart(const std::string& line) {
+  size_t p = line.find("&A");
+  return p == 1;
+}
+}  // namespace
+
+void LoadDeck() {
+  const std::string dataPath = platform::ProfileText::ResolvePath(DataFileName);
+  bool noDataFile = !platform::FileExists(dataPath);
+  if (noDataFile && !ReadOnlyDeck) {
+    if (!platform::WriteFileAtomic(dataPath, std::string())) throw DeckIoError(DataFileName, platform::LastError());
+  }
+
+  std::string deck;
+  if (!platform::ReadWholeFile(DeckFileName, deck)) throw DeckIoError(DeckFileName, platform::LastError());
+  EditStoreActive = 0;
+  EditCount = 0;
+  PairCount = 0;
+
+  // Pass 1: count the pairs and move the option lines of an old-format deck into the data file.
+  {
+    LineReader in(deck, kLineMax);
+    std::string migrated;
+    bool migrating = false;
+    while (!in.AtEnd()) {
+      std::string_view line = in.NextView();
+      LineKind kind = ClassifyLine(line);
+      if (kind == LineKind::Question) {
+        if (PairCount == kMaxPairs) {
+          oversizeMessage();
+          break;
+        }
+        ++PairCount;
+      } else if (kind == LineKind::Option && noDataFile && !ReadOnlyDeck) {
+        if (!migrating) {
+          migrationMessage();
+          migrated = migrationLines();
+          migrating = true;
+        }
+        migrated.append(line.data(), line.size());
+        migrated += "\r\n";
+      }
+    }
+    if (migrating && !ReplaceFile(DataFileName, migrated)) throw DeckIoError(DataFileName, platform::LastError());
+  }
+
+  // Storage for the pairs, their history lines and categories.
+  FreeDeck();
+  PairCapacity = PairCount + kSpareSlots;
+  const size_t cap = size_t(PairCapacity);
+  PairTexts.assign(cap, std::string());
+  HistoryLines.assign(cap, std::string());
+  PairCategory.assign(cap, std::string());
+  for (int32_t i = 0; i <= PairCount; ++i) {
+    HistoryLines[size_t(i)] = "Z";
+    PairCategory[size_t(i)] = "0";
+  }
+  HistorySectionFound = 0;
+
+  // Pass 2: the pairs, their categories and their history lines.
+  std::string data;
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+  if (platform::FileExists(dataPath) && !platform::ReadWholeFile(dataPath, data))
+    throw DeckIoError(DataFileName, platform::LastError());
+  {
+    LineReader in(deck, kLineMax);
+    LineReader hist(data, kHistoryLineMax);
+    int32_t k = 0;
+    while (!in.AtEnd() && k < PairCount) {
+      std::string_view line = in.NextView();
+      if (ClassifyLine(line) != LineKind::Question) continue;
+      std::string category;
+      if (LineCategory(line, category)) PairCategory[size_t(k) + 1] = category;
+      if (HistorySectionFound == 1) {
+        if (!hist.AtEnd()) HistoryLines[size_t(k)] = hist.Next();
+      } else {
+        while (!hist.AtEnd()) {
+          std::string h = hist.Next();
+          if (isHistoryStart(h)) {
+            HistoryLines[size_t(k)] = h;
+            HistorySectionFound = 1;
+            break;
+          }
+        }
+      }
+      std::string_view answer;
+      while (!in.AtEnd()) {
+        std::string_view next = in.NextView();
+        if (ClassifyLine(next) == LineKind::Answer) {
+          answer = next;
+          break;
+        }
+      }
+      // One allocation of the exact size per pair.
+      std::string& pair = PairTexts[size_t(k)];
+      pair.reserve(line.size() + 4 + answer.size());
+      pair.append(line.data(), line.size()).append(kPairSeparator).append(answer.data(), answer.size());
+      ++k;
+    }
+    // A question line without an answer line takes the next pair's answer, so fewer pairs were
+    // stored than counted: the remaining pairs get empty sides with their labels.
+    for (; k < PairCount; ++k) {
+      std::string n = std::to_string(k + 1);
+      PairTexts[size_t(k)] = "Q" + n + "=" + kPairSeparator + "A" + n + "=";
+    }
+  }
+
+  for (auto* v : {&PairLastDay, &CorrectToday, &CorrectSinceCleared, &IncorrectToday, &IncorrectSinceCleared,
+                  &LongDayCount, &LearnedState, &ListState, &EnabledPairs, &ListedPairs, &UnlistedPairs,
+                  &InRangePairs, &OutOfRangePairs, &UnlearnedPairs, &ShortTermPairs, &LongTermPairs, &AskedMarks})
+    v->assign(cap, 0);
+
+  // The day the deck was last closed.
+  {
+    platform::ProfileText doc(data);
+    LastDayUsedText = doc.GetString(IniSection, "LastDayUsed", "1", 11);
+    int64_t day = LeadingNumber(LastDayUsedText);
+    LastDayUsed = day < kFirstDay || day > Today ? kFirstDay : int32_t(day);
+  }
+
+  ReadPairHistory();
+  DisplayRecord.Clear();
+  DisplayRecordAllocated = true;
+  ReadSetUp();
+
+  if (LoadStatus == 1 && !ReadOnlyDeck) {
+    // Backup copies; a failed copy is ignored.
+    if (platform::FileExists(DeckBackupName)) platform::RemoveFile(DeckBackupName);
+    if (platform::FileExists(DataBackupName)) platform::RemoveFile(DataBackupName);
+    platform::CopyFileTo(DeckFileName, DeckBackupName, false);
+    platform::CopyFileTo(dataPath, DataBackupName, false);
+  }
+}
+
+// ---- Writing back. -----------------------------------------------------------------------------------
+
+namespace {
+std::string historyText() {
+  std::string out;
+  out.reserve(size_t(PairCount) * 32);
+  for (int32_t n = 1; n <= PairCount; ++n) out += HistoryLine(n) + "\r\n";
+  return out;
+}
+
+void rewriteDeckText() {
+  std::string out = "[Cardwise]\r\n";
+  for (int32_t n = 1; n <= PairCount; ++n) {
+    const std::string& text = PairText(n);
+    size_t sep = text.find(kPairSeparator);
+    if (sep == std::string::npos) out += text + "\r\n\r\n";
+    else out += text.substr(0, sep) + "\r\n" + text.substr(sep + 4) + "\r\n";
+  }
+  if (!platform::WriteFileAtomic(DeckFileName, out)) throw DeckIoError(DeckFileName, platform::LastError());
+}
+}  // namespace
+
+void SaveDeckData() {
+  if (ReadOnlyDeck) return;
+  platform::WaitCursor wait;
+  std::string path = platform::ProfileText::ResolvePath(DataFileName);
+  std::string text;
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+  if (platform::FileExists(path) && !platform::ReadWholeFile(path, text))
+    throw DeckIoError(DataFileName, platform::LastError());
+  platform::ProfileText doc(text);
+  if (doc.Set(IniSection, "LastDayUsed", dayText(Today)) || !platform::FileExists(path)) text = doc.Serialize();
+  endLastLine(text);
+  if (!ReplaceFile(DataFileName, text + historyText())) throw DeckIoError(DataFileName, platform::LastError());
+  if (EditStoreActive == 1) rewriteDeckText();
+}
+
+void CloseDeckFiles() {
+  if (ReadOnlyDeck) return;
+  platform::WaitCursor wait;
+  platform::ProfileText doc;
+  WriteSettingsInto(doc);
+  doc.Set(IniSection, "LastDayUsed", dayText(Today));
+  if (!ReplaceFile(DataFileName, doc.Serialize() + historyText()))
+    throw DeckIoError(DataFileName, platform::LastError());
+  if (EditStoreActive == 1) rewriteDeckText();
+}
+
+}  // namespace cw

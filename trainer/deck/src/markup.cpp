@@ -1,0 +1,214 @@
+#include "deck/markup.h"
+
+#include "deck/deck_state.h"
+#include "deck/tostring.h"
+#include "platform/platform.h"
+
+namespace cw {
+
+uint8_t NoText = 0;
+uint8_t NoPicture = 1;
+uint8_t FillInQuestion = 0;
+int32_t ChoiceCount = 0;
+
+size_t AnswerPrefixLength(int32_t n) {
+  size_t p = 3;
+  for (int64_t limit = 10; n >= limit && p < 12; limit *= 10) ++p;
+  return p;
+}
+
+std::string SideText(const std::string& pairText, bool question, int32_t n) {
+  size_t sep = pairText.find(kPairSeparator);
+  std::string side;
+  if (question) {
+    std::string line = pairText.substr(0, sep);
+    size_t eq = line.find('=');
+    // A question line without "=" (any line that begins with Q and a digit counts as one): its
+    // side is what follows the two-character label.
+    side = eq != std::string::npos ? line.substr(eq + 1) : (line.size() > 2 ? line.substr(2) : std::string());
+  } else if (sep != std::string::npos) {
+    std::string line = pairText.substr(sep + 4);
+    size_t p = AnswerPrefixLength(n);
+    if (line.size() >= p) side = line.substr(p);
+  }
+  if (side.size() > kTextFieldMax) side.resize(kTextFieldMax);
+  return side;
+}
+
+namespace {
+std::string cut(const std::string& s, size_t max) { return s.size() > max ? s.substr(0, max) : s; }
+
+bool hasAvi(const std::string& s) {
+  return s.find(".avi") != std::string::npos || s.find(".AVI") != std::string::npos;
+}
+
+void stopBox(const TOstring& text, const char* title) {
+  platform::MsgBox(nullptr, text.GetPChar(), title, platform::MB_OK_ | platform::MB_ICONHAND_);
+}
+}  // namespace
+
+bool ParsePairSide(const std::string& side, int32_t pair) {
+  const bool question = side == "Q";
+  TDisplayRecord& r = DisplayRecord;
+  if (question) r.Category.clear();
+  std::string category = r.Category;
+  r.Clear();
+  r.Category = category;
+  NoText = 0;
+  NoPicture = 1;
+  if (question) {
+    ChoiceCount = 0;
+    FillInQuestion = 0;
+  }
+  int hints = 0, choices = 0;
+  bool error = false;
+
+  std::string rest = SideText(PairText(pair), question, pair);
+  while (!error && !rest.empty() && rest[0] == '<') {
+    std::string tag = rest.substr(0, 5);
+    rest.erase(0, tag.size());
+    char letter = tag.size() > 1 ? tag[1] : '\0';
+    if (letter >= 'a' && letter <= 'z') letter = char(letter - 'a' + 'A');
+    std::string content;
+    size_t lt = rest.find('<');
+    size_t pct = lt == std::string::npos ? rest.find('%') : std::string::npos;
+    if (lt != std::string::npos) {
+      content = rest.substr(0, lt);
+      rest.erase(0, lt);
+    } else if (pct != std::string::npos) {
+      content = rest.substr(0, pct);
+      rest.erase(0, pct + 1);
+    } else {
+      content = rest;
+      rest.clear();
+      bool noText = letter != 'F' && r.AnswerKey.empty() &&
+                    ((question && r.ChoiceOrAnswer[0].empty()) || (!question && FillInQuestion == 0));
+      if (noText) NoText = 1;
+    }
+    switch (letter) {
+      case 'N':
+        r.Category = cut(content, kCategoryFieldMax);
+        break;
+      case 'B':
+        NoPicture = 0;
+        r.BitmapFile = cut(content, kPathFieldMax);
+        break;
+      case 'W':
+        r.MediaFile = cut(content, kPathFieldMax);
+        if (hasAvi(content)) NoPicture = 0;
+        break;
+      case 'H':
+        ++hints;
+        if (hints <= 3) {
+          r.HintOrComment[hints - 1] = cut(content, kTagFieldMax);
+        } else {
+          TOstring t(1000);
+          t.AddString("Cardwise Has Found More Than Three ");
+          t.AddString(question ? "Hints In Question " : "Comments In Answer ");
+          t.AddInteger(CurrentPair, 5);
+          t.AddString(".  Please Limit The Hints Or Comments To Three. ");
+          stopBox(t, "Too Many Hints Or Comments");
+          error = true;
+        }
+        break;
+      case 'M':
+        ++choices;
+        if (question) ChoiceCount = choices;
+        if (choices <= 6) {
+          r.ChoiceOrAnswer[choices - 1] = cut(content, kTagFieldMax);
+        } else {
+          TOstring t(1000);
+          t.AddString("Cardwise Has Found More Than Six ");
+          t.AddString(question ? "Multiple Choice Possibilities In Question " : "Fill-In-The-Blank Answers In Answer ");
+          t.AddInteger(CurrentPair, 5);
+          t.AddString(".  Please Limit The Number Of Choices To Six. ");
+          stopBox(t, "Too Many Multiple Choice Or Fill-In Answers");
+          error = true;
+        }
+        break;
+      case 'F':
+        if (question) {
+          FillInQuestion = 1;
+          break;
+        }
+        if (!content.empty()) {
+          char c = content[0];
+          if (c == 'A' || c == 'a') {
+            r.AnswerKey = "A";
+          } else if (c == 'N' || c == 'n') {
+            r.AnswerKey = "N";
+          } else if (c >= '1' && c <= '6') {
+            int64_t number = 0;
+            for (size_t i = 0; i < content.size() && content[i] >= '0' && content[i] <= '9' && number < 1000000; ++i)
+              number = number * 10 + (content[i] - '0');
+            if (number > ChoiceCount) {
+              TOstring t(1000);
+              t.AddString("The Indicated Multiple Choice Answer Number For Answer");
+              t.AddInteger(CurrentPair, 4);
+              t.AddString(" Did Not Have A Corresponding Choice In The Question Section. ");
+              stopBox(t, "Invalid Multiple Choice Answer Number");
+              error = true;
+            } else {
+              r.AnswerKey = cut(content, kTagFieldMax);
+            }
+          }
+        }
+        if (!error && content.size() >= 3) r.AnswerKey = cut(content.substr(2), kTagFieldMax);
+        break;
+      default: {
+        TOstring t(1000);
+        t.AddString("Cardwise Has Found An Undefined Tag In ");
+        t.AddString(question ? "Question " : "Answer ");
+        t.AddInteger(CurrentPair, 5);
+        t.AddString(".  A Tag Is Any Sequence Of Characters Beginning With The Character \"<\". ");
+        t.AddString("This Character Has Special Meaning In Cardwise.  Questions Or Answers Should ");
+        t.AddString("Not Contain This Character Except To Begin Paths (<BMP>, <WAV>), ");
+        t.AddString("To Indicate Hints Or Comments (<HI1>..<HI3>), To Indicate Multiple Choice ");
+        t.AddString("Questions Or Fill-In-The-Blank Answers (<MC1>..<MC6>), To Indicate Question ");
+        t.AddString("Named Range (NAM), Or To Show A ");
+        t.AddString("Fill-In-The-Blank Question Or Multiple Choice Answer <FIN>. ");
+        t.AddString("Please See The On-line Help Under \"Tags\" For An In-Depth Discussion Of Their Use.");
+        stopBox(t, "Unidentified Tag Encountered");
+        error = true;
+        break;
+      }
+    }
+  }
+  r.Text = cut(rest, kTextFieldMax);
+  if (!error && !r.BitmapFile.empty() && !r.MediaFile.empty() && hasAvi(r.MediaFile)) {
+    TOstring t(500);
+    t.AddString("Cardwise Has Found Both A .BMP Path And A .AVI Path Specified For ");
+    t.AddString(question ? "Question " : "Answer ");
+    t.AddInteger(CurrentPair, 5);
+    t.AddString(".  These Cannot Be Displayed Simultaneously Since They Use The Same \"Screen\". ");
+    t.AddString("Please Modify The Question Or Answer To Contain Only A .BMP OR A .AVI File.");
+    stopBox(t, ".BMP/.AVI Conflict");
+    error = true;
+  }
+  return !error;
+}
+
+std::string ExpandedCarets(const std::string& text) {
+  std::string out;
+  out.reserve(text.size());
+  size_t i = 0;
+  while (i < text.size() && out.size() < kTextFieldMax) {
+    if (text[i] != '^') {
+      out += text[i++];
+      continue;
+    }
+    size_t k = 0;
+    while (i < text.size() && text[i] == '^') {
+      ++k;
+      ++i;
+    }
+    out.append(k / 2, '^');
+    if (k % 2) out += "\r\n";
+  }
+  if (out.size() > kTextFieldMax) out.resize(kTextFieldMax);
+  return out;
+}
+
+void ExpandCarets(const std::string& text) { DisplayRecord.Text = ExpandedCarets(text); }
+
+}  // namespace cw

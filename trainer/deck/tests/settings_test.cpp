@@ -1,0 +1,329 @@
+#include <string>
+#include <vector>
+
+#include "deck_fixture.h"
+#include "platform/profile_text.h"
+
+namespace {
+
+class Settings : public DeckTest {
+ protected:
+  // A deck of n enabled pairs whose data file is X.CWD in the scratch folder.
+  void deck(int32_t n, const std::string& dataName = "X.CWD") {
+    cw::PairCount = n;
+    cw::PairCapacity = n + cw::kSpareSlots;
+    cw::ListState.assign(size_t(cw::PairCapacity), 0);
+    cw::AskedMarks.assign(size_t(cw::PairCapacity), 1);
+    cw::DataFileName = path(dataName);
+  }
+  std::string key(const std::string& k) {
+    return platform::ProfileText(read("X.CWD")).GetString("CARDWISE", k, "<none>", 300);
+  }
+};
+
+TEST_F(Settings, WriteSetUpWritesEveryKeyInOrder) {
+  deck(4);
+  cw::DeckName = "Words";
+  cw::QFontStyle = cw::fsBold | cw::fsStrikeOut;
+  cw::StartDIR = std::string(300, 's');
+  cw::WriteSetUp();
+  std::vector<std::string> l = lines(read("X.CWD"));
+  ASSERT_EQ(l.size(), 60u);
+  EXPECT_EQ(l[0], "[CARDWISE]");
+  size_t i = 1;
+  for (const cw::SettingRow& row : cw::SettingsTable()) {
+    if (row.file != cw::SettingFile::Deck) continue;
+    EXPECT_EQ(l[i].substr(0, l[i].find('=')), row.key);
+    ++i;
+  }
+  EXPECT_EQ(key("DeckName"), "Words");
+  EXPECT_EQ(key("QFontStyle"), "[fsBold][fsStrikeOut]");
+  EXPECT_EQ(key("MWCurBkGndColor"), "8454143");
+  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[44]), "   8454143");
+  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[28]), "  30");
+  EXPECT_EQ(key("AutoResetPage"), "1");
+  std::string ini = cw::ProgramIniPath;
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "StartDIR", "", ini, 400), std::string(255, 's'));
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseLastOpenDIR", "", ini), "1");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", ini), "0");
+}
+
+TEST_F(Settings, WriteSetUpClampsTheGeometryAndSkipsReadOnlyDecks) {
+  deck(4);
+  cw::QLeft = -20;
+  cw::ATop = -1;
+  cw::QWidth = 3000;
+  cw::AHeight = 5000;
+  cw::WriteSetUp();
+  int cx = platform::SystemMetric(platform::SM_CXFULLSCREEN_), cy = platform::SystemMetric(platform::SM_CYFULLSCREEN_);
+  EXPECT_EQ(cw::QLeft, 0);
+  EXPECT_EQ(cw::ATop, 0);
+  EXPECT_EQ(cw::QWidth, cx);
+  EXPECT_EQ(cw::AHeight, cy);
+  EXPECT_EQ(key("QLeft"), "0");
+  EXPECT_EQ(key("QWidth"), std::to_string(cx));
+
+  deck(4, "RO.CWD");
+  cw::ReadOnlyDeck = 1;
+  cw::WriteSetUp();
+  EXPECT_FALSE(exists("RO.CWD"));
+}
+
+TEST_F(Settings, MissingSettingsAreWrittenFromMemoryAndReadBack) {
+  deck(4);
+  write("X.CWD", "[CARDWISE]\r\nHighRange=2\r\nQ&A1=20260301 0    0 0 0000\r\n");
+  cw::HighRange = 4;
+  cw::QFontName = "Courier";
+  cw::CurrentPair = 3;
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  EXPECT_EQ(key("NoPriority"), "1");
+  EXPECT_EQ(key("HighRange"), "4");  // the settings in memory win
+  EXPECT_EQ(cw::HighRange, 4);
+  EXPECT_EQ(cw::QFontName, "Courier");
+  EXPECT_EQ(cw::CurrentPair, 0);
+  EXPECT_EQ(cw::AskedMarks[4], 0);
+  EXPECT_EQ(cw::AskedMarks[5], 1);
+  EXPECT_EQ(key("Q&A1"), "20260301 0    0 0 0000");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", cw::ProgramIniPath), "0");
+
+  // "NoPriority=2" counts as missing too.
+  write("X.CWD", "[CARDWISE]\r\nNoPriority=2\r\nHighRange=2\r\n");
+  cw::ReadSetUp();
+  EXPECT_EQ(key("NoPriority"), "1");
+  EXPECT_EQ(key("HighRange"), "4");
+}
+
+TEST_F(Settings, MissingSettingsOnAReadOnlyDeckChangeNothing) {
+  deck(2);
+  write("X.CWD", "[CARDWISE]\r\nHighRange=2\r\n");
+  cw::ReadOnlyDeck = 1;
+  cw::HighRange = 2;
+  cw::ReadSetUp();
+  EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nHighRange=2\r\n");
+  EXPECT_FALSE(platform::FileExists(cw::ProgramIniPath));
+  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::HighRange, 2);
+}
+
+TEST_F(Settings, TheReadAgainRunsTheCheckTwice) {
+  deck(2);
+  write("X.CWD", "[CARDWISE]\r\n");
+  cw::ReadSetUp();  // built-in HighRange 3 on a deck of 2 pairs
+  EXPECT_EQ(cw::LoadStatus, 0);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Data Error", "Data Error"}));
+}
+
+TEST_F(Settings, ReadsTextsColoursStylesAndFonts) {
+  deck(4);
+  write("X.CWD",
+        "[CARDWISE]\r\nNoPriority=1\r\nHighRange=4\r\nDeckName=ABCDEFGHIJKLMNOPQRST\r\nQLeft=   15\r\n"
+        "QFontName=Courier\r\nQFontSize=20\r\nQFontStyle=[fsItalic][fsUnderline]\r\nQFontColor=$FF\r\n"
+        "AFontSize=30\r\nAFontStyle=fsBold\r\nAFontColor=123\r\nMWCurBkGndColor= 77x\r\nQCurBkGndColor=none\r\n"
+        "Center=65537\r\nLastDayUsed=20260315\r\n");
+  cw::ReadSetUp();
+  ASSERT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::DeckName, "ABCDEFGHIJKLM");
+  EXPECT_EQ(cw::QLeft, 15);
+  EXPECT_EQ(cw::QFontName, "Courier");
+  EXPECT_EQ(cw::QFontSize, 20);
+  EXPECT_EQ(cw::QFontStyle, cw::fsItalic | cw::fsUnderline);
+  EXPECT_EQ(cw::QFontColor, 255);
+  EXPECT_EQ(cw::AFontName, "Arial");  // no AFontName: Arial 12 bold 0 whatever the other keys say
+  EXPECT_EQ(cw::AFontSize, 12);
+  EXPECT_EQ(cw::AFontStyle, cw::fsBold);
+  EXPECT_EQ(cw::AFontColor, 0);
+  EXPECT_EQ(cw::MWCurBkGndColor, 77);
+  EXPECT_EQ(cw::QCurBkGndColor, 0);
+  EXPECT_EQ(cw::ACurBkGndColor, 1);
+  EXPECT_EQ(cw::Center, 1);  // the low 16 bits
+  EXPECT_EQ(cw::RangeName, "1");
+  EXPECT_EQ(cw::GraphicsDIR, "1");
+}
+
+TEST_F(Settings, TextConversions) {
+  struct Style { const char* text; cw::TFontStyles s; } styles[] = {
+      {"[fsItalic][fsUnderline]", cw::fsItalic | cw::fsUnderline}, {"fsBold", cw::fsBold}, {"FSBOLD", 0},
+      {"", 0}, {"1", 0}, {"[fsStrikeOut]x[fsBold]", cw::fsBold | cw::fsStrikeOut}};
+  for (const auto& c : styles) EXPECT_EQ(cw::StyleFromText(c.text), c.s) << c.text;
+  EXPECT_EQ(cw::StyleText(cw::fsBold | cw::fsItalic | cw::fsUnderline | cw::fsStrikeOut),
+            "[fsBold][fsItalic][fsUnderline][fsStrikeOut]");
+  EXPECT_EQ(cw::StyleText(0), "");
+
+  struct Colour { const char* text; int32_t v; } colours[] = {
+      {"8454143", 8454143}, {"   12", 12}, {"-5", -5}, {"$FF", 255}, {"$ff00zz", 0xFF00}, {"12x", 12},
+      {"", 0}, {"x1", 0}, {"1", 1}, {"$", 0}, {"+7", 7}};
+  for (const auto& c : colours) EXPECT_EQ(cw::ColourFromText(c.text), c.v) << c.text;
+
+  struct Whole { const char* text; bool whole; int64_t v; } wholes[] = {
+      {"20260315", true, 20260315}, {"  20260315", true, 20260315}, {"20260315 ", false, 0}, {"", false, 0},
+      {"$10", true, 16}, {"-3", true, -3}, {"12a", false, 0}, {"1", true, 1}};
+  for (const auto& c : wholes) {
+    int64_t v = 0;
+    EXPECT_EQ(cw::WholeNumber(c.text, v), c.whole) << c.text;
+    if (c.whole) {
+      EXPECT_EQ(v, c.v) << c.text;
+    }
+  }
+  EXPECT_EQ(cw::LeadingNumber("  -20abc"), -20);
+  EXPECT_EQ(cw::LeadingNumber("abc"), 0);
+}
+
+TEST_F(Settings, SampleDeckNameAndNotepadReload) {
+  for (const char* name : {"CRDWSE40.CWD", "crdwse40.CWD", "OTHER.CWD"}) {
+    deck(4, name);
+    write(name, "[CARDWISE]\r\nNoPriority=1\r\nHighRange=4\r\nDeckName=\r\nLastDayUsed=20260315\r\n");
+    cw::ReadSetUp();
+    EXPECT_EQ(cw::DeckName, std::string(name) == "CRDWSE40.CWD" ? "Demo Deck" : "") << name;
+  }
+  cw::CurrentPair = 3;
+  cw::NotepadReload = 1;
+  cw::AskedMarks[2] = 1;
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::CurrentPair, 3);
+  EXPECT_EQ(cw::AskedMarks[2], 1);
+  cw::NotepadReload = 0;
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::CurrentPair, 0);
+  EXPECT_EQ(cw::AskedMarks[2], 0);
+}
+
+TEST_F(Settings, FailedCheckLeavesTheTextSettingsAlone) {
+  deck(4);
+  write("X.CWD", "[CARDWISE]\r\nNoPriority=1\r\nHighRange=9\r\nQFontName=Courier\r\nMWCurBkGndColor=5\r\n");
+  cw::CurrentPair = 2;
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::LoadStatus, 0);
+  EXPECT_EQ(cw::HighRange, 9);
+  EXPECT_EQ(cw::QFontName, "Arial");
+  EXPECT_EQ(cw::MWCurBkGndColor, 8454143);
+  EXPECT_EQ(cw::MainWindowColor, 8454143);
+  EXPECT_EQ(cw::CurrentPair, 2);
+}
+
+// ---- CheckSetUp. ----
+
+struct Rule {
+  const char* name;
+  int32_t pairs;
+  void (*set)();
+  uint16_t status;
+  std::vector<std::string> texts;
+};
+
+const char kHigh[] = "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter";
+const char kRange[] = "Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter";
+
+const Rule kRules[] = {
+    {"no pairs", 0, [] { cw::NumSeconds = 0; cw::LastQuestionAsked = 9; }, 3, {}},
+    {"defaults on four pairs", 4, [] {}, 1, {}},
+    {"two pairs with the built-in high range", 2, [] {}, 0, {kHigh}},
+    {"both range messages", 4, [] { cw::LowRange = 10; cw::HighRange = 5; }, 0, {kRange, kHigh}},
+    {"one pair, range 1 to 1", 1, [] { cw::HighRange = 1; }, 1, {}},
+    {"one pair, built-in range", 1, [] {}, 0, {kHigh}},
+    {"one pair, low above high", 1, [] { cw::LowRange = 2; cw::HighRange = 1; }, 0, {kRange}},
+    {"two pairs, range 1 to 1", 2, [] { cw::HighRange = 1; }, 0, {kRange}},
+    {"only the first failing rule", 4, [] { cw::NumSeconds = 61; cw::LowRange = 0; }, 0,
+     {"Error In Display Answer After Value - Must Be An Integer Between 1 and 60 - Please Re-enter"}},
+    {"low range", 4, [] { cw::LowRange = 0; }, 0,
+     {"Error In Low Range Value - Must Be A Positive Integer - Please Re-enter"}},
+    {"frequency", 4, [] { cw::Frequency = 100; }, 0,
+     {"Error In Frequency Value - Must Be An Integer Between 1 And 99 - Please Re-enter"}},
+    {"weights", 4, [] { cw::LongFrequency = 9; }, 0, {"Frequency Values Must Add Up To 100 - Please Re-enter"}},
+    {"unlearned weight", 4, [] { cw::UnFrequency = 0; }, 0,
+     {"Unlearned Frequency Value Must Be An Integer Between 1 And 99 - Please Re-enter"}},
+    {"short weight", 4, [] { cw::ShortFrequency = 100; }, 0,
+     {"Short Term Frequency Value Must Be An Integer Between 1 And 99 - Please Re-enter"}},
+    {"long weight", 4, [] { cw::LongFrequency = -1; }, 0,
+     {"Long Term Frequency Value Must Be An Integer Between 1 And 99 - Please Re-enter"}},
+    {"short threshold", 4, [] { cw::ShortThreshold = 10; }, 0,
+     {"Unlearned To Short Term Promotion Value Must Be An Integer Between 1 And 9 - Please Re-enter"}},
+    {"long threshold", 4, [] { cw::LongAnsThreshold = 0; }, 0,
+     {"Short Term To Long Term Promotion Value Must Be An Integer Between 1 And 9 - Please Re-enter"}},
+    {"day threshold", 4, [] { cw::LongDayThreshold = 10; }, 0,
+     {"Number Of Days Threshold Value Must Be An Integer Between 1 And 9 - Please Re-enter"}},
+    {"history mode with question only and autopilot", 4, [] { cw::UseHistory = 1; cw::QOnly = 1; cw::AutoPilot = 1; }, 0,
+     {"Question Only Cannot Be Used When In Priority Questions From History Mode.",
+      "The AutoPilot Cannot Be Used When In Priority Questions From History Mode."}},
+    {"missing media folders", 4, [] { cw::UseGraphicsDIR = 1; cw::UseSoundDIR = 1; cw::GraphicsDIR = "Q:\\none\\"; }, 0,
+     {"The Directory Specified For .BMP Files Does Not Exist.",
+      "The Directory Specified For .AVI,.MID and .WAV Files Does Not Exist."}},
+};
+
+TEST_F(Settings, CheckRules) {
+  for (const Rule& r : kRules) {
+    cw::ResetSettingsToInitial();
+    deck(r.pairs);
+    cw::LastDayUsedText = "20260315";
+    platform::test::ClearBoxes();
+    r.set();
+    EXPECT_EQ(cw::CheckSetUp(), r.status) << r.name;
+    std::vector<std::string> texts;
+    for (const auto& b : platform::test::Boxes()) {
+      texts.push_back(b.text);
+      EXPECT_EQ(b.style, unsigned(platform::MB_OK_ | platform::MB_ICONEXCLAMATION_)) << r.name;
+    }
+    EXPECT_EQ(texts, r.texts) << r.name;
+  }
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Options Data Error", "Options Data Error"}));
+}
+
+TEST_F(Settings, CheckRepairs) {
+  deck(25);
+  cw::HighRange = 10;
+  cw::LastDayUsedText = "20260315";
+  cw::LastQuestionAsked = 40;
+  cw::NumSeconds = 0;
+  EXPECT_EQ(cw::CheckSetUp(), 0);
+  EXPECT_EQ(cw::LastQuestionAsked, 25);
+
+  // Every pair disabled: re-enabled after the message, status 1.
+  platform::test::ClearBoxes();
+  cw::NumSeconds = 5;
+  for (int n = 1; n <= 25; ++n) cw::ListState[size_t(n)] = n % 2 ? 2 : 3;
+  EXPECT_EQ(cw::CheckSetUp(), 1);
+  EXPECT_EQ(titles(), std::vector<std::string>{"No Enabled Questions"});
+  EXPECT_EQ(platform::test::Boxes()[0].text, "There Are Now No Enabled Questions - All Questions Will Be Re-enabled");
+  EXPECT_EQ(cw::ListState[1], 0);
+  EXPECT_EQ(cw::ListState[2], 1);
+
+  // A missing start folder switches to the last deck's folder.
+  platform::test::ClearBoxes();
+  cw::UseStartDIR = 1;
+  cw::StartDIR = path("gone") + "\\";
+  cw::UseLastOpenDIR = 0;
+  EXPECT_EQ(cw::CheckSetUp(), 1);
+  EXPECT_EQ(titles(), std::vector<std::string>{"Options Data Error"});
+  EXPECT_EQ(cw::UseStartDIR, 0);
+  EXPECT_EQ(cw::UseLastOpenDIR, 1);
+
+  // Existing folders pass.
+  platform::test::ClearBoxes();
+  ASSERT_TRUE(platform::MakeDirectory(path("pics")));
+  cw::UseGraphicsDIR = 1;
+  cw::GraphicsDIR = path("pics") + "\\";
+  EXPECT_EQ(cw::CheckSetUp(), 1);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(Settings, CheckRewritesAnInvalidLastDay) {
+  for (const char* day : {"1", "20990101", "2026031x", "19960731"}) {
+    deck(4);
+    cw::HighRange = 4;
+    write("X.CWD", "[CARDWISE]\r\nLastDayUsed=x\r\n");
+    cw::LastDayUsedText = day;
+    EXPECT_EQ(cw::CheckSetUp(), 1);
+    EXPECT_EQ(key("LastDayUsed"), "20260315") << day;
+  }
+  write("X.CWD", "[CARDWISE]\r\nLastDayUsed=x\r\n");
+  cw::ReadOnlyDeck = 1;
+  cw::CheckSetUp();
+  EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nLastDayUsed=x\r\n");
+  cw::ReadOnlyDeck = 0;
+  cw::LastDayUsedText = "19960801";
+  cw::CheckSetUp();
+  EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nLastDayUsed=x\r\n");
+}
+
+}  // namespace

@@ -1,0 +1,620 @@
+// Study runs over small decks in the real question and answer windows, driven as a user would
+// (button clicks, typed text, timer ticks), with the history checked in the deck state and in the
+// data file written when the deck is closed.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+
+#include "deck/deck_files.h"
+#include "deck/deck_state.h"
+#include "deck/markup.h"
+#include "deck/selection.h"
+#include "deck/settings.h"
+#include "platform/platform.h"
+#include "study/answer.h"
+#include "study/question.h"
+#include "study/study_windows.h"
+#include "study/viewers.h"
+#include "toolkit/application.h"
+#include "toolkit/testing.h"
+
+using namespace cw;
+using tk::testing::Click;
+
+namespace {
+
+std::string WinPath(std::string unixPath) {
+  for (char& c : unixPath)
+    if (c == '/') c = '\\';
+  return "Z:" + unixPath;
+}
+
+// A 24-bit bitmap file of w x h in two colours (left half red, right half blue).
+void WriteBmp(const std::string& path, int w, int h) {
+  const int row = (w * 3 + 3) & ~3;
+  std::string b(54 + size_t(row) * h, '\0');
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 255);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, uint32_t(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(w));
+  put32(22, uint32_t(h));
+  b[26] = 1;
+  b[28] = 24;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) {
+      const size_t at = 54 + size_t(y) * row + size_t(x) * 3;
+      b[at + 0] = char(x < w / 2 ? 0 : 255);
+      b[at + 2] = char(x < w / 2 ? 255 : 0);
+    }
+  ASSERT_TRUE(platform::WriteFileAtomic(path, b));
+}
+
+std::vector<std::string> Titles() {
+  std::vector<std::string> t;
+  for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
+  return t;
+}
+
+class StudyRun : public testing::Test {
+ protected:
+  static void SetUpTestSuite() { CreateStudyWindows(); }
+  static void TearDownTestSuite() { DestroyStudyWindows(); }
+
+  void SetUp() override {
+    dir_ = platform::FullPath(std::string("study_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    Wipe();
+    ASSERT_TRUE(platform::MakeDirectory(dir_));
+    ResetDeckState();
+    ResetSettingsToInitial();
+    Today = 20261214;
+    ProgramIniPath = dir_ + "\\CARDWISE.INI";
+    UserAnswer.clear();
+    platform::test::ClearBoxes();
+    Host() = StudyHost{};
+    Host().CloseDeck = [this] { CloseDeck(); };
+    SetDeckCloser([this] { CloseDeck(); });
+  }
+  void TearDown() override {
+    if (SessionActive == 1) CloseDeck();
+    SetDeckCloser(nullptr);
+    Host() = StudyHost{};
+    platform::ChangeDirectory(platform::ExtractFileDir(dir_));
+    ResetDeckState();
+    Wipe();
+  }
+
+  void Copy(const std::string& name) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(WinPath(STUDY_TEST_DATA "/" + name), bytes)) << name;
+    ASSERT_TRUE(platform::WriteFileAtomic(dir_ + "\\" + name, bytes));
+  }
+  // The opening road of the main window, reduced to what the study windows need.
+  void Open(const std::string& deck, const std::function<void()>& settings = {}) {
+    Copy(deck);
+    DeckFileName = dir_ + "\\" + deck;
+    SetCompanionNames();
+    DeckDir = dir_ + "\\";
+    platform::ChangeDirectory(dir_);
+    LoadDeck();
+    ASSERT_EQ(LoadStatus, 1);
+    if (settings) settings();
+    ShuffleInit = 1;
+    SessionActive = 1;
+    RunStarting = 1;
+    RunFromEditor = 0;
+    SelectNextPair();
+    RunStarting = 0;
+    FQuestion->Show();
+  }
+  // The close-deck command of the main window.
+  void CloseDeck() {
+    SessionActive = 0;
+    FQuestion->Close();
+    FAnswer->Close();
+    FullSlide->Close();
+    CloseDeckFiles();
+    FreeDeck();
+  }
+  std::string DataFile() {
+    std::string s;
+    platform::ReadWholeFile(DataFileName, s);
+    return s;
+  }
+  static std::string Memo(TStudyFrame& f) { return f.Memo1.Text(); }
+  static bool Ends(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+  }
+
+  TFQuestion& Q() { return *FQuestion; }
+  TFAnswer& A() { return *FAnswer; }
+  std::string dir_;
+
+ private:
+  void Wipe() {
+    for (const std::string& n : platform::FindFiles(dir_ + "\\*")) platform::RemoveFile(dir_ + "\\" + n);
+    for (const std::string& n : platform::FindFiles(dir_ + "\\*", true)) {
+      for (const std::string& m : platform::FindFiles(dir_ + "\\" + n + "\\*"))
+        platform::RemoveFile(dir_ + "\\" + n + "\\" + m);
+      platform::RemoveFolder(dir_ + "\\" + n);
+    }
+    platform::RemoveFolder(dir_);
+  }
+};
+
+TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
+  Open("STUDY.CWS");
+  // Pair 1: multiple choice with three choices, answered right.
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 1);
+  EXPECT_TRUE(Q().MC.Visible());
+  EXPECT_FALSE(Q().FI.Visible());
+  EXPECT_TRUE(Q().BBMC3.Visible());
+  EXPECT_FALSE(Q().BBMC4.Visible());
+  EXPECT_TRUE(Q().BBMCAll.Visible() && Q().BBMCNone.Visible());
+  EXPECT_EQ(Memo(Q()), "Which river is the longest?\r\n\r\n1. Nile\r\n2. Amazon\r\n3. Thames\r\n");
+  EXPECT_EQ(Q().PCategory.Caption(), "Rivers");
+  EXPECT_EQ(Q().PDeckName.Caption(), "Deck Name");
+  EXPECT_EQ(Q().PQNumber.Caption(), "1");
+  EXPECT_EQ(Q().PTotal.Caption(), "");
+  EXPECT_EQ(Q().Caption(), "Question - Ask All Questions Equally Often Mode - STUDY.CWS");
+  EXPECT_TRUE(Q().SBHint.Enabled());
+  Click(Q().BBMC1);
+  EXPECT_FALSE(Q().Visible());
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_TRUE(A().MC.Visible());
+  EXPECT_FALSE(A().DE.Visible());
+  EXPECT_TRUE(A().Image2.Visible());
+  EXPECT_FALSE(A().Image3.Visible());
+  EXPECT_TRUE(Ends(Memo(A()), "The Nile is the longest river.\r\n\r\nThe correct answer was:\r\n\r\nNumber: 1"));
+  EXPECT_EQ(A().Caption(), "Answer - Ask All Questions Equally Often Mode - STUDY.CWS");
+  Click(A().BBNextQ);
+  EXPECT_EQ(SessionCorrect, 1);
+  EXPECT_EQ(CorrectToday[1], 1);
+
+  // Pair 2: fill-in, typed in capitals (letter case does not count).
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 2);
+  EXPECT_TRUE(Q().FI.Visible());
+  EXPECT_EQ(Q().EBFillIn.Text(), "");
+  EXPECT_EQ(Q().PTotal.Caption(), "1");
+  EXPECT_EQ(Q().PPercent.Caption(), "100 %");
+  Q().EBFillIn.SetText("PARIS");
+  Click(Q().BBCheckFI);
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_EQ(Memo(A()),
+            "You could have answered with any of the following:\r\n\r\n1. Paris\r\n2. paris city\r\n");
+  Click(A().BBNextQ);
+
+  // Pair 3: self-graded; the caret of the question is a line break.
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 3);
+  EXPECT_TRUE(Q().DE.Visible());
+  EXPECT_FALSE(Q().SBHint.Enabled());
+  EXPECT_EQ(Memo(Q()), "What colour is a clear sky?\r\nAt noon.");
+  Click(Q().BBDispAns);
+  ASSERT_TRUE(A().Visible());
+  EXPECT_TRUE(A().DE.Visible());
+  EXPECT_FALSE(A().MC.Visible());
+  EXPECT_EQ(Memo(A()), "Blue");
+  EXPECT_EQ(AnswerCorrect, 1);
+  Click(A().BBIncorrect);
+  EXPECT_EQ(SessionIncorrect, 1);
+  EXPECT_EQ(IncorrectToday[3], 1);
+
+  // Pair 4: the key "All" as an author writes it is graded as All Of The Above.
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 4);
+  Click(Q().BBMCAll);
+  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_TRUE(Ends(Memo(A()), "The correct answer was:\r\n\r\nAll Of The Above"));
+  Click(A().BBNextQ);
+
+  // Back at pair 1 with the session counts.
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 1);
+  EXPECT_EQ(Q().PTotal.Caption(), "4");
+  EXPECT_EQ(Q().PCorrect.Caption(), "3");
+  EXPECT_EQ(Q().PIncorrect.Caption(), "1");
+  EXPECT_EQ(Q().PPercent.Caption(), "75 %");
+
+  // A wrong choice, then closing the question window closes the deck and writes the history.
+  Click(Q().BBMC2);
+  EXPECT_EQ(AnswerCorrect, 0);
+  EXPECT_TRUE(A().Image3.Visible());
+  Click(A().BBNextQ);
+  const std::string dataFile = DataFileName;
+  Q().Close();
+  EXPECT_EQ(SessionActive, 0);
+  EXPECT_FALSE(Q().Visible());
+  EXPECT_FALSE(A().Visible());
+  std::string data;
+  ASSERT_TRUE(platform::ReadWholeFile(dataFile, data));
+  EXPECT_NE(data.find("Q&A1=20261214 1    1 1 1000\r\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("Q&A2=20261214 1    1 0 0000\r\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("Q&A3=20261214 0    0 1 1000\r\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("Q&A4=20261214 1    1 0 0000\r\n"), std::string::npos) << data;
+  EXPECT_TRUE(platform::test::Boxes().empty()) << Titles().front();
+}
+
+TEST_F(StudyRun, FillInWithCheckCaseOn) {
+  Open("STUDY.CWS", [] { CheckCase = 1; });
+  Click(Q().BBMCNone);  // pair 1: wrong
+  Click(A().BBNextQ);
+  struct Case { const char* typed; bool correct; };
+  for (const Case c : {Case{"PARIS", false}, Case{"Paris", true}, Case{"paris city", true}, Case{" Paris", false}}) {
+    ASSERT_EQ(CurrentPair, 2);
+    Q().EBFillIn.SetText(c.typed);
+    Click(Q().BBCheckFI);
+    EXPECT_EQ(AnswerCorrect, c.correct ? 1 : 0) << c.typed;
+    Click(A().BBTryAgain);  // nothing recorded, same question again with the typed text
+    ASSERT_TRUE(Q().Visible());
+    EXPECT_EQ(Q().EBFillIn.Text(), c.typed);
+  }
+  EXPECT_EQ(SessionCorrect + SessionIncorrect, 1);
+  EXPECT_EQ(CorrectToday[2] + IncorrectToday[2], 0);
+  // A timed-out fill-in arrives with no answer and is graded incorrect.
+  Q().EBFillIn.SetText("Paris");
+  UseTimer = 1;
+  NumSeconds = 5;
+  for (int i = 0; i < 5; ++i) Q().Timer1.Fire();
+  EXPECT_TRUE(Q().Visible());
+  Q().Timer1.Fire();
+  EXPECT_FALSE(Q().Visible());
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(UserAnswer, "");
+  EXPECT_EQ(AnswerCorrect, 0);
+}
+
+TEST_F(StudyRun, SwappedSidesAndSelfGrading) {
+  Open("STUDY.CWS", [] { Backwards = 1; });
+  // Multiple choice stays on the question side.
+  EXPECT_EQ(SidesSwapped, 0);
+  EXPECT_TRUE(Q().MC.Visible());
+  Click(Q().BBMC1);
+  Click(A().BBNextQ);
+  // Fill-in as well.
+  EXPECT_EQ(SidesSwapped, 0);
+  EXPECT_TRUE(Q().FI.Visible());
+  Click(Q().BBCheckFI);
+  Click(A().BBNextQ);
+  // A plain pair is asked from its answer side, and graded by the user.
+  ASSERT_EQ(CurrentPair, 3);
+  EXPECT_EQ(SidesSwapped, 1);
+  EXPECT_TRUE(Q().DE.Visible());
+  EXPECT_EQ(Memo(Q()), "Blue");
+  Click(Q().BBDispAns);
+  EXPECT_TRUE(A().DE.Visible());
+  EXPECT_EQ(Memo(A()), "What colour is a clear sky?\r\nAt noon.");
+  Click(A().BBCorrect);
+  EXPECT_EQ(CorrectToday[3], 1);
+}
+
+TEST_F(StudyRun, QuestionsOnlyModeRecordsNothing) {
+  Open("STUDY.CWS", [] { QOnly = 1; });
+  Click(Q().BBMC1);
+  EXPECT_FALSE(A().Visible());
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 2);
+  Q().EBFillIn.SetText("Paris");
+  Click(Q().BBCheckFI);
+  EXPECT_EQ(CurrentPair, 3);
+  Click(Q().BBDispAns);
+  EXPECT_EQ(CurrentPair, 4);
+  EXPECT_FALSE(A().Visible());
+  EXPECT_EQ(SessionCorrect + SessionIncorrect, 0);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(CorrectToday[n] + IncorrectToday[n], 0);
+}
+
+TEST_F(StudyRun, AutoPilotRunsOnTimersAndRecordsNothing) {
+  Open("STUDY.CWS", [] {
+    AutoPilot = 1;
+    AutoQTime = 2;
+    AutoATime = 1;
+  });
+  Q().Timer1.Fire();
+  Q().Timer1.Fire();
+  EXPECT_TRUE(Q().Visible());
+  Q().Timer1.Fire();  // third tick: over AutoQTime
+  ASSERT_TRUE(A().Visible());
+  EXPECT_TRUE(A().Image4.Visible());
+  EXPECT_FALSE(A().Image2.Visible());
+  EXPECT_FALSE(A().Image3.Visible());
+  EXPECT_EQ(A().PTotal.Caption(), "");
+  A().Timer1.Fire();
+  EXPECT_TRUE(A().Visible());
+  EXPECT_TRUE(A().Image4.Visible());
+  A().Timer1.Fire();  // the picture blinks off, and the viewing time is over
+  EXPECT_FALSE(A().Image4.Visible());
+  EXPECT_FALSE(A().Visible());
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 2);
+  EXPECT_EQ(SessionCorrect + SessionIncorrect, 0);
+  EXPECT_EQ(CorrectToday[1] + IncorrectToday[1], 0);
+  // Stopping the auto-pilot on the answer window: the answer then waits for a button and is recorded.
+  for (int i = 0; i < 3; ++i) Q().Timer1.Fire();
+  ASSERT_TRUE(A().Visible());
+  A().StopAutoPilot();
+  EXPECT_EQ(AutoPilot, 0);
+  for (int i = 0; i < 4; ++i) A().Timer1.Fire();
+  EXPECT_TRUE(A().Visible());
+  Click(A().BBNextQ);
+  EXPECT_EQ(IncorrectToday[2], 1);
+}
+
+TEST_F(StudyRun, BrokenSidesAreNeverRecorded) {
+  Open("BROKEN.CWS");
+  // Pair 1: the question is fine, the answer side does not parse.
+  ASSERT_TRUE(Q().Visible());
+  Click(Q().BBDispAns);
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Unidentified Tag Encountered"});
+  EXPECT_EQ(Memo(A()), "");
+  platform::test::ClearBoxes();
+  Click(A().BBCorrect);
+  EXPECT_EQ(SessionCorrect + SessionIncorrect, 0);
+  EXPECT_EQ(CorrectToday[1], 0);
+  // Pair 2: the question side does not parse; Cancel skips it.
+  ASSERT_EQ(CurrentPair, 2);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Unidentified Tag Encountered", "Question Syntax Error"}));
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_OK);
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  SessionActive = 0;  // show the pair again to answer its box with Cancel
+  Q().Hide();
+  SessionActive = 1;
+  Q().Show();
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Unidentified Tag Encountered", "Question Syntax Error"}));
+  tk::testing::Pump();
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(CurrentPair, 3);
+  EXPECT_EQ(Memo(Q()), "Third question");
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(CorrectToday[n] + IncorrectToday[n], 0);
+}
+
+TEST_F(StudyRun, ParseFailureWithOkShowsNothingOfThePreviousPair) {
+  Open("BROKEN.CWS");
+  Click(Q().BBDispAns);
+  Click(A().BBCorrect);
+  ASSERT_EQ(CurrentPair, 2);
+  EXPECT_TRUE(Q().DE.Visible());
+  EXPECT_EQ(Memo(Q()), "");
+  EXPECT_EQ(StepParseFailed, 1);
+  Click(Q().BBDispAns);
+  Click(A().BBCorrect);  // pair 2's answer parses but the pair is not recorded
+  EXPECT_EQ(CorrectToday[2], 0);
+  EXPECT_EQ(CurrentPair, 3);
+}
+
+TEST_F(StudyRun, HintsCommentsListAndDisable) {
+  Open("STUDY.CWS");
+  Click(Q().SBHint);
+  Click(Q().SBHint);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"This Is The Last Hint", "This Is The Last Hint"}));
+  EXPECT_EQ(platform::test::Boxes()[0].text, "It lies in Africa");
+  Click(Q().BBMC1);
+  Click(A().BBNextQ);
+  Click(Q().BBCheckFI);
+  platform::test::ClearBoxes();
+  EXPECT_TRUE(A().SBComment.Enabled());
+  for (int i = 0; i < 3; ++i) Click(A().SBComment);
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"There Are More Comments", "This Is The Last Comment",
+                                                 "There Are More Comments"}));
+  Click(A().BBAddToList1);
+  EXPECT_EQ(ListState[2], 1);
+  Click(A().BBDisable1);
+  EXPECT_EQ(ListState[2], 3);
+  platform::test::ClearBoxes();
+  NotepadBusy = 1;
+  Click(A().BBDisable1);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Editor Open"});
+  NotepadBusy = 0;
+  EXPECT_EQ(ListState[2], 3);
+}
+
+TEST_F(StudyRun, DisablingTheLastEnabledPairIsRefused) {
+  Open("STUDY.CWS");
+  for (int n = 2; n <= 4; ++n) ListState[n] = 2;
+  Click(Q().BBMC1);
+  platform::test::ClearBoxes();
+  Click(A().BBDisable1);
+  // The check either refuses or re-enables; the pair stays enabled either way.
+  EXPECT_TRUE(ListState[1] == 0 || ListState[1] == 1);
+}
+
+TEST_F(StudyRun, ResizeKeepsTheMinimumAndSplitsTheWidth) {
+  WriteBmp(dir_ + "\\scene.bmp", 400, 300);
+  Open("PICTURE.CWS");
+  ASSERT_TRUE(Q().ScrollBox1.Visible() && Q().ScrollBox2.Visible());
+  const int minW = Q().layout.minWidth, minH = Q().layout.minHeight;
+  Q().SetBounds(Q().Left(), Q().Top(), 300, 200);
+  EXPECT_EQ(Q().Width(), minW);
+  EXPECT_EQ(Q().Height(), minH);
+  // Text and picture: each box gets half of the change, the picture box follows the text box.
+  const int text = Q().ScrollBox2.Width(), pic = Q().ScrollBox1.Width(), lw = Q().layout.layoutWidth;
+  const int memo = Q().Memo1.Width(), box = Q().Image.DesignedWidth;
+  Q().SetBounds(Q().Left(), Q().Top(), minW + 3, minH);
+  EXPECT_EQ(Q().ScrollBox2.Width(), text + 1);
+  EXPECT_EQ(Q().ScrollBox1.Width(), pic + 1);
+  EXPECT_EQ(Q().Memo1.Width(), memo + 1);
+  EXPECT_EQ(Q().Image.DesignedWidth, box + 1);
+  EXPECT_EQ(Q().ScrollBox1.Left(), Q().ScrollBox2.Left() + Q().ScrollBox2.Width() + 8);
+  EXPECT_EQ(Q().layout.layoutWidth, lw + 3);
+  const int h = Q().ScrollBox2.Height(), designedH = Q().Image.DesignedHeight;
+  Q().SetBounds(Q().Left(), Q().Top(), minW + 3, minH + 50);
+  EXPECT_EQ(Q().ScrollBox2.Height(), h + 50);
+  EXPECT_EQ(Q().ScrollBox1.Height(), h + 50);
+  EXPECT_EQ(Q().Image.DesignedHeight, designedH + 50);
+  // The picture is fitted again into the grown box.
+  const study::Fit f = study::FitPicture(400, 300, Q().Image.DesignedWidth, Q().Image.DesignedHeight);
+  EXPECT_EQ(Q().Image.Width(), f.dw);
+  EXPECT_EQ(Q().Image.Height(), f.dh);
+  // The geometry is kept for the deck when the window hides.
+  Click(Q().BBDispAns);
+  EXPECT_EQ(QWidth, minW + 3);
+  EXPECT_EQ(QHeight, minH + 50);
+  Click(A().BBCorrect);
+  // Text only: the whole change goes to the text box.
+  ASSERT_EQ(CurrentPair, 2);
+  ASSERT_FALSE(Q().ScrollBox1.Visible());
+  const int plain = Q().ScrollBox2.Width();
+  Q().SetBounds(Q().Left(), Q().Top(), minW + 103, minH + 50);
+  EXPECT_EQ(Q().ScrollBox2.Width(), plain + 100);
+}
+
+TEST_F(StudyRun, DeferredShowNeedsAnOpenDeck) {
+  Open("STUDY.CWS");
+  Click(Q().BBMC1);
+  ASSERT_FALSE(Q().Visible());
+  Q().FakeShow();
+  EXPECT_FALSE(Q().Visible());  // shown when the message arrives, not at once
+  tk::testing::Pump();
+  EXPECT_TRUE(Q().Visible());
+  Click(Q().BBMC1);
+  Q().FakeShow();
+  CloseDeck();
+  tk::testing::Pump();
+  EXPECT_FALSE(Q().Visible());
+  EXPECT_FALSE(A().Visible());
+}
+
+TEST_F(StudyRun, RunFromTheEditorReturnsToItWithoutRecording) {
+  int editorShown = 0;
+  Open("STUDY.CWS");
+  Host().ShowEditor = [&] { ++editorShown; };
+  RunFromEditor = 1;
+  EXPECT_FALSE(Q().Close());  // the study windows refuse to close while a pair runs from the editor
+  EXPECT_TRUE(Q().Visible());
+  Click(Q().BBMC1);
+  Click(A().BBNextQ);
+  EXPECT_EQ(editorShown, 1);
+  EXPECT_EQ(RunFromEditor, 0);
+  EXPECT_FALSE(Q().Visible());
+  EXPECT_EQ(CorrectToday[1], 0);
+  EXPECT_EQ(CurrentPair, 1);
+  // In questions-only mode the answer goes straight back to the editor as well.
+  QOnly = 1;
+  RunFromEditor = 1;
+  Q().Show();
+  Click(Q().BBMC2);
+  EXPECT_EQ(editorShown, 2);
+  EXPECT_EQ(RunFromEditor, 0);
+  EXPECT_FALSE(Q().Visible());
+}
+
+TEST_F(StudyRun, MediaWithoutASoundDeviceIsQuiet) {
+  // A short tone: 8-bit mono PCM.
+  std::string wav = "RIFF....WAVEfmt ";
+  const char fmt[16] = {1, 0, 1, 0, 0x40, 0x1f, 0, 0, 0x40, 0x1f, 0, 0, 1, 0, 8, 0};
+  wav += std::string("\x10\0\0\0", 4) + std::string(fmt, 16) + "data" + std::string("\x40\x1f\0\0", 4);
+  for (int i = 0; i < 8000; ++i) wav += char(128 + ((i / 10) % 2 ? 40 : -40));
+  ASSERT_TRUE(platform::WriteFileAtomic(dir_ + "\\tone.wav", wav));
+  WriteBmp(dir_ + "\\scene.bmp", 40, 30);
+  Open("PICTURE.CWS");
+  for (int step = 0; step < 2; ++step) {
+    Click(Q().BBDispAns);
+    Click(A().BBCorrect);
+  }
+  ASSERT_EQ(CurrentPair, 3);
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(Memo(Q()), "Listen to the tone");
+  if (TMediaPlayer::NoDeviceFor("tone.wav")) {
+    EXPECT_TRUE(platform::test::Boxes().empty()) << Titles().front();
+    EXPECT_EQ(Q().MP1.EnabledButtons(), 0);
+  } else {
+    // With a device: playing, or one box saying why not.
+    EXPECT_TRUE(Q().MP1.IsOpen() || platform::test::Boxes().size() == 1u);
+  }
+  Click(Q().BBDispAns);
+  EXPECT_FALSE(Q().MP1.IsOpen());
+}
+
+TEST_F(StudyRun, PictureFoundInGraphicsFolderAndShownFullScreen) {
+  ASSERT_TRUE(platform::MakeDirectory(dir_ + "\\gfx"));
+  WriteBmp(dir_ + "\\gfx\\scene.bmp", 400, 300);
+  Open("PICTURE.CWS", [this] { GraphicsDIR = dir_ + "\\gfx\\"; });
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_TRUE(platform::test::Boxes().empty()) << Titles().front();
+  EXPECT_TRUE(Q().ScrollBox1.Visible());
+  EXPECT_TRUE(Q().Image.Visible());
+  EXPECT_EQ(Q().Image.FullPicture.Width(), 400);
+  const study::Fit f = study::FitPicture(400, 300, Q().Image.DesignedWidth, Q().Image.DesignedHeight);
+  EXPECT_EQ(Q().Image.Width(), f.dw);
+  EXPECT_EQ(Q().Image.Height(), f.dh);
+  EXPECT_EQ(Q().Image.Left(), Q().Image.DesignedLeft + f.ox);
+  // A click opens the full-screen view with the same picture; a click there closes it.
+  tk::testing::WhileModal([] {
+    EXPECT_TRUE(FullSlide->Visible());
+    Click(FullSlide->image);
+  });
+  Click(Q().Image);
+  EXPECT_FALSE(FullSlide->Visible());
+  EXPECT_EQ(FullSlide->image.get_filename(), Q().Image.get_filename());
+  const study::Fit full = study::FitPicture(400, 300, tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
+  EXPECT_EQ(FullSlide->image.Width(), full.dw);
+  EXPECT_EQ(FullSlide->image.Height(), full.dh);
+  // The answer side is picture only: the text box goes.
+  Click(Q().BBDispAns);
+  ASSERT_TRUE(A().Visible());
+  EXPECT_FALSE(A().ScrollBox2.Visible());
+  EXPECT_TRUE(A().Image.Visible());
+  EXPECT_EQ(A().ScrollBox1.Left(), 4);
+}
+
+TEST_F(StudyRun, PictureThatIsNotABitmapIsReportedAndTheShowGoesOn) {
+  ASSERT_TRUE(platform::WriteFileAtomic(dir_ + "\\scene.bmp", "not a bitmap"));
+  Open("PICTURE.CWS");
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(Memo(Q()), "A picture beside the text");
+  EXPECT_TRUE(Q().DE.Visible());
+}
+
+TEST(PictureViewer, FitsReloadsOnlyOnNewNamesAndSpringsBack) {
+  CreateStudyWindows();
+  const std::string dir = platform::FullPath("viewer_pics");
+  platform::MakeDirectory(dir);
+  WriteBmp(dir + "\\a.bmp", 400, 300);
+  TFBmpview& v = *FBmpview;
+  v.ShowBitmapFile(dir + "\\a.bmp");
+  const study::Fit f = study::FitPicture(400, 300, 432, 412);
+  EXPECT_EQ(v.image.Width(), f.dw);
+  EXPECT_EQ(v.image.Height(), f.dh);
+  EXPECT_EQ(v.image.Top(), 9 + f.oy);
+  // The same name is not read again, even when the file changed.
+  WriteBmp(dir + "\\a.bmp", 100, 50);
+  v.ShowBitmapFile(dir + "\\a.bmp");
+  EXPECT_EQ(v.image.FullPicture.Width(), 400);
+  // ReDraw without a file does nothing; a failed load keeps the picture and its name.
+  TSimage empty(v, 0, 0, 10, 10);
+  const bool wasVisible = empty.Visible();
+  empty.ReDraw();
+  EXPECT_EQ(empty.Visible(), wasVisible);
+  EXPECT_EQ(empty.Width(), 10);
+  EXPECT_THROW(v.image.ChangeFromFile(dir + "\\missing.bmp"), tk::LoadError);
+  EXPECT_EQ(v.image.get_filename(), dir + "\\a.bmp");
+  EXPECT_EQ(platform::WaitCursorDepth(), 0);
+  // Smaller than 377 springs back; wider by 100 refits into a wider box.
+  v.Show();
+  v.SetBounds(v.Left(), v.Top(), 300, 377);
+  EXPECT_EQ(v.Width(), 377);
+  const int sw = v.ScrollBox1.Width();
+  v.SetBounds(v.Left(), v.Top(), 477, 377);
+  EXPECT_EQ(v.ScrollBox1.Width(), sw + 100);
+  EXPECT_EQ(v.image.DesignedWidth, 532);
+  const study::Fit wide = study::FitPicture(400, 300, 532, 412);
+  EXPECT_EQ(v.image.Width(), wide.dw);
+  v.Hide();
+  platform::RemoveFile(dir + "\\a.bmp");
+  platform::RemoveFolder(dir);
+}
+
+}  // namespace
