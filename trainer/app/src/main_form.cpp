@@ -2,12 +2,13 @@
 #include "app/main_form.h"
 
 #include <cstdlib>
+#include <initializer_list>
 
 #include "about_form.h"
 #include "app/deck_paths.h"
 #include "app/program_settings.h"
-#include "app/recent_decks.h"
 #include "app/program_windows.h"
+#include "app/recent_decks.h"
 #include "deck/deck_files.h"
 #include "deck/deck_state.h"
 #include "deck/selection.h"
