@@ -14,10 +14,10 @@ shot() {  # name wait program [args]
     echo "skipped $name: $prog is not built"
   fi
 }
-shot toolkit_sample 10 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
-shot inspector_gallery 14 "$w/inspector/display/inspector_gallery.exe" /quit-after 30000
 shot cardwise 14 "$w/trainer/app/cardwise.exe" "EXAMPLES\\CRDWSE40.CWS"
-shot study_question 14 "$w/trainer/study/study_gallery.exe" /question /quit-after 30000
-shot study_answer 14 "$w/trainer/study/study_gallery.exe" /answer /quit-after 30000
-shot fernwood 14 "$w/savers/scenes/fernwood/Fernwood.scr" /S
-shot sysvane 16 "$w/inspector/monitor/Sysvane.exe"
+shot fernwood 12 "$w/savers/scenes/fernwood/program/Fernwood.scr" /S
+shot sysvane 16 "$w/inspector/reports/Sysvane.exe"
+shot inspector_gallery 14 "$w/inspector/display/inspector_gallery.exe" /quit-after 30000
+shot toolkit_sample 10 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
+# The question and the answer window side by side on one pair.
+bash trainer/study/gallery/screenshots.sh "$w" "$out" || echo "study screenshots failed"
