@@ -1,6 +1,7 @@
 #include "ini.h"
 
 #include <cctype>
+#include <cstdint>
 #include <cstring>
 
 namespace platform::host {
@@ -89,6 +90,71 @@ IniKey* IniFile::FindKey(const std::string& section, const std::string& key) {
   for (IniKey& k : s->keys)
     if (equalNoCase(k.name, want)) return &k;
   return nullptr;
+}
+
+std::string ProfileDefault(const char* def) {
+  std::string d = def ? def : "";
+  size_t e = d.size();
+  while (e > 1 && d[e - 1] == ' ') --e;
+  return d.substr(0, e);
+}
+
+std::string IniFile::ReadValue(const std::string& section, const std::string& key, const char* def,
+                               unsigned long size) const {
+  if (size == 0) return std::string();
+  const IniKey* k = FindKey(section, key);
+  std::string v = k && k->hasValue ? k->value : ProfileDefault(def);
+  bool quoted = v.size() >= 2 && (v[0] == '\'' || v[0] == '"') && v.back() == v[0];
+  if (quoted) v = v.substr(1);
+  size_t n = v.size() < size - 1 ? v.size() : size - 1;
+  std::string out = v.substr(0, n);
+  // The closing quote goes only when the whole value fits.
+  if (quoted && size >= v.size() && !out.empty()) out.pop_back();
+  return out;
+}
+
+bool IniFile::SetValue(const std::string& section, const std::string& key, const std::string& value) {
+  size_t lead = 0;
+  while (lead < value.size() && IsProfileSpace(value[lead])) ++lead;
+  std::string v = value.substr(lead);
+  IniSection* s = FindSection(section);
+  if (!s) {
+    sections.push_back({TrimProfile(section), {}});
+    s = &sections.back();
+  }
+  IniKey* k = FindKey(section, key);
+  if (k && k->hasValue && k->value == v) return false;
+  if (!k) {
+    s->keys.push_back({TrimProfile(key), true, ""});
+    k = &s->keys.back();
+  }
+  k->hasValue = true;
+  k->value = v;
+  return true;
+}
+
+unsigned int ProfileIntFromValue(const std::string& value, int def) {
+  if (value.empty()) return static_cast<unsigned>(def);
+  const char* p = value.c_str();
+  while (*p && static_cast<unsigned char>(*p) <= ' ') ++p;
+  bool neg = false;
+  if (*p == '+' || *p == '-') { neg = *p == '-'; ++p; }
+  unsigned base = 10;
+  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) { base = 16; p += 2; }
+  else if (p[0] == '0' && (p[1] == 'o' || p[1] == 'O')) { base = 8; p += 2; }
+  else if (p[0] == '0' && (p[1] == 'b' || p[1] == 'B')) { base = 2; p += 2; }
+  uint32_t v = 0;
+  for (;; ++p) {
+    unsigned d;
+    char c = *p;
+    if (c >= '0' && c <= '9') d = unsigned(c - '0');
+    else if (c >= 'a' && c <= 'f') d = unsigned(c - 'a' + 10);
+    else if (c >= 'A' && c <= 'F') d = unsigned(c - 'A' + 10);
+    else break;
+    if (d >= base) break;
+    v = v * base + d;
+  }
+  return neg ? 0u - v : v;
 }
 
 }  // namespace platform::host

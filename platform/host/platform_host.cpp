@@ -60,20 +60,6 @@ unsigned long copyOut(const std::string& s, char* buffer, unsigned long size) {
   return static_cast<unsigned long>(n);
 }
 
-// The value as read back: a value in matching single or double quotes loses them (the closing
-// quote stays when the buffer cuts the text).
-unsigned long copyEntry(const std::string& value, char* buffer, unsigned long size) {
-  std::string v = value;
-  bool quoted = v.size() >= 2 && (v[0] == '\'' || v[0] == '"') && v.back() == v[0];
-  if (quoted) v = v.substr(1);
-  unsigned long n = copyOut(v, buffer, size);
-  if (quoted && size >= v.size()) {
-    buffer[n - 1] = '\0';
-    --n;
-  }
-  return n;
-}
-
 // A list of NUL-terminated names ending in a second NUL; cut lists end in two NULs and report
 // size - 2.
 unsigned long copyList(const std::vector<std::string>& names, char* buffer, unsigned long size) {
@@ -97,18 +83,11 @@ unsigned long copyList(const std::vector<std::string>& names, char* buffer, unsi
   return at;
 }
 
-std::string stripTrailingBlanks(const char* def) {
-  std::string d = def ? def : "";
-  size_t e = d.size();
-  while (e > 1 && d[e - 1] == ' ') --e;
-  return d.substr(0, e);
-}
 }  // namespace
 
 unsigned long ProfileString(const char* section, const char* key, const char* def, char* buffer,
                             unsigned long size, const char* file) {
   if (!buffer || size == 0) return 0;
-  std::string defv = stripTrailingBlanks(def);
   std::string text;
   if (!file) { buffer[0] = '\0'; return 0; }
   readText(profilePath(file), text);  // a missing file reads as an empty one
@@ -119,17 +98,14 @@ unsigned long ProfileString(const char* section, const char* key, const char* de
       if (!s.name.empty()) names.push_back(s.name);
     return copyList(names, buffer, size);
   }
-  if (key) {
-    host::IniKey* k = ini.FindKey(section, key);
-    return copyEntry(k && k->hasValue ? k->value : defv, buffer, size);
-  }
+  if (key) return copyOut(ini.ReadValue(section, key, def, size), buffer, size);
   if (section[0]) {
     std::vector<std::string> names;
     if (host::IniSection* s = ini.FindSection(section))
       for (const auto& k : s->keys)
         if (!k.name.empty()) names.push_back(k.name);
     unsigned long n = copyList(names, buffer, size);
-    if (!buffer[0]) return copyEntry(defv, buffer, size);
+    if (!buffer[0]) return copyOut(host::IniFile().ReadValue(section, "", def, size), buffer, size);  // the default
     return n;
   }
   buffer[0] = '\0';
@@ -138,28 +114,8 @@ unsigned long ProfileString(const char* section, const char* key, const char* de
 
 unsigned int ProfileInt(const char* section, const char* key, int def, const char* file) {
   char buf[30];
-  if (ProfileString(section, key, "", buf, sizeof buf, file) == 0) return static_cast<unsigned>(def);
-  // Leading blanks, an optional sign, then decimal (or 0x, 0o, 0b) digits up to the first other.
-  const char* p = buf;
-  while (*p && static_cast<unsigned char>(*p) <= ' ') ++p;
-  bool neg = false;
-  if (*p == '+' || *p == '-') { neg = *p == '-'; ++p; }
-  unsigned base = 10;
-  if (p[0] == '0' && (p[1] == 'x' || p[1] == 'X')) { base = 16; p += 2; }
-  else if (p[0] == '0' && (p[1] == 'o' || p[1] == 'O')) { base = 8; p += 2; }
-  else if (p[0] == '0' && (p[1] == 'b' || p[1] == 'B')) { base = 2; p += 2; }
-  uint32_t v = 0;
-  for (;; ++p) {
-    unsigned d;
-    char c = *p;
-    if (c >= '0' && c <= '9') d = unsigned(c - '0');
-    else if (c >= 'a' && c <= 'f') d = unsigned(c - 'a' + 10);
-    else if (c >= 'A' && c <= 'F') d = unsigned(c - 'A' + 10);
-    else break;
-    if (d >= base) break;
-    v = v * base + d;
-  }
-  return neg ? 0u - v : v;
+  ProfileString(section, key, "", buf, sizeof buf, file);
+  return host::ProfileIntFromValue(buf, def);
 }
 
 bool WriteProfileValue(const char* section, const char* key, const char* value, const char* file) {
@@ -185,24 +141,8 @@ bool WriteProfileValue(const char* section, const char* key, const char* value, 
           break;
         }
     }
-  } else {
-    std::string v = value;
-    size_t lead = 0;
-    while (lead < v.size() && host::IsProfileSpace(v[lead])) ++lead;
-    v = v.substr(lead);
-    host::IniSection* s = ini.FindSection(section);
-    if (!s) {
-      ini.sections.push_back({host::TrimProfile(section), {}});
-      s = &ini.sections.back();
-    }
-    host::IniKey* k = ini.FindKey(section, key);
-    if (k && k->hasValue && k->value == v && existed) return true;
-    if (!k) {
-      s->keys.push_back({host::TrimProfile(key), true, ""});
-      k = &s->keys.back();
-    }
-    k->hasValue = true;
-    k->value = v;
+  } else if (!ini.SetValue(section, key, value) && existed) {
+    return true;
   }
   std::string out = ini.Serialize();
   if (existed && out == text) return true;
