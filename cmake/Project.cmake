@@ -56,7 +56,13 @@ function(kv_test)
   if((T_WINE_ONLY OR T_GUI OR T_XVFB) AND NOT WIN32)
     return()
   endif()
-  add_executable(${T_NAME} ${T_SOURCES})
+  if(WIN32 AND KV_TEST_PREFIX STREQUAL "win32")
+    # 32-bit code cannot run on this kind of machine: the test programs are only built on request
+    # (cmake --build <dir> --target <name>); the programs themselves are always built.
+    add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
+  else()
+    add_executable(${T_NAME} ${T_SOURCES})
+  endif()
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${KV_GTEST_LIBS})
   if(NOT T_NO_MAIN)
     target_link_libraries(${T_NAME} PRIVATE kv_test_main)
@@ -69,7 +75,7 @@ function(kv_test)
   endif()
   set(test_name ${KV_TEST_PREFIX}.${T_NAME})
   if(WIN32 AND KV_TEST_PREFIX STREQUAL "win32")
-    return() # 32-bit code cannot run on this kind of machine: build only.
+    return()
   endif()
   if(T_XVFB)
     add_test(NAME ${test_name}
