@@ -16,10 +16,10 @@ kv_test(NAME sysv_monitor
 
 if(WIN32)
   # The monitor and tray windows.
-  add_library(sysv_monitor_win STATIC ${_sysv_dir}/win/system_stats.cpp ${_sysv_dir}/win/lcd_box.cpp
+  add_library(sysv_monitor_win STATIC ${_sysv_dir}/win/system_stats.cpp
               ${_sysv_dir}/win/panels.cpp ${_sysv_dir}/win/tray_form.cpp ${_sysv_dir}/win/monitor_form.cpp)
   target_include_directories(sysv_monitor_win PUBLIC ${_sysv_dir}/win)
-  target_link_libraries(sysv_monitor_win PUBLIC sysv_monitor_logic insp_utils insp_display kv_toolkit shell32 psapi)
+  target_link_libraries(sysv_monitor_win PUBLIC sysv_monitor_logic insp_utils insp_display insp_display_tk kv_toolkit shell32 psapi)
 
   # The three tray icons, for the test programs (Sysvane.exe has them in its own resources).
   set(_sysv_icons_rc ${CMAKE_CURRENT_BINARY_DIR}/sysv_icons.rc)

@@ -2,6 +2,8 @@
 // frame controls, and the gallery program's timed exit.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "display/threed_controls.h"
 #include "gallery.h"
 #include "platform/platform.h"
@@ -107,6 +109,77 @@ TEST(SSPanel, ClickCarriesTheArrayIndex) {
   tk::testing::Click(b);
   tk::testing::Click(a);
   EXPECT_EQ(clicks, (std::vector<int>{5, 0}));
+  f.Destroy();
+}
+
+// The panel's client area as painted (through WM_PRINTCLIENT), row by row.
+std::vector<Color> PanelPixels(SSPanel& p) {
+  const int w = p.ClientWidth(), h = p.ClientHeight();
+  HDC screen = GetDC(nullptr);
+  HDC dc = CreateCompatibleDC(screen);
+  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
+  ReleaseDC(nullptr, screen);
+  HGDIOBJ old = SelectObject(dc, bmp);
+  SendMessageA(p.hwnd(), WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
+  std::vector<Color> px;
+  for (int y = 0; y < h; ++y)
+    for (int x = 0; x < w; ++x) px.push_back(Color(GetPixel(dc, x, y)));
+  SelectObject(dc, old);
+  DeleteObject(bmp);
+  DeleteDC(dc);
+  return px;
+}
+
+// The rows and columns inside the bevels that hold caption ink.
+struct InkBox { int top = -1, bottom = -1, left = -1, right = -1; };
+InkBox CaptionInk(SSPanel& p, int inset) {
+  const int w = p.ClientWidth(), h = p.ClientHeight();
+  const std::vector<Color> px = PanelPixels(p);
+  const Color back = p.BackColorRef();
+  InkBox b;
+  for (int y = inset; y < h - inset; ++y)
+    for (int x = inset; x < w - inset; ++x)
+      if (px[size_t(y * w + x)] != back) {
+        if (b.top < 0) b.top = y;
+        b.bottom = y;
+        if (b.left < 0 || x < b.left) b.left = x;
+        if (x > b.right) b.right = x;
+      }
+  return b;
+}
+
+TEST(SSPanel, WordWrapBreaksLongCaptionsAndLeavesShortOnesAlone) {
+  tk::Form f;
+  SSPanel p(f, "CPU");
+  p.SetBounds(0, 0, 70, 48);
+  p.SetFont(tk::Font{"Arial", 7});
+  p.SetBevelInner(tk::Panel::Bevel::None);  // one bevel: the inside starts one pixel in
+  f.Show();
+  tk::testing::Pump();
+  EXPECT_FALSE(p.WordWrap());
+  // A caption that fits looks the same with or without word wrap.
+  const std::vector<Color> plain = PanelPixels(p);
+  p.SetWordWrap(true);
+  EXPECT_TRUE(p.WordWrap());
+  EXPECT_EQ(PanelPixels(p), plain);
+  const InkBox shortInk = CaptionInk(p, 1);
+  ASSERT_GE(shortInk.top, 0);
+  const int lineInk = shortInk.bottom - shortInk.top + 1;
+
+  // A long caption: several lines, centred as a block, within the panel's inside.
+  p.SetCaption("Free physical memory");
+  EXPECT_EQ(p.Caption(), "Free physical memory");
+  const InkBox wrapped = CaptionInk(p, 1);
+  ASSERT_GE(wrapped.top, 0);
+  EXPECT_GT(wrapped.bottom - wrapped.top + 1, 2 * lineInk);
+  EXPECT_LE(wrapped.right - wrapped.left + 1, 68);
+  EXPECT_NEAR(wrapped.top - 1, 48 - 2 - wrapped.bottom, 4);
+  EXPECT_NEAR(wrapped.left - 1, 70 - 2 - wrapped.right, 4);
+
+  // Without word wrap the same caption stays on one line.
+  p.SetWordWrap(false);
+  const InkBox oneLine = CaptionInk(p, 1);
+  EXPECT_LE(oneLine.bottom - oneLine.top + 1, lineInk + 3);
   f.Destroy();
 }
 

@@ -88,11 +88,11 @@ void MonitorForm::BuildControls() {
   const char* frameTitles[3] = {"CPU Info", "Processor and OS Info", "Memory Info"};
   const int frameTop[3] = {0, 960, 2880}, frameHeight[3] = {955, 1935, 3135};
   for (int i = 0; i < 3; ++i) {
-    SSframe[size_t(i)] = std::make_unique<Frame3D>(*this, frameTitles[i]);
+    SSframe[size_t(i)] = std::make_unique<insp::SSFrame>(*this, frameTitles[i]);
     SSframe[size_t(i)]->SetBoundsTwips(0, frameTop[i], 7215, frameHeight[i]);
   }
   auto panel = [&](int index, tk::Control& parent, const char* caption, bool lowered, int x, int y, int w, int h) {
-    SSPanel[size_t(index)] = std::make_unique<Panel3D>(parent, caption, lowered);
+    SSPanel[size_t(index)] = MakePanel(parent, caption, lowered, index);
     SSPanel[size_t(index)]->SetBoundsTwips(x, y, w, h);
     SSPanel[size_t(index)]->SetFont(tk::Font{"Arial", 7});
   };
@@ -112,7 +112,7 @@ void MonitorForm::BuildControls() {
     SSPanel37[size_t(i)] = std::make_unique<tk::PictureBox>(*SSframe[2], true);
     SSPanel37[size_t(i)]->SetBoundsTwips(x, y, 2055, 455);
     SSPanel37[size_t(i)]->SetColor(0);
-    lcdBox[size_t(i)] = std::make_unique<LcdBox>(*SSPanel37[size_t(i)]);
+    lcdBox[size_t(i)] = std::make_unique<insp::PictureContainer>(*SSPanel37[size_t(i)]);
   }
 }
 

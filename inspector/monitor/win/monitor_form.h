@@ -8,7 +8,8 @@
 #include <memory>
 
 #include "display/lcd.h"
-#include "lcd_box.h"
+#include "display/threed_controls.h"
+#include "display/tk_bridge.h"
 #include "monitor/modes.h"
 #include "panels.h"
 #include "system_stats.h"
@@ -57,11 +58,11 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
 
   tk::Timer Timer1{250, false};
 
-  std::array<std::unique_ptr<Frame3D>, 3> SSframe;
-  std::array<std::unique_ptr<Panel3D>, 30> SSPanel;
+  std::array<std::unique_ptr<insp::SSFrame>, 3> SSframe;
+  std::array<std::unique_ptr<insp::SSPanel>, 30> SSPanel;
   std::array<std::unique_ptr<tk::ProgressBar>, 4> ProgressBar1;
   std::array<std::unique_ptr<tk::PictureBox>, 12> SSPanel37;
-  std::array<std::unique_ptr<LcdBox>, 12> lcdBox;
+  std::array<std::unique_ptr<insp::PictureContainer>, 12> lcdBox;
   std::array<std::unique_ptr<insp::clsLCD>, 12> lcd;
 
   // ---- MonitorHost ----

@@ -1,20 +1,15 @@
-// The captioned panels and titled frames of the monitor window.
+// The captioned panels of Sysvane's windows: the inspector's 3-D panels with one raised or lowered
+// bevel and long captions wrapped onto further lines.
 #pragma once
 
-#include "toolkit/toolkit.h"
+#include <memory>
+#include <string>
+
+#include "display/threed_controls.h"
 
 namespace sysv {
 
-// A raised or lowered panel with a caption; long captions wrap onto further lines.
-class Panel3D : public tk::Panel {
- public:
-  explicit Panel3D(tk::Control& parent, const std::string& caption = "", bool lowered = false);
-  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
- private:
-  bool lowered_;
-};
-
-// A titled frame around other controls.
-using Frame3D = tk::GroupBox;
+std::unique_ptr<insp::SSPanel> MakePanel(tk::Control& parent, const std::string& caption, bool lowered,
+                                         int index = 0);
 
 }  // namespace sysv

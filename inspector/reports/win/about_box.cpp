@@ -68,7 +68,7 @@ AboutBox::AboutBox() {
     Label[size_t(i)]->SetFont(sans);
     Label[size_t(i)]->SetTransparent(true);
     int p = kPanelOfLabel[i];
-    SSPanel2[size_t(p)] = std::make_unique<Panel3D>(*this, "", true);
+    SSPanel2[size_t(p)] = MakePanel(*this, "", true, p);
     SSPanel2[size_t(p)]->SetBoundsTwips(s.panelX, s.y, s.panelW, s.panelH);
     SSPanel2[size_t(p)]->SetFont(sans);
     Label[size_t(i)]->OnClick = [this] { FocusOk(); };
@@ -106,7 +106,8 @@ void AboutBox::Form_Load() {
 void AboutBox::FormShow() {
   if (drawn_) return;
   drawn_ = true;
-  Control3DOf title(surface_, Label1), ok(surface_, ssCommand1, false);
+  if (!surface_) surface_ = std::make_unique<insp::FormSurface>(*this);
+  insp::ControlPart title(Label1, *surface_), ok(ssCommand1, *surface_);
   title3D_.Caption(title, 1);
   title3D_.Style(5);
   title3D_.Caption(title);

@@ -9,7 +9,8 @@
 #include <memory>
 
 #include "display/threed.h"
-#include "form_drawing.h"
+#include "display/threed_controls.h"
+#include "display/tk_bridge.h"
 #include "panels.h"
 #include "toolkit/toolkit.h"
 
@@ -41,7 +42,7 @@ class AboutBox : public tk::Form {
   tk::Label Label1{*this, " Sysvane 32BIT Edition"};
   tk::Label Label3{*this, "System information for this computer"};
   std::array<std::unique_ptr<tk::Label>, 6> Label;
-  std::array<std::unique_ptr<Panel3D>, 7> SSPanel2;
+  std::array<std::unique_ptr<insp::SSPanel>, 7> SSPanel2;
   tk::Button ssCommand1{*this, "&OK"};
   tk::Line Lines{*this};
   tk::Label Label4{*this, ""};
@@ -51,7 +52,7 @@ class AboutBox : public tk::Form {
   void ssCommand1Click();
   void Picture1Click();
   void FocusOk();
-  FormSurface surface_{*this};
+  std::unique_ptr<insp::FormSurface> surface_;  // made at the first drawing
   insp::cls3D title3D_, shadow3D_;
   bool drawn_ = false;
 };

@@ -68,7 +68,8 @@ void Welcome::Form_Load() {
 }
 
 void Welcome::Draw(bool first) {
-  Control3DOf l1(surface_, Label1), l2(surface_, Label2), n0(surface_, Label3_0), n1(surface_, Label3_1);
+  if (!surface_) surface_ = std::make_unique<insp::FormSurface>(*this);
+  insp::ControlPart l1(Label1, *surface_), l2(Label2, *surface_), n0(Label3_0, *surface_), n1(Label3_1, *surface_);
   if (first) label1_.Caption(l1, 1); else label1_.Caption(l1);
   label1_.Style(5);
   label1_.Caption(l1);
@@ -78,8 +79,8 @@ void Welcome::Draw(bool first) {
   border_.Depth(2);
   border_.Width(2);
   border_.Style(1);
-  surface_.Prepare();
-  border_.FormBorder(surface_);
+  surface_->Prepare();
+  border_.FormBorder(*surface_);
   notice_.Caption(n0, 1);
   notice_.Caption(n1, 1);
   notice_.Style(3);

@@ -3,9 +3,10 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 
 #include "display/threed.h"
-#include "form_drawing.h"
+#include "display/tk_bridge.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -32,7 +33,7 @@ class Welcome : public tk::Form {
   void Form_Load();
   void Draw(bool first);
   std::function<void()> openMonitor_;
-  FormSurface surface_{*this};
+  std::unique_ptr<insp::FormSurface> surface_;  // made at the first drawing
   insp::cls3D label1_, label2_, border_, notice_;
   bool clicked_ = false;
 };

@@ -23,18 +23,29 @@ BOOL CALLBACK findMain(HWND w, LPARAM lp) {
 }
 
 // Visible top-level windows of the process other than its main window (the study windows).
-struct Others { DWORD pid; HWND main; int count; };
+struct Others { DWORD pid; HWND main; int count; bool question; };
 BOOL CALLBACK countOthers(HWND w, LPARAM lp) {
   auto* o = reinterpret_cast<Others*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  if (pid == o->pid && w != o->main && IsWindowVisible(w)) ++o->count;
+  if (pid == o->pid && w != o->main && IsWindowVisible(w)) {
+    ++o->count;
+    char caption[100] = {};
+    GetWindowTextA(w, caption, sizeof caption);
+    if (std::string(caption).rfind("Question - ", 0) == 0) o->question = true;
+  }
   return TRUE;
 }
 int otherWindows(DWORD pid, HWND main) {
-  Others o{pid, main, 0};
+  Others o{pid, main, 0, false};
   EnumWindows(countOthers, LPARAM(&o));
   return o.count;
+}
+
+bool questionShown(DWORD pid, HWND main) {
+  Others o{pid, main, 0, false};
+  EnumWindows(countOthers, LPARAM(&o));
+  return o.question;
 }
 
 // A click on File > "Exit This Q&A File" reaches the main window as WM_COMMAND with the item's
@@ -86,8 +97,10 @@ TEST(CardwiseProgram, OpensTheSampleDeckClosesItThroughTheMenuAndWritesItsDataFi
   Found found{pi.dwProcessId, nullptr};
   ASSERT_TRUE(waitFor([&] { EnumWindows(findMain, LPARAM(&found)); return found.window != nullptr; }, 30000));
   // The deck is open when its first question shows.
-  ASSERT_TRUE(waitFor([&] { return otherWindows(pi.dwProcessId, found.window) > 0; }, 30000))
+  ASSERT_TRUE(waitFor([&] { return questionShown(pi.dwProcessId, found.window); }, 30000))
       << "the deck did not open";
+  // Let the program finish what the opening posted before the menu command arrives.
+  WaitForInputIdle(pi.hProcess, 10000);
   std::string cwd = dir + "\\EXAMPLES\\CRDWSE40.CWD", data;
   SYSTEMTIME now;
   GetLocalTime(&now);
