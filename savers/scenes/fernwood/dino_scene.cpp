@@ -113,6 +113,18 @@ void DinoScene::StepScene(int tick, const std::function<bool(int)>& afterSprite)
   for (Sprite& s : sprites_) s.image.visible = true;
 }
 
+void DinoScene::TurnAtEdges(Sprite& s, double leftEdge, int rightCell, int leftCell) {
+  if (s.x >= 1.05 * screen_.width) {
+    s.speed = -s.speed;
+    s.dir = Dir::Right;
+    s.cell = rightCell;
+  } else if (s.x <= leftEdge) {
+    s.speed = -s.speed;
+    s.dir = Dir::Left;
+    s.cell = leftCell;
+  }
+}
+
 void DinoScene::StepTRex(Sprite& s) {
   const double w = screen_.width;
   if (s.dir == Dir::Right && !tRexStop && s.x > 0.62 * w && s.x < 0.65 * w) {
@@ -129,15 +141,7 @@ void DinoScene::StepTRex(Sprite& s) {
   }
   ShowCell(s);
   if (!tRexStop) s.x += s.speed;
-  if (s.x >= 1.05 * w) {
-    s.speed = -s.speed;
-    s.dir = Dir::Right;
-    s.cell = 1;
-  } else if (s.x <= -0.3 * w) {
-    s.speed = -s.speed;
-    s.dir = Dir::Left;
-    s.cell = 7;
-  }
+  TurnAtEdges(s, -0.3 * w, 1, 7);
   if (tRexStopSteps == 30) {
     tRexStop = false;
     s.x -= IntOf(w * 0.03);
@@ -156,20 +160,11 @@ void DinoScene::StepWalker(Sprite& s) {
   }
   ShowCell(s);
   s.x += s.speed;
-  if (s.x >= 1.05 * w) {
-    s.speed = -s.speed;
-    s.dir = Dir::Right;
-    s.cell = 1;
-  } else if (s.x <= -0.3 * w) {
-    s.speed = -s.speed;
-    s.dir = Dir::Left;
-    s.cell = 3;
-  }
+  TurnAtEdges(s, -0.3 * w, 1, 3);
   MoveImage(s);
 }
 
 void DinoScene::StepLongNeck(Sprite& s) {
-  const double w = screen_.width;
   const saver::StaticImage tree = TreeImage();
   if (s.x <= tree.left + IntOf(tree.width * 0.99) && !treeStop && s.dir == Dir::Right) {
     treeStop = true;
@@ -185,15 +180,7 @@ void DinoScene::StepLongNeck(Sprite& s) {
   }
   ShowCell(s);
   if (!treeStop) s.x += s.speed;
-  if (s.x >= 1.05 * w) {
-    s.speed = -s.speed;
-    s.dir = Dir::Right;
-    s.cell = 1;
-  } else if (s.x <= -1.2 * turnMargin) {
-    s.speed = -s.speed;
-    s.dir = Dir::Left;
-    s.cell = 1;
-  }
+  TurnAtEdges(s, -1.2 * turnMargin, 1, 1);
   if (!treeStop) MoveImage(s);
   if (treeStopSteps == 30) {
     s.dir = Dir::Left;

@@ -54,6 +54,9 @@ class DinoScene : public saver::Scene {
   int CellHeightTwips(int kind) const;
   void ShowCell(Sprite& s) { s.image.sheet = s.kind; s.image.cell = s.cell; }
   void MoveImage(Sprite& s) { s.image.left = s.x; s.image.top = s.y; }
+  // Turns a sprite at the edges: at 1.05 screen widths or more its speed reverses and it takes
+  // direction Right and cell rightCell; at leftEdge or less, direction Left and cell leftCell.
+  void TurnAtEdges(Sprite& s, double leftEdge, int rightCell, int leftCell);
   void StepTRex(Sprite& s);
   void StepWalker(Sprite& s);
   void StepLongNeck(Sprite& s);
