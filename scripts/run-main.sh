@@ -10,12 +10,19 @@ cmake --build build -j"$(nproc)"
 win=build/win-x86_64
 if [ -f "$win/trainer/app/cardwise.exe" ]; then
   prog="$win/trainer/app/cardwise.exe"; args=("EXAMPLES\\CRDWSE40.CWS")
+  # The main window and the question window of the sample deck.
+  windows=(--window '^Cardwise32' --window '^Question - ')
 else
-  prog="$win/toolkit/sample/toolkit_sample.exe"; args=()
+  prog="$win/toolkit/sample/toolkit_sample.exe"; args=(); windows=()
 fi
 if [ -n "${DISPLAY:-}" ]; then
   runner="$PWD/$win/wine-run.sh"
+  echo "run-main: starting $(basename "$prog") ${args[*]} under Wine on $DISPLAY"
+  # Make the Wine prefix first (once per build folder), then run the program on it.
+  WINE_GRAPHICS=x11 "$runner" --start
   cd "$(dirname "$prog")"
   exec env WINE_GRAPHICS=x11 "$runner" "$(basename "$prog")" "${args[@]}"
 fi
-bash scripts/screenshot.sh out/main.png 6 "$prog" "${args[@]}"
+echo "run-main: no display: running $(basename "$prog") ${args[*]} on a virtual screen"
+bash scripts/screenshot.sh ${windows[@]+"${windows[@]}"} --timeout 90 out/main.png 1 "$prog" "${args[@]}"
+echo "run-main: the picture of the program is $PWD/out/main.png"

@@ -6,18 +6,22 @@ cd "$(dirname "$0")/.."
 w=build/win-x86_64
 out=docs/screenshots
 mkdir -p "$out"
-shot() {  # name wait program [args]
-  local name="$1" wait="$2" prog="$3"; shift 3
+shot() {  # name settle-seconds [--window TITLE]... program [args]
+  local name="$1" settle="$2" windows=(); shift 2
+  while [ "$1" = --window ]; do windows+=(--window "$2"); shift 2; done
+  local prog="$1"; shift
   if [ -f "$prog" ]; then
-    bash scripts/screenshot.sh "$out/$name.png" "$wait" "$prog" "$@" || echo "screenshot of $name failed"
+    bash scripts/screenshot.sh ${windows[@]+"${windows[@]}"} "$out/$name.png" "$settle" "$prog" "$@" ||
+      echo "screenshot of $name failed"
   else
     echo "skipped $name: $prog is not built"
   fi
 }
-shot cardwise 14 "$w/trainer/app/cardwise.exe" "EXAMPLES\\CRDWSE40.CWS"
-shot fernwood 12 "$w/savers/scenes/fernwood/program/Fernwood.scr" /S
-shot sysvane 16 "$w/inspector/reports/Sysvane.exe"
-shot inspector_gallery 14 "$w/inspector/display/inspector_gallery.exe" /quit-after 30000
-shot toolkit_sample 10 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
+# The second field is how long each program draws after its windows appeared.
+shot cardwise 2 --window '^Cardwise32' --window '^Question - ' "$w/trainer/app/cardwise.exe" "EXAMPLES\\CRDWSE40.CWS"
+shot fernwood 5 "$w/savers/scenes/fernwood/program/Fernwood.scr" /S
+shot sysvane 4 --window '^Sysvane$' "$w/inspector/reports/Sysvane.exe"
+shot inspector_gallery 3 "$w/inspector/display/inspector_gallery.exe" /quit-after 30000
+shot toolkit_sample 2 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
 # The question and the answer window side by side on one pair.
 bash trainer/study/gallery/screenshots.sh "$w" "$out" || echo "study screenshots failed"

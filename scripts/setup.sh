@@ -7,7 +7,9 @@ pkgs=(
   libgtest-dev googletest libbenchmark-dev
   clang libclang-rt-14-dev
   g++-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-i686 binutils-mingw-w64-x86-64 mingw-w64-tools
-  wine64 fonts-wine
+  # Wine's own fonts (Marlett, Tahoma, ...) and free faces with the metrics of Arial, Times New
+  # Roman and Courier New (the Wine runner makes its prefixes use them).
+  wine64 fonts-wine fonts-liberation2
   xvfb xauth xdotool imagemagick
 )
 missing=()
