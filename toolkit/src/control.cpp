@@ -48,6 +48,31 @@ bool Font::operator==(const Font& o) const {
          underline == o.underline && strikeOut == o.strikeOut && color == o.color;
 }
 
+namespace {
+BOOL CALLBACK AddMonitor(HMONITOR m, HDC, LPRECT, LPARAM lp) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(m, &info)) return TRUE;
+  auto* list = reinterpret_cast<std::vector<MonitorArea>*>(lp);
+  const MonitorArea area{info.rcMonitor, info.rcWork};
+  if (info.dwFlags & MONITORINFOF_PRIMARY) list->insert(list->begin(), area);
+  else list->push_back(area);
+  return TRUE;
+}
+}  // namespace
+
+std::vector<MonitorArea> Screen::Monitors() {
+  std::vector<MonitorArea> list;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&list));
+  if (list.empty()) {
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT work = screen;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    list.push_back(MonitorArea{screen, work});
+  }
+  return list;
+}
+
 int Screen::WidthPixels() { return GetSystemMetrics(SM_CXSCREEN); }
 int Screen::HeightPixels() { return GetSystemMetrics(SM_CYSCREEN); }
 int Screen::TwipsPerPixelX() { return 1440 / ScreenDpi(LOGPIXELSX); }
@@ -388,11 +413,19 @@ void Control::AlignChildren() {
   bool any = false;
   for (Control* c : children_) any = any || c->align_ != Align::None;
   if (!any) return;
+  // A child counts by its own visibility, not by whether its window is on screen: a form that is
+  // hidden (before its first show, or between two shows) lays out its children all the same. A
+  // hidden aligned child takes no room from the others; it is placed at its edge as if it were the
+  // only one of its alignment shown, so that one of several alternative panels shows in place.
   RECT r;
   GetClientRect(hwnd_, &r);
   for (Align pass : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+    const RECT passStart = r;
     for (Control* c : children_) {
-      if (c->align_ != pass || !c->hwnd_ || !IsWindowVisible(c->hwnd_)) continue;
+      if (c->align_ != pass || !c->hwnd_) continue;
+      const bool shown = c->Visible();
+      const RECT current = r;
+      if (!shown) r = passStart;
       int w = c->Width(), h = c->Height();
       switch (pass) {
         case Align::Top: c->SetBounds(r.left, r.top, r.right - r.left, h); r.top += h; break;
@@ -402,6 +435,7 @@ void Control::AlignChildren() {
         case Align::Client: c->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top); break;
         default: break;
       }
+      if (!shown) r = current;
     }
   }
 }

@@ -78,8 +78,15 @@ using KeyEvent = std::function<void(int& key, int shift)>;   // set key to 0 to 
 using KeyPressEvent = std::function<void(char& key)>;          // set key to 0 to swallow it
 
 // ---- Screen -----------------------------------------------------------------------------------
+// A monitor of the desktop and its work area (the monitor without the task bar), screen pixels.
+struct MonitorArea {
+  RECT bounds;
+  RECT work;
+};
 // The screen's size and the twips-per-pixel factors (1440 / LOGPIXELSX or Y: 15 at 96 dpi).
 struct Screen {
+  // Every monitor of the desktop, the primary one first.
+  static std::vector<MonitorArea> Monitors();
   static int WidthPixels();
   static int HeightPixels();
   static int TwipsPerPixelX();

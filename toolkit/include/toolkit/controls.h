@@ -82,6 +82,7 @@ class Button : public Control {
   // colour are transparent. The disabled glyph is used while the button is disabled.
   void SetGlyph(Bitmap&& glyph);
   void SetDisabledGlyph(Bitmap&& glyph);
+  const Bitmap& Glyph() const { return glyph_; }
   void SetFlat(bool on);            // no frame until the mouse is over it (speed-button look)
   void Click();                     // as a user click: BM_CLICK through the window procedure
   void Command(WORD code) override;

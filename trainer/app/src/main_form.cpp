@@ -137,10 +137,11 @@ void TFMain::FormShow() {
   SetCaption("Cardwise32 v4.0");
   tk::Application::SetTitle(cw::IniSection);
   if (!platform::FileExists(cw::SampleDeckPath())) RunQuickDemo1.SetVisible(false);
-  SetLeft(cw::MainLeft);
-  SetTop(cw::MainTop);
-  SetHeight(cw::MainHeight);
-  SetWidth(cw::MainWidth);
+  const cw::study::Box place = cw::StoredPlaceOnScreen(cw::MainLeft, cw::MainTop, cw::MainWidth, cw::MainHeight);
+  SetLeft(place.left);
+  SetTop(place.top);
+  SetHeight(place.height);
+  SetWidth(place.width);
   cw::ReadUsedFiles();
   UpdateUsedFileMenu();
   for (size_t i = 1; i < cw::ProgramArgs.size(); ++i) {
