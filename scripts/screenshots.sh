@@ -15,9 +15,9 @@ shot() {  # name wait program [args]
   fi
 }
 shot cardwise 14 "$w/trainer/app/cardwise.exe" "EXAMPLES\\CRDWSE40.CWS"
-shot fernwood 12 "$w/savers/scenes/fernwood/program/Fernwood.scr" /S
+shot fernwood 12 "$w/savers/scenes/fernwood/Fernwood.scr" /S
 shot sysvane 16 "$w/inspector/reports/Sysvane.exe"
-shot inspector_gallery 14 "$w/inspector/display/inspector_gallery.exe" /quit-after 30000
+shot inspector_gallery 14 "$w/inspector/display/sysv_gallery.exe" /quit-after 30000
 shot toolkit_sample 10 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
 # The question and the answer window side by side on one pair.
 bash trainer/study/gallery/screenshots.sh "$w" "$out" || echo "study screenshots failed"
