@@ -15,6 +15,7 @@
 #include "deck/selection.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "study/answer.h"
 #include "study/question.h"
 #include "study/study_windows.h"
