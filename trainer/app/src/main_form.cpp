@@ -10,29 +10,15 @@
 #include "app/program_windows.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
 #include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "study/answer.h"
 #include "study/question.h"
 #include "study/viewers.h"
 
-TFMain* FMain = nullptr;
-std::function<bool(tk::OpenDialog& dialog)> TFMain::DialogHook;
-
-namespace cw {
-std::vector<std::string> ProgramArgs;
-}
-
-namespace {
-void mainWindowColor(int32_t color) {
-  if (FMain) FMain->SetColor(tk::Color(uint32_t(color)));
-}
-}  // namespace
-
 TFMain::TFMain() {
-  FMain = this;
   SetColor(tk::clAppWorkSpace);
   tk::Font f;
   f.name = "Arial";
@@ -90,93 +76,87 @@ TFMain::TFMain() {
   SaveAsDialog.OverwritePrompt = false;
 }
 
-TFMain::~TFMain() {
-  cw::SetDeckCloser(nullptr);
-  cw::Host() = cw::StudyHost{};
-  cw::MainWindowColorHook = nullptr;
-  if (FMain == this) FMain = nullptr;
-}
+TFMain::~TFMain() = default;
 
 // ---- Creation, showing, closing. ------------------------------------------------------------------
 
 void TFMain::FormCreate() {
-  cw::IniSection = "CARDWISE";
-  cw::HelpFileName = "CRDWSE40.HLP";
-  cw::SessionActive = 0;
-  cw::ResetSettingsToInitial();  // the deck settings start from their built-in values
-  cw::LastOptionsPage = "Q&&A Modes";
+  cw::Deck().IniSection = "CARDWISE";
+  cw::Program().HelpFileName = "CRDWSE40.HLP";
+  cw::Deck().SessionActive = 0;
+  cw::Settings() = cw::DeckSettings();  // the deck settings start from their built-in values
+  cw::Program().LastOptionsPage = "Q&&A Modes";
   platform::SystemTime now = platform::LocalTime();
-  cw::Today = cw::MakeToday(now.year, now.month, now.day);
-  cw::SetDeckCloser([this] { FileExitQAClick(); });
-  // The study windows reach the main window's commands through their host. The options, pair
-  // editor and new-pair windows are not part of the program yet: their entries stay empty.
-  cw::Host() = cw::StudyHost{};
-  cw::Host().CloseDeck = [this] { FileExitQAClick(); };
-  cw::Host().EditDeckInNotepad = [this] { EditFileClick(); };
-  cw::MainWindowColorHook = mainWindowColor;
+  cw::Deck().Today = cw::MakeToday(now.year, now.month, now.day);
   ReadIni();
   Help1.SetCaption("\b" + Help1.Caption());
 }
 
 void TFMain::ReadIni() {
-  cw::WindowsDir = platform::WindowsDirectory();
-  if (cw::WindowsDir.empty()) {
-    platform::MsgBox(nullptr, "Could Not Find Windows Directory", "Error", platform::MB_ICONEXCLAMATION_ | platform::MB_OK_);
+  cw::ProgramState& program = cw::Program();
+  program.WindowsDir = platform::WindowsDirectory();
+  if (program.WindowsDir.empty()) {
+    platform::MsgBox(nullptr, "Could Not Find Windows Directory", "Error",
+                     platform::MB_ICONEXCLAMATION_ | platform::MB_OK_);
     std::exit(1);
   }
-  for (const std::string& arg : cw::ProgramArgs)
-    if (cw::IsPromotionSwitch(arg)) cw::PromotionsBlocked = 1;
-  cw::ProgramIniPath = cw::LocateProgramIni(cw::ProgramFolder(), cw::WindowsDir);
+  for (const std::string& arg : program.ProgramArgs)
+    if (cw::IsPromotionSwitch(arg)) cw::Deck().PromotionsBlocked = 1;
+  cw::Deck().ProgramIniPath = cw::LocateProgramIni(cw::ProgramFolder(), program.WindowsDir);
   AppReadInfo();
 }
 
 void TFMain::AppReadInfo() { cw::AppReadInfo(); }
 
 void TFMain::FormShow() {
-  cw::CmdLineStart = 0;
+  cw::DeckState& d = cw::Deck();
+  const cw::ProgramState& program = cw::Program();
+  d.CmdLineStart = 0;
   SetCaption("Cardwise32 v4.0");
-  tk::Application::SetTitle(cw::IniSection);
+  tk::Application::SetTitle(d.IniSection);
   if (!platform::FileExists(cw::SampleDeckPath())) RunQuickDemo1.SetVisible(false);
-  const cw::study::Box place = cw::StoredPlaceOnScreen(cw::MainLeft, cw::MainTop, cw::MainWidth, cw::MainHeight);
+  const cw::study::Box place =
+      cw::StoredPlaceOnScreen(program.MainLeft, program.MainTop, program.MainWidth, program.MainHeight);
   SetLeft(place.left);
   SetTop(place.top);
   SetHeight(place.height);
   SetWidth(place.width);
   cw::ReadUsedFiles();
   UpdateUsedFileMenu();
-  for (size_t i = 1; i < cw::ProgramArgs.size(); ++i) {
-    const std::string& arg = cw::ProgramArgs[i];
+  for (size_t i = 1; i < program.ProgramArgs.size(); ++i) {
+    const std::string& arg = program.ProgramArgs[i];
     if (arg.empty() || cw::IsPromotionSwitch(arg)) continue;
     std::string path = arg.substr(0, 255);
     cw::AddUsedFile(path);
     UpdateUsedFileMenu();
-    if (cw::SessionActive == 1) FileExitQAClick();
-    cw::DeckFileName = path;
-    cw::CmdLineStart = 1;
+    if (d.SessionActive == 1) FileExitQAClick();
+    d.DeckFileName = path;
+    d.CmdLineStart = 1;
     InitCWSFile();
   }
 }
 
 void TFMain::FormClose(tk::CloseAction& action) {
+  cw::ProgramState& program = cw::Program();
   // A minimised or maximised window keeps its normal place, which is what the next start restores.
   WINDOWPLACEMENT wp{};
   wp.length = sizeof wp;
   if (hwnd() && GetWindowPlacement(hwnd(), &wp) && (IsIconic(hwnd()) || IsZoomed(hwnd()))) {
-    cw::MainLeft = wp.rcNormalPosition.left;
-    cw::MainTop = wp.rcNormalPosition.top;
-    cw::MainHeight = wp.rcNormalPosition.bottom - wp.rcNormalPosition.top;
-    cw::MainWidth = wp.rcNormalPosition.right - wp.rcNormalPosition.left;
+    program.MainLeft = wp.rcNormalPosition.left;
+    program.MainTop = wp.rcNormalPosition.top;
+    program.MainHeight = wp.rcNormalPosition.bottom - wp.rcNormalPosition.top;
+    program.MainWidth = wp.rcNormalPosition.right - wp.rcNormalPosition.left;
   } else {
-    cw::MainLeft = Left();
-    cw::MainTop = Top();
-    cw::MainHeight = Height();
-    cw::MainWidth = Width();
+    program.MainLeft = Left();
+    program.MainTop = Top();
+    program.MainHeight = Height();
+    program.MainWidth = Width();
   }
-  cw::IniWriteInt("MainLeft", cw::MainLeft);
-  cw::IniWriteInt("MainTop", cw::MainTop);
-  cw::IniWriteInt("MainHeight", cw::MainHeight);
-  cw::IniWriteInt("MainWidth", cw::MainWidth);
-  if (cw::SessionActive) FileExitQAClick();
+  cw::IniWriteInt("MainLeft", program.MainLeft);
+  cw::IniWriteInt("MainTop", program.MainTop);
+  cw::IniWriteInt("MainHeight", program.MainHeight);
+  cw::IniWriteInt("MainWidth", program.MainWidth);
+  if (cw::Deck().SessionActive) FileExitQAClick();
 }
 
 // ---- Deck routines. --------------------------------------------------------------------------------
@@ -187,8 +167,8 @@ void TFMain::FileExitQAClick() { cw::CloseDeck(*this); }
 void TFMain::FileSaveAsClick() { cw::SaveDeckAs(*this); }
 
 void TFMain::openDeck(const std::string& path) {
-  if (cw::SessionActive == 1) FileExitQAClick();
-  cw::DeckFileName = path.substr(0, 255);
+  if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  cw::Deck().DeckFileName = path.substr(0, 255);
   InitCWSFile();
 }
 
@@ -209,7 +189,7 @@ void TFMain::UpdateUsedFileMenu() {
 void TFMain::UsedFileClick(int index) {
   // The entry's path is the list's own (the caption may show it cut).
   cw::ReadUsedFiles();
-  std::string path = cw::RecentFiles[size_t(index)];
+  std::string path = cw::Program().RecentFiles[size_t(index)];
   if (path.empty()) path = UsedFileItem(index)->Caption().substr(4, 255);
   cw::AddUsedFile(path);
   UpdateUsedFileMenu();
@@ -218,41 +198,39 @@ void TFMain::UsedFileClick(int index) {
 
 // ---- File commands. --------------------------------------------------------------------------------
 
-bool TFMain::executeDialog(tk::OpenDialog& dialog) {
-  if (DialogHook) return DialogHook(dialog);
-  return dialog.Execute(hwnd());
-}
-
 void TFMain::FileOpenClick() {
-  OpenCwsDialog.InitialDir = cw::DialogStartFolder(OpenCwsDialog.InitialDir);
-  if (!executeDialog(OpenCwsDialog)) return;
-  openDeck(OpenCwsDialog.FileName);
+  cw::DeckFileDialog dialog;
+  if (!ExecuteFileDialog(dialog)) return;
+  openDeck(dialog.FileName);
 }
 
 void TFMain::FileNewClick() {
-  SaveAsDialog.InitialDir = cw::DialogStartFolder(SaveAsDialog.InitialDir);
   std::string name;
   for (;;) {
-    SaveAsDialog.Title = "Create New .CWS File";
-    if (!executeDialog(SaveAsDialog)) return;
-    name = cw::WithDeckExtension(SaveAsDialog.FileName);
+    cw::DeckFileDialog dialog;
+    dialog.kind = cw::DeckFileDialog::Kind::Save;
+    dialog.Title = "Create New .CWS File";
+    if (!ExecuteFileDialog(dialog)) return;
+    name = cw::WithDeckExtension(dialog.FileName);
     cw::NewDeckCheck check = cw::CheckNewDeckName(name);
     if (check == cw::NewDeckCheck::Ok) break;
-    int answer = check == cw::NewDeckCheck::Exists
-                     ? platform::MsgBox(hwnd(), "Creating A New File With The Same Name And Path As An Existing File Is Not Allowed.",
-                                        "File Already Exists", platform::MB_ICONHAND_ | platform::MB_OKCANCEL_)
-                     : platform::MsgBox(hwnd(), "Creating A New File With A Non-.CWS Extension Is Not Allowed.",
-                                        "Invalid .CWS Extension", platform::MB_ICONHAND_ | platform::MB_OKCANCEL_);
+    int answer =
+        check == cw::NewDeckCheck::Exists
+            ? platform::MsgBox(hwnd(),
+                               "Creating A New File With The Same Name And Path As An Existing File Is Not Allowed.",
+                               "File Already Exists", platform::MB_ICONHAND_ | platform::MB_OKCANCEL_)
+            : platform::MsgBox(hwnd(), "Creating A New File With A Non-.CWS Extension Is Not Allowed.",
+                               "Invalid .CWS Extension", platform::MB_ICONHAND_ | platform::MB_OKCANCEL_);
     if (answer != platform::ID_OK) return;
   }
-  if (cw::SessionActive == 1) FileExitQAClick();
-  cw::DeckName.clear();
+  if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  cw::Settings().DeckName.clear();
   if (!platform::WriteFileAtomic(name, cw::NewDeckTemplate())) {
     cw::ShowIoError(cw::DeckIoError(name, platform::LastError()));
     return;
   }
-  cw::DeckFileName = name.substr(0, 255);
-  cw::AddUsedFile(cw::DeckFileName);
+  cw::Deck().DeckFileName = name.substr(0, 255);
+  cw::AddUsedFile(cw::Deck().DeckFileName);
   UpdateUsedFileMenu();
   InitCWSFile();
   // The pair editor opens on pair 1 of the new deck once it is part of the program.
@@ -278,34 +256,50 @@ void TFMain::ENextPairClick() {}
 void TFMain::EPreviousPairClick() {}
 
 void TFMain::ClickHintorCommentButton1Click() {
-  if (!cw::SessionActive) return;
-  if (cw::QuestionShowing) {
+  if (!cw::Deck().SessionActive) return;
+  if (cw::Deck().QuestionShowing) {
     if (cw::FQuestion) cw::FQuestion->SBHintClick();
   } else if (cw::FAnswer) {
     cw::FAnswer->SBCommentClick();
   }
 }
 
-void TFMain::EditFileClick() { cw::EditDeckInNotepad(); }
+void TFMain::EditFileClick() { cw::EditDeckInNotepad(*this); }
 
 void TFMain::FileExitClick() { Close(); }
 
 // ---- Help. -------------------------------------------------------------------------------------------
 
-void TFMain::HelpContentsClick() { WinHelpA(GetActiveWindow(), cw::HelpFileName.c_str(), HELP_CONTENTS, 0); }
-void TFMain::HelpHelpClick() { WinHelpA(GetActiveWindow(), cw::HelpFileName.c_str(), HELP_HELPONHELP, 0); }
+void TFMain::HelpContentsClick() { WinHelpA(GetActiveWindow(), cw::Program().HelpFileName.c_str(), HELP_CONTENTS, 0); }
+void TFMain::HelpHelpClick() { WinHelpA(GetActiveWindow(), cw::Program().HelpFileName.c_str(), HELP_HELPONHELP, 0); }
 
 void TFMain::HelpAboutClick() {
   TFAbout about;
   about.ShowModal();
 }
 
-// ---- cw::MainView. ------------------------------------------------------------------------------------
+// ---- cw::CardwiseHost. -------------------------------------------------------------------------------
 
 void* TFMain::OwnerWindow() { return hwnd(); }
 
+void TFMain::SetMainWindowColour(int32_t colour) { SetColor(tk::Color(uint32_t(colour))); }
+
+bool TFMain::ExecuteFileDialog(cw::DeckFileDialog& request) {
+  tk::OpenDialog& dialog = request.kind == cw::DeckFileDialog::Kind::Open ? OpenCwsDialog : SaveAsDialog;
+  dialog.InitialDir = cw::DialogStartFolder(dialog.InitialDir);
+  if (!request.Title.empty()) dialog.Title = request.Title;
+  if (!dialog.Execute(hwnd())) return false;
+  request.FileName = dialog.FileName;
+  return true;
+}
+
+// The mode dialogs, the pair editor and its return are not part of the program yet.
+void TFMain::ShowModeDialog(cw::SelectionMode) {}
+void TFMain::ShowEditor() {}
+
 void TFMain::SetDeckMenusEnabled(bool on) {
-  for (tk::MenuItem* item : {&FileSaveAs, &FileStatistics, &FileExitQA, &PrintTestCard1, &PrintDeck1, &Edit1, &Options1})
+  for (tk::MenuItem* item :
+       {&FileSaveAs, &FileStatistics, &FileExitQA, &PrintTestCard1, &PrintDeck1, &Edit1, &Options1})
     item->SetEnabled(on);
 }
 
@@ -320,12 +314,4 @@ void TFMain::ShowQuestion(bool later) {
   if (!cw::FQuestion) return;
   if (later) cw::FQuestion->FakeShow();
   else cw::FQuestion->Show();
-}
-
-bool TFMain::ChooseSaveAsName(std::string& name) {
-  SaveAsDialog.InitialDir = cw::DialogStartFolder(SaveAsDialog.InitialDir);
-  SaveAsDialog.Title = "Save Current File To New .CWS File";
-  if (!executeDialog(SaveAsDialog)) return false;
-  name = SaveAsDialog.FileName;
-  return true;
 }

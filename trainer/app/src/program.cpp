@@ -3,6 +3,7 @@
 
 #include "app/deck_paths.h"
 #include "app/main_form.h"
+#include "app/program_settings.h"
 #include "app/program_windows.h"
 
 namespace cw {
@@ -32,12 +33,12 @@ bool HandOverToRunningCopy() {
 int ProgramBlock(const std::vector<std::string>& args) {
   if (HandOverToRunningCopy()) return 0;
   tk::Application::SetTitle("Cardwise");
-  ProgramArgs = args;
+  Program().ProgramArgs = args;
   {
     TFMain main;
     tk::Application::SetMainForm(&main);
     main.Create();
-    CreateProgramWindows();
+    CreateProgramWindows(main);
     tk::Application::Run(main);
     DestroyProgramWindows();
   }

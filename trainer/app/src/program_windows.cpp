@@ -13,8 +13,8 @@ namespace {
 std::unique_ptr<tk::Form> g_stats;
 }  // namespace
 
-void CreateProgramWindows() {
-  CreateStudyWindows();
+void CreateProgramWindows(CardwiseHost& host) {
+  CreateStudyWindows(host);
   if (!g_stats) {
     g_stats = std::make_unique<standin::TFStatsStub>();
     g_stats->Create();

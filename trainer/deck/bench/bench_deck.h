@@ -7,9 +7,9 @@
 #include <string>
 
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
 #include "deck/markup.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace bench {
@@ -28,7 +28,8 @@ inline std::string DeckText(int pairs) {
 }
 
 inline std::string DataText(int pairs) {
-  std::string data = "[CARDWISE]\r\nNoPriority=1\r\nHighRange=" + std::to_string(pairs) + "\r\nLastDayUsed=20260314\r\n";
+  std::string data =
+      "[CARDWISE]\r\nNoPriority=1\r\nHighRange=" + std::to_string(pairs) + "\r\nLastDayUsed=20260314\r\n";
   for (int n = 1; n <= pairs; ++n) data += "Q&A" + std::to_string(n) + "=20260314 3   12 1 2011\r\n";
   return data;
 }
@@ -39,11 +40,10 @@ inline void Prepare(const std::string& folder, int pairs) {
   platform::WriteFileAtomic(folder + "\\BIG.CWS", DeckText(pairs));
   platform::WriteFileAtomic(folder + "\\BIG.CWD", DataText(pairs));
   platform::test::RecordMessageBoxes(true);
-  cw::ResetDeckState();
-  cw::ResetSettingsToInitial();
-  cw::Today = 20260315;
-  cw::ProgramIniPath = folder + "\\CARDWISE.INI";
-  cw::DeckFileName = folder + "\\BIG.CWS";
+  cw::State() = cw::TrainerState();
+  cw::Deck().Today = 20260315;
+  cw::Deck().ProgramIniPath = folder + "\\CARDWISE.INI";
+  cw::Deck().DeckFileName = folder + "\\BIG.CWS";
   cw::SetCompanionNames();
 }
 
@@ -57,12 +57,12 @@ inline void LoadAndClose() {
 
 inline int ParseAllSides() {
   int ok = 0;
-  for (int32_t n = 1; n <= cw::PairCount; ++n) {
-    cw::CurrentPair = n;
+  for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) {
+    cw::Deck().CurrentPair = n;
     ok += cw::ParsePairSide("Q", n);
-    cw::ExpandCarets(cw::DisplayRecord.Text);
+    cw::ExpandCarets(cw::Side().DisplayRecord.Text);
     ok += cw::ParsePairSide("A", n);
-    cw::ExpandCarets(cw::DisplayRecord.Text);
+    cw::ExpandCarets(cw::Side().DisplayRecord.Text);
   }
   return ok;
 }

@@ -7,9 +7,9 @@
 #include <unistd.h>
 
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
 #include "deck/markup.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace {
@@ -37,28 +37,27 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     cwd = input.substr(sep + 6);
   }
   const std::string dir = folder();
-  cw::ResetDeckState();
-  cw::ResetSettingsToInitial();
-  cw::Today = 20260315;
-  cw::ProgramIniPath = dir + "/CARDWISE.INI";
-  cw::DeckFileName = dir + "/F.CWS";
+  cw::State() = cw::TrainerState();
+  cw::Deck().Today = 20260315;
+  cw::Deck().ProgramIniPath = dir + "/CARDWISE.INI";
+  cw::Deck().DeckFileName = dir + "/F.CWS";
   cw::SetCompanionNames();
-  cw::ReadOnlyDeck = readOnly ? 1 : 0;
-  platform::RemoveFile(cw::DataFileName);
-  platform::WriteFileAtomic(cw::DeckFileName, deck);
-  if (hasData) platform::WriteFileAtomic(cw::DataFileName, cwd);
+  cw::Deck().ReadOnlyDeck = readOnly ? 1 : 0;
+  platform::RemoveFile(cw::Deck().DataFileName);
+  platform::WriteFileAtomic(cw::Deck().DeckFileName, deck);
+  if (hasData) platform::WriteFileAtomic(cw::Deck().DataFileName, cwd);
   try {
     cw::LoadDeck();
-    for (int32_t n = 1; n <= cw::PairCount + 1; ++n) {
-      cw::CurrentPair = n;
-      if (cw::ParsePairSide("Q", n)) cw::ExpandCarets(cw::DisplayRecord.Text);
-      if (cw::ParsePairSide("A", n)) cw::ExpandCarets(cw::DisplayRecord.Text);
+    for (int32_t n = 1; n <= cw::Deck().PairCount + 1; ++n) {
+      cw::Deck().CurrentPair = n;
+      if (cw::ParsePairSide("Q", n)) cw::ExpandCarets(cw::Side().DisplayRecord.Text);
+      if (cw::ParsePairSide("A", n)) cw::ExpandCarets(cw::Side().DisplayRecord.Text);
     }
-    if (cw::LoadStatus == 1 && input.size() > 1 && input[1] == 'E') cw::CreateEditStore();
+    if (cw::Deck().LoadStatus == 1 && input.size() > 1 && input[1] == 'E') cw::CreateEditStore();
     cw::CloseDeckFiles();
   } catch (const cw::DeckIoError&) {
   }
   platform::test::ClearBoxes();
-  cw::ResetDeckState();
+  cw::State() = cw::TrainerState();
   return 0;
 }

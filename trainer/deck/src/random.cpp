@@ -1,21 +1,25 @@
 #include "deck/random.h"
 
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
 
-uint32_t GeneratorSeed = 0;
-std::array<uint32_t, kShuffleSlots + 1> ShuffleTable{};
+RandomState& Generator() {
+  static RandomState generator;
+  return generator;
+}
 
 void SeedFromClock() {
   const platform::SystemTime t = platform::UtcTime();
-  GeneratorSeed = static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
+  Generator().GeneratorSeed = static_cast<uint32_t>(((t.hour * 60 + t.minute) * 60 + t.second) * 1000 +
                                         t.milliseconds);
 }
 
 uint32_t NextState() {
-  GeneratorSeed = GeneratorSeed * 134775813u + 1u;  // unsigned arithmetic wraps mod 2^32
-  return GeneratorSeed;
+  uint32_t& seed = Generator().GeneratorSeed;
+  seed = seed * 134775813u + 1u;  // unsigned arithmetic wraps mod 2^32
+  return seed;
 }
 
 double NextUniform() {
@@ -33,16 +37,17 @@ int32_t ScaleToIndex(uint32_t k, int32_t n) {
 }
 
 int32_t RandomIndex(int32_t n, int32_t init) {
+  std::array<uint32_t, kShuffleSlots + 1>& table = Generator().ShuffleTable;
   if (init == 1) {
     SeedFromClock();
     for (int i = 0; i < kShuffleSlots; ++i) NextState();
-    for (int j = 1; j <= kShuffleSlots; ++j) ShuffleTable[j] = NextState();
-    ShuffleInit = 0;
+    for (int j = 1; j <= kShuffleSlots; ++j) table[j] = NextState();
+    Deck().ShuffleInit = 0;
   }
   const uint32_t k1 = NextState();
   const int j = static_cast<int>((static_cast<uint64_t>(k1) * kShuffleSlots) >> 32) + 1;
-  const uint32_t k2 = ShuffleTable[j];
-  ShuffleTable[j] = NextState();
+  const uint32_t k2 = table[j];
+  table[j] = NextState();
   return ScaleToIndex(k2, n);
 }
 

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstddef>
 
-#include "deck/deck_state.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -12,10 +12,11 @@ namespace {
 
 // True when p is a pair of the deck whose history counters exist.
 bool RecordablePair(int32_t p) {
-  if (p < 1 || p > PairCount) return false;
-  const size_t slots = std::min({PairLastDay.size(), CorrectToday.size(), CorrectSinceCleared.size(),
-                                 IncorrectToday.size(), IncorrectSinceCleared.size(),
-                                 LongDayCount.size(), LearnedState.size()});
+  const DeckState& d = Deck();
+  if (p < 1 || p > d.PairCount) return false;
+  const size_t slots = std::min({d.PairLastDay.size(), d.CorrectToday.size(), d.CorrectSinceCleared.size(),
+                                 d.IncorrectToday.size(), d.IncorrectSinceCleared.size(),
+                                 d.LongDayCount.size(), d.LearnedState.size()});
   return static_cast<size_t>(p) < slots;
 }
 
@@ -26,55 +27,59 @@ void Congratulate(const char* text, const char* caption) {
 }  // namespace
 
 void RecordCorrectAnswer() {
-  SessionCorrect += 1;
-  const int32_t p = CurrentPair;
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
+  d.SessionCorrect += 1;
+  const int32_t p = d.CurrentPair;
   if (!RecordablePair(p)) return;
-  if (CorrectToday[p] < kMaxCorrectToday) CorrectToday[p] += 1;
-  if (CorrectSinceCleared[p] < kMaxCorrectSinceCleared) CorrectSinceCleared[p] += 1;
-  if (UseHistory == 0) {
-    PairLastDay[p] = Today;
+  if (d.CorrectToday[p] < kMaxCorrectToday) d.CorrectToday[p] += 1;
+  if (d.CorrectSinceCleared[p] < kMaxCorrectSinceCleared) d.CorrectSinceCleared[p] += 1;
+  if (settings.UseHistory == 0) {
+    d.PairLastDay[p] = d.Today;
     return;
   }
-  if (UseHistory != 1) return;
+  if (settings.UseHistory != 1) return;
 
   // Enough correct answers today promote an unlearned pair to short term.
-  if (CorrectToday[p] >= ShortThreshold && LearnedState[p] == 0) {
-    PairLastDay[p] = Today;
-    if (!PromotionsBlocked) {
-      LearnedState[p] = 1;
+  if (d.CorrectToday[p] >= settings.ShortThreshold && d.LearnedState[p] == 0) {
+    d.PairLastDay[p] = d.Today;
+    if (!d.PromotionsBlocked) {
+      d.LearnedState[p] = 1;
       Congratulate("Congratulations!! This Question Has Been Promoted To The Short Term Learned Category",
                    "!! Short Term Learned !!");
     }
   }
   // A short-term pair counts one day when it reaches the day's answer threshold on a later day.
-  if (CorrectToday[p] == LongAnsThreshold && LearnedState[p] == 1 && PairLastDay[p] < Today) {
-    if (!PromotionsBlocked && LongDayCount[p] < kMaxLongDayCount) LongDayCount[p] += 1;
-    PairLastDay[p] = Today;
+  if (d.CorrectToday[p] == settings.LongAnsThreshold && d.LearnedState[p] == 1 && d.PairLastDay[p] < d.Today) {
+    if (!d.PromotionsBlocked && d.LongDayCount[p] < kMaxLongDayCount) d.LongDayCount[p] += 1;
+    d.PairLastDay[p] = d.Today;
   }
   // Enough counted days promote it to long term; a count that already passed a lowered
   // threshold promotes as well.
-  if (LongDayCount[p] >= LongDayThreshold && LearnedState[p] == 1 && !PromotionsBlocked) {
-    LearnedState[p] = 2;
+  if (d.LongDayCount[p] >= settings.LongDayThreshold && d.LearnedState[p] == 1 && !d.PromotionsBlocked) {
+    d.LearnedState[p] = 2;
     Congratulate("Congratulations!! This Question Has Been Promoted To The Long Term Learned Category",
                  "!! Long Term Learned !!");
   }
 }
 
 void RecordIncorrectAnswer() {
-  SessionIncorrect += 1;
-  const int32_t p = CurrentPair;
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
+  d.SessionIncorrect += 1;
+  const int32_t p = d.CurrentPair;
   if (!RecordablePair(p)) return;
-  if (IncorrectToday[p] < kMaxIncorrectToday) IncorrectToday[p] += 1;
-  if (IncorrectSinceCleared[p] < kMaxIncorrectSinceCleared) IncorrectSinceCleared[p] += 1;
-  PairLastDay[p] = Today;
-  if (UseHistory == 1) {
-    if (LearnedState[p] != 0) {
+  if (d.IncorrectToday[p] < kMaxIncorrectToday) d.IncorrectToday[p] += 1;
+  if (d.IncorrectSinceCleared[p] < kMaxIncorrectSinceCleared) d.IncorrectSinceCleared[p] += 1;
+  d.PairLastDay[p] = d.Today;
+  if (settings.UseHistory == 1) {
+    if (d.LearnedState[p] != 0) {
       platform::MsgBox(nullptr, "Sorry - This Question Will Be Demoted Back To Unlearned Status",
                        "Reset To Unlearned", platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
     }
-    CorrectToday[p] = 0;
-    LongDayCount[p] = 0;
-    LearnedState[p] = 0;
+    d.CorrectToday[p] = 0;
+    d.LongDayCount[p] = 0;
+    d.LearnedState[p] = 0;
   }
 }
 

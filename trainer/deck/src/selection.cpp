@@ -3,16 +3,15 @@
 #include <algorithm>
 #include <vector>
 
-#include "deck/deck_state.h"
 #include "deck/random.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
 namespace {
 
-DeckCloser g_closer;
 std::function<int32_t(int32_t)> g_drawSource;
 
 // The pick loops give up drawing after this many repeats and take a pair by scanning instead.
@@ -21,7 +20,7 @@ constexpr int kMaxPickTries = 10000;
 
 int32_t Draw(int32_t n) {
   if (g_drawSource) return g_drawSource(n);
-  return RandomIndex(n, ShuffleInit);
+  return RandomIndex(n, Deck().ShuffleInit);
 }
 
 // A draw r in 1..100 for the class draws.
@@ -32,16 +31,17 @@ size_t SizeOf(const std::vector<std::string>& v) { return v.size(); }
 
 // The highest pair number that every array used here can hold, at most PairCount.
 int32_t UsablePairs() {
-  if (PairCount < 1) return 0;
-  size_t slots = std::min({SizeOf(ListState), SizeOf(LearnedState), SizeOf(PairCategory),
-                           SizeOf(AskedMarks), SizeOf(EnabledPairs), SizeOf(ListedPairs),
-                           SizeOf(UnlistedPairs), SizeOf(InRangePairs), SizeOf(OutOfRangePairs),
-                           SizeOf(UnlearnedPairs), SizeOf(ShortTermPairs), SizeOf(LongTermPairs)});
+  DeckState& d = Deck();
+  if (d.PairCount < 1) return 0;
+  size_t slots = std::min({SizeOf(d.ListState), SizeOf(d.LearnedState), SizeOf(d.PairCategory),
+                           SizeOf(d.AskedMarks), SizeOf(d.EnabledPairs), SizeOf(d.ListedPairs),
+                           SizeOf(d.UnlistedPairs), SizeOf(d.InRangePairs), SizeOf(d.OutOfRangePairs),
+                           SizeOf(d.UnlearnedPairs), SizeOf(d.ShortTermPairs), SizeOf(d.LongTermPairs)});
   if (slots < 2) return 0;
-  return static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(PairCount), slots - 1));
+  return static_cast<int32_t>(std::min<size_t>(static_cast<size_t>(d.PairCount), slots - 1));
 }
 
-bool Enabled(int32_t n) { return ListState[n] == 0 || ListState[n] == 1; }
+bool Enabled(int32_t n) { return Deck().ListState[n] == 0 || Deck().ListState[n] == 1; }
 
 // The first enabled pair from `from` up to `last`, or 0.
 int32_t FirstEnabledFrom(int32_t from, int32_t last) {
@@ -55,85 +55,90 @@ void Append(std::vector<int32_t>& list, int32_t& count, int32_t n) { list[++coun
 // Pick loop: a random member of list[1..n] (n >= 1) that differs from PreviousPair unless it is the
 // only member; PreviousPair then names it.
 void PickFrom(const std::vector<int32_t>& list, int32_t n) {
+  DeckState& d = Deck();
   int tries = 0;
   do {
-    CurrentPair = list[Draw(n) + 1];
-  } while (CurrentPair == PreviousPair && n != 1 && ++tries < kMaxPickTries);
-  if (CurrentPair == PreviousPair && n != 1) CurrentPair = list[list[1] == PreviousPair ? 2 : 1];
-  PreviousPair = CurrentPair;
+    d.CurrentPair = list[Draw(n) + 1];
+  } while (d.CurrentPair == d.PreviousPair && n != 1 && ++tries < kMaxPickTries);
+  if (d.CurrentPair == d.PreviousPair && n != 1) d.CurrentPair = list[list[1] == d.PreviousPair ? 2 : 1];
+  d.PreviousPair = d.CurrentPair;
 }
 
-void EndRun() {
-  SessionActive = 0;
-  if (g_closer) g_closer();
+void EndRun(CardwiseHost& host) {
+  Deck().SessionActive = 0;
+  host.CloseDeck();
 }
 
 // The Continuation question; true when the user wants to go through the deck again.
 bool AskToContinue() {
-  return platform::MsgBox(nullptr, ContinuationText(DeckFileName), "Continuation",
+  return platform::MsgBox(nullptr, ContinuationText(Deck().DeckFileName), "Continuation",
                           platform::MB_YESNO_ | platform::MB_ICONQUESTION_) == platform::ID_YES;
 }
 
-bool InNamedRange(int32_t n) { return PairCategory[n] == RangeName; }
+bool InNamedRange(int32_t n) { return Deck().PairCategory[n] == Settings().RangeName; }
 
-void SelectRandomOrder(int32_t pairs) {
-  if (OnePass == 1 && RestartOnePass == 1) {
-    std::fill(AskedMarks.begin(), AskedMarks.end(), 0);
-    RestartOnePass = 0;
+void SelectRandomOrder(CardwiseHost& host, int32_t pairs) {
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
+  if (settings.OnePass == 1 && d.RestartOnePass == 1) {
+    std::fill(d.AskedMarks.begin(), d.AskedMarks.end(), 0);
+    d.RestartOnePass = 0;
   }
   BuildSelectionLists();
-  if (EnabledCount > 0) {
-    if (OnePass == 1) {
-      CurrentPair = EnabledPairs[Draw(EnabledCount) + 1];  // the last pick is not compared
-      AskedMarks[CurrentPair] = 1;
+  if (d.EnabledCount > 0) {
+    if (settings.OnePass == 1) {
+      d.CurrentPair = d.EnabledPairs[Draw(d.EnabledCount) + 1];  // the last pick is not compared
+      d.AskedMarks[d.CurrentPair] = 1;
     } else {
-      PickFrom(EnabledPairs, EnabledCount);
+      PickFrom(d.EnabledPairs, d.EnabledCount);
     }
     return;
   }
   // Every enabled pair has been asked in this pass (or none is enabled).
   if (!AskToContinue()) {
-    EndRun();
+    EndRun(host);
     return;
   }
-  std::fill(AskedMarks.begin() + 1, AskedMarks.begin() + pairs + 1, 0);
+  std::fill(d.AskedMarks.begin() + 1, d.AskedMarks.begin() + pairs + 1, 0);
   if (FirstEnabledFrom(1, pairs) == 0) {
-    CurrentPair = 1;  // nothing is enabled: pair 1 stands in until a pair is enabled again
+    d.CurrentPair = 1;  // nothing is enabled: pair 1 stands in until a pair is enabled again
   } else {
     int tries = 0;
     do {
-      CurrentPair = Draw(pairs) + 1;
-    } while (!Enabled(CurrentPair) && ++tries < kMaxPickTries * 10);
-    if (!Enabled(CurrentPair)) CurrentPair = FirstEnabledFrom(1, pairs);
+      d.CurrentPair = Draw(pairs) + 1;
+    } while (!Enabled(d.CurrentPair) && ++tries < kMaxPickTries * 10);
+    if (!Enabled(d.CurrentPair)) d.CurrentPair = FirstEnabledFrom(1, pairs);
   }
-  AskedMarks[CurrentPair] = 1;
+  d.AskedMarks[d.CurrentPair] = 1;
 }
 
 // Numerical order steps through the enabled pairs; disabled pairs are passed over. When no pair is
 // enabled at all, pair 1 stands in.
-void SelectNumericalOrder(int32_t pairs) {
+void SelectNumericalOrder(CardwiseHost& host, int32_t pairs) {
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
   const int32_t first = std::max<int32_t>(FirstEnabledFrom(1, pairs), 1);
-  if (RestartNumerical == 1 || RestartOnePass == 1 || RunStarting != 0) {
-    CurrentPair = first;
-    RestartNumerical = 0;
-    RestartOnePass = 0;
+  if (d.RestartNumerical == 1 || d.RestartOnePass == 1 || d.RunStarting != 0) {
+    d.CurrentPair = first;
+    d.RestartNumerical = 0;
+    d.RestartOnePass = 0;
     return;
   }
-  if (CurrentPair < pairs) {
-    const int32_t next = FirstEnabledFrom(CurrentPair + 1, pairs);
+  if (d.CurrentPair < pairs) {
+    const int32_t next = FirstEnabledFrom(d.CurrentPair + 1, pairs);
     if (next != 0) {
-      CurrentPair = next;
+      d.CurrentPair = next;
       return;
     }
   }
-  if (Continuous == 1) {
-    CurrentPair = first;
+  if (settings.Continuous == 1) {
+    d.CurrentPair = first;
     return;
   }
   if (AskToContinue()) {
-    CurrentPair = first;
+    d.CurrentPair = first;
   } else {
-    EndRun();
+    EndRun(host);
   }
 }
 
@@ -141,10 +146,10 @@ void SelectNumericalOrder(int32_t pairs) {
 void SelectFromTwo(const std::vector<int32_t>& listA, int32_t countA,
                    const std::vector<int32_t>& listB, int32_t countB) {
   if (countA + countB == 0) {
-    CurrentPair = 1;  // no enabled pair at all: pair 1 stands in
+    Deck().CurrentPair = 1;  // no enabled pair at all: pair 1 stands in
     return;
   }
-  if (DrawsFirstOfTwo(DrawPercent(), countA, Frequency, countB, 100 - Frequency)) {
+  if (DrawsFirstOfTwo(DrawPercent(), countA, Settings().Frequency, countB, 100 - Settings().Frequency)) {
     PickFrom(listA, countA);
   } else {
     PickFrom(listB, countB);
@@ -152,25 +157,25 @@ void SelectFromTwo(const std::vector<int32_t>& listA, int32_t countA,
 }
 
 void SelectFromHistory() {
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
   SeedFromClock();
   BuildSelectionLists();
-  if (UnlearnedCount + ShortTermCount + LongTermCount == 0) {
+  if (d.UnlearnedCount + d.ShortTermCount + d.LongTermCount == 0) {
     platform::MsgBox(nullptr, NoEnabledPairsText(), "No Enabled Pairs In Range",
                      platform::MB_OK_ | platform::MB_ICONHAND_);
-    CurrentPair = 1;
+    d.CurrentPair = 1;
     return;
   }
-  switch (DrawOfThree(DrawPercent(), UnlearnedCount, UnFrequency, ShortTermCount, ShortFrequency,
-                      LongTermCount, LongFrequency)) {
-    case 0: PickFrom(UnlearnedPairs, UnlearnedCount); break;
-    case 1: PickFrom(ShortTermPairs, ShortTermCount); break;
-    default: PickFrom(LongTermPairs, LongTermCount); break;
+  switch (DrawOfThree(DrawPercent(), d.UnlearnedCount, settings.UnFrequency, d.ShortTermCount, settings.ShortFrequency,
+                      d.LongTermCount, settings.LongFrequency)) {
+    case 0: PickFrom(d.UnlearnedPairs, d.UnlearnedCount); break;
+    case 1: PickFrom(d.ShortTermPairs, d.ShortTermCount); break;
+    default: PickFrom(d.LongTermPairs, d.LongTermCount); break;
   }
 }
 
 }  // namespace
-
-void SetDeckCloser(DeckCloser closer) { g_closer = std::move(closer); }
 
 namespace test {
 void SetDrawSource(std::function<int32_t(int32_t)> source) { g_drawSource = std::move(source); }
@@ -224,72 +229,77 @@ std::string NoEnabledPairsText() {
 }
 
 void BuildSelectionLists() {
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
   const int32_t pairs = UsablePairs();
-  if (NoPriority == 1) {
-    EnabledCount = 0;
+  if (settings.NoPriority == 1) {
+    d.EnabledCount = 0;
     for (int32_t n = 1; n <= pairs; ++n)
-      if (Enabled(n) && (OnePass != 1 || AskedMarks[n] == 0)) Append(EnabledPairs, EnabledCount, n);
-  } else if (NoPriority == 0 && UseHistory == 0) {
-    ListedCount = UnlistedCount = InRangeCount = OutOfRangeCount = 0;
+      if (Enabled(n) && (settings.OnePass != 1 || d.AskedMarks[n] == 0)) Append(d.EnabledPairs, d.EnabledCount, n);
+  } else if (settings.NoPriority == 0 && settings.UseHistory == 0) {
+    d.ListedCount = d.UnlistedCount = d.InRangeCount = d.OutOfRangeCount = 0;
     for (int32_t n = 1; n <= pairs; ++n) {
       if (!Enabled(n)) continue;
-      if (ListState[n] == 1) {
-        Append(ListedPairs, ListedCount, n);
+      if (d.ListState[n] == 1) {
+        Append(d.ListedPairs, d.ListedCount, n);
       } else {
-        Append(UnlistedPairs, UnlistedCount, n);
+        Append(d.UnlistedPairs, d.UnlistedCount, n);
       }
-      const bool inRange = UseNamedRange != 0 ? InNamedRange(n) : (LowRange <= n && n <= HighRange);
+      const bool inRange =
+          settings.UseNamedRange != 0 ? InNamedRange(n) : (settings.LowRange <= n && n <= settings.HighRange);
       if (inRange) {
-        Append(InRangePairs, InRangeCount, n);
+        Append(d.InRangePairs, d.InRangeCount, n);
       } else {
-        Append(OutOfRangePairs, OutOfRangeCount, n);
+        Append(d.OutOfRangePairs, d.OutOfRangeCount, n);
       }
     }
   }
-  if (UseHistory == 1) {
-    UnlearnedCount = ShortTermCount = LongTermCount = 0;
+  if (settings.UseHistory == 1) {
+    d.UnlearnedCount = d.ShortTermCount = d.LongTermCount = 0;
     int32_t from = 1, to = pairs;
-    if (UseEntireFile != 1 && UseNamedRange != 1) {
-      from = std::max<int32_t>(LowRange, 1);
-      to = std::min<int32_t>(HighRange, pairs);
+    if (settings.UseEntireFile != 1 && settings.UseNamedRange != 1) {
+      from = std::max<int32_t>(settings.LowRange, 1);
+      to = std::min<int32_t>(settings.HighRange, pairs);
     }
     for (int32_t n = from; n <= to; ++n) {
       if (!Enabled(n)) continue;
-      if (UseEntireFile != 1 && UseNamedRange == 1 && !InNamedRange(n)) continue;
-      switch (LearnedState[n]) {
-        case 0: Append(UnlearnedPairs, UnlearnedCount, n); break;
-        case 1: Append(ShortTermPairs, ShortTermCount, n); break;
-        case 2: Append(LongTermPairs, LongTermCount, n); break;
+      if (settings.UseEntireFile != 1 && settings.UseNamedRange == 1 && !InNamedRange(n)) continue;
+      switch (d.LearnedState[n]) {
+        case 0: Append(d.UnlearnedPairs, d.UnlearnedCount, n); break;
+        case 1: Append(d.ShortTermPairs, d.ShortTermCount, n); break;
+        case 2: Append(d.LongTermPairs, d.LongTermCount, n); break;
         default: break;
       }
     }
   }
 }
 
-void SelectNextPair() {
-  QuestionShowing = 1;
-  if (PreviousPair > PairCount || PreviousPair < 0) PreviousPair = PairCount;
-  if (RepeatQuestion != 0) return;
+void SelectNextPair(CardwiseHost& host) {
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
+  d.QuestionShowing = 1;
+  if (d.PreviousPair > d.PairCount || d.PreviousPair < 0) d.PreviousPair = d.PairCount;
+  if (d.RepeatQuestion != 0) return;
   SeedFromClock();
   const int32_t pairs = UsablePairs();
   if (pairs < 1) return;  // no deck storage: nothing to choose from
-  if (NoPriority == 1) {
-    if (Numerical == 0) {
-      SelectRandomOrder(pairs);
+  if (settings.NoPriority == 1) {
+    if (settings.Numerical == 0) {
+      SelectRandomOrder(host, pairs);
     } else {
-      SelectNumericalOrder(pairs);
+      SelectNumericalOrder(host, pairs);
     }
-  } else if (UseList == 1) {
+  } else if (settings.UseList == 1) {
     BuildSelectionLists();
-    SelectFromTwo(ListedPairs, ListedCount, UnlistedPairs, UnlistedCount);
-  } else if (UseRange == 1) {
+    SelectFromTwo(d.ListedPairs, d.ListedCount, d.UnlistedPairs, d.UnlistedCount);
+  } else if (settings.UseRange == 1) {
     SeedFromClock();
     BuildSelectionLists();
-    SelectFromTwo(InRangePairs, InRangeCount, OutOfRangePairs, OutOfRangeCount);
-  } else if (UseHistory == 1) {
+    SelectFromTwo(d.InRangePairs, d.InRangeCount, d.OutOfRangePairs, d.OutOfRangeCount);
+  } else if (settings.UseHistory == 1) {
     SelectFromHistory();
-  } else if (CurrentPair < 1 || CurrentPair > pairs) {
-    CurrentPair = 1;  // no mode chosen: the pair stays, but it must be a pair of the deck
+  } else if (d.CurrentPair < 1 || d.CurrentPair > pairs) {
+    d.CurrentPair = 1;  // no mode chosen: the pair stays, but it must be a pair of the deck
   }
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "deck/random.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -20,9 +21,9 @@ platform::SystemTime ClockAt(int hour, int minute, int second, int ms) {
 class RandomTest : public testing::Test {
  protected:
   void SetUp() override {
-    ShuffleTable.fill(0);
-    GeneratorSeed = 0;
-    ShuffleInit = 1;
+    Generator().ShuffleTable.fill(0);
+    Generator().GeneratorSeed = 0;
+    Deck().ShuffleInit = 1;
   }
   void TearDown() override { platform::test::SetClock(nullptr); }
   void FixClock(int msSinceMidnight) {
@@ -34,19 +35,19 @@ class RandomTest : public testing::Test {
   static int ChangedSlot(const std::array<uint32_t, kShuffleSlots + 1>& before) {
     int changed = 0;
     for (int j = 1; j <= kShuffleSlots; ++j)
-      if (ShuffleTable[j] != before[j]) changed = changed == 0 ? j : -1;
+      if (Generator().ShuffleTable[j] != before[j]) changed = changed == 0 ? j : -1;
     return changed;
   }
   platform::SystemTime clock_;
 };
 
 TEST_F(RandomTest, GeneratorStepsFromZero) {
-  GeneratorSeed = 0;
+  Generator().GeneratorSeed = 0;
   EXPECT_EQ(NextUniform(), 1.0 / 4294967296.0);
-  EXPECT_EQ(GeneratorSeed, 1u);
+  EXPECT_EQ(Generator().GeneratorSeed, 1u);
   EXPECT_EQ(NextState(), 134775814u);
   // Wraps modulo 2^32 and stays below 1.
-  GeneratorSeed = 0xFFFFFFFFu;
+  Generator().GeneratorSeed = 0xFFFFFFFFu;
   EXPECT_EQ(NextState(), static_cast<uint32_t>(0xFFFFFFFFull * 134775813ull + 1ull));
 }
 
@@ -56,12 +57,12 @@ TEST_F(RandomTest, SeedIsMillisecondsSinceMidnightUtc) {
   for (const auto& c : cases) {
     clock_ = ClockAt(c.h, c.m, c.s, c.ms);
     platform::test::SetClock(&clock_);
-    GeneratorSeed = 777;
+    Generator().GeneratorSeed = 777;
     SeedFromClock();
-    EXPECT_EQ(GeneratorSeed, c.seed) << c.h << ":" << c.m << ":" << c.s << "." << c.ms;
+    EXPECT_EQ(Generator().GeneratorSeed, c.seed) << c.h << ":" << c.m << ":" << c.s << "." << c.ms;
     NextState();
     SeedFromClock();  // the same millisecond gives the same state again
-    EXPECT_EQ(GeneratorSeed, c.seed);
+    EXPECT_EQ(Generator().GeneratorSeed, c.seed);
   }
 }
 
@@ -84,16 +85,16 @@ TEST_F(RandomTest, KnownSequencesAfterARefill) {
     FixClock(run.clockMs);
     bool first = true;
     for (const Step& s : run.steps) {
-      std::array<uint32_t, kShuffleSlots + 1> before = ShuffleTable;
-      const int32_t r = RandomIndex(s.n, ShuffleInit);
+      std::array<uint32_t, kShuffleSlots + 1> before = Generator().ShuffleTable;
+      const int32_t r = RandomIndex(s.n, Deck().ShuffleInit);
       EXPECT_EQ(r, s.result) << "clock " << run.clockMs << " n " << s.n;
       if (!first) {
         EXPECT_EQ(ChangedSlot(before), s.slot) << "clock " << run.clockMs << " n " << s.n;
       }
-      EXPECT_EQ(ShuffleInit, 0);
+      EXPECT_EQ(Deck().ShuffleInit, 0);
       first = false;
     }
-    EXPECT_EQ(GeneratorSeed, run.seedAfter) << "clock " << run.clockMs;
+    EXPECT_EQ(Generator().GeneratorSeed, run.seedAfter) << "clock " << run.clockMs;
   }
   // The first call at other bounds after the same refills.
   struct { int clockMs; int32_t n, result; } firsts[] = {
@@ -109,7 +110,7 @@ TEST_F(RandomTest, FirstCallHandsOutTheDrawThatFilledTheChosenSlot) {
   FixClock(45296789);
   RandomIndex(100, 1);
   // Replay the generator by hand: 197 discarded, 197 table values, then the slot draw (the 395th).
-  GeneratorSeed = 45296789u;
+  Generator().GeneratorSeed = 45296789u;
   std::vector<uint32_t> draws;
   for (int i = 0; i < 396; ++i) draws.push_back(NextState());
   const int j = static_cast<int>((static_cast<uint64_t>(draws[394]) * 197) >> 32) + 1;
@@ -118,11 +119,11 @@ TEST_F(RandomTest, FirstCallHandsOutTheDrawThatFilledTheChosenSlot) {
   FixClock(45296789);
   const int32_t r = RandomIndex(5000, 1);
   EXPECT_EQ(r, ScaleToIndex(draws[196 + j], 5000));  // the (197 + j)-th draw
-  EXPECT_EQ(ShuffleTable[j], draws[395]);            // refilled with the 396th
-  EXPECT_EQ(GeneratorSeed, draws[395]);
+  EXPECT_EQ(Generator().ShuffleTable[j], draws[395]);            // refilled with the 396th
+  EXPECT_EQ(Generator().GeneratorSeed, draws[395]);
   for (int s = 1; s <= kShuffleSlots; ++s)
     if (s != j) {
-      EXPECT_EQ(ShuffleTable[s], draws[196 + s]) << "slot " << s;
+      EXPECT_EQ(Generator().ShuffleTable[s], draws[196 + s]) << "slot " << s;
     }
 }
 
@@ -131,16 +132,16 @@ TEST_F(RandomTest, RefillsOnlyWhenInitIsExactlyOne) {
   // Never filled and not asked to refill: the empty table hands out zeros, no clock read.
   for (int32_t init : {0, 2, -1}) {
     SetUp();
-    GeneratorSeed = 99;
+    Generator().GeneratorSeed = 99;
     EXPECT_EQ(RandomIndex(100, init), 0);
-    EXPECT_EQ(ShuffleInit, 1) << "the flag is left alone without a refill";
-    EXPECT_EQ(GeneratorSeed, (99u * 134775813u + 1u) * 134775813u + 1u) << "two steps, init " << init;
+    EXPECT_EQ(Deck().ShuffleInit, 1) << "the flag is left alone without a refill";
+    EXPECT_EQ(Generator().GeneratorSeed, (99u * 134775813u + 1u) * 134775813u + 1u) << "two steps, init " << init;
   }
   // A refill at init 1 even when the table is full: the result restarts from the clock.
   SetUp();
   const int32_t first = RandomIndex(100, 1);
-  RandomIndex(100, ShuffleInit);
-  RandomIndex(100, ShuffleInit);
+  RandomIndex(100, Deck().ShuffleInit);
+  RandomIndex(100, Deck().ShuffleInit);
   EXPECT_EQ(RandomIndex(100, 1), first);
 }
 
@@ -148,11 +149,11 @@ TEST_F(RandomTest, EachCallAfterTheRefillTakesTwoSteps) {
   FixClock(0);
   RandomIndex(100, 1);
   for (int32_t n : {1, 1, 100, 5000}) {
-    uint32_t expected = GeneratorSeed;
+    uint32_t expected = Generator().GeneratorSeed;
     expected = expected * 134775813u + 1u;
     expected = expected * 134775813u + 1u;
-    const int32_t r = RandomIndex(n, ShuffleInit);
-    EXPECT_EQ(GeneratorSeed, expected);
+    const int32_t r = RandomIndex(n, Deck().ShuffleInit);
+    EXPECT_EQ(Generator().GeneratorSeed, expected);
     EXPECT_GE(r, 0);
     EXPECT_LT(r, n);
   }

@@ -4,11 +4,12 @@
 
 #include <string>
 
-#include "deck/deck_state.h"
 #include "deck/recording.h"
 #include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "trainer/testing.h"
 
 namespace {
 
@@ -17,37 +18,38 @@ using namespace cw;
 enum BenchMode { kRandomContinuous, kRandomOnePass, kNumerical, kList, kRange, kHistory };
 
 void MakeDeck(int32_t pairs) {
-  ResetDeckState();
-  ResetSettingsToInitial();
-  PairCount = pairs;
-  PairCapacity = pairs + kSpareSlots;
-  const size_t slots = static_cast<size_t>(PairCapacity);
-  PairTexts.assign(slots, std::string());
-  PairCategory.assign(slots, std::string("0"));
-  for (auto* v : {&PairLastDay, &CorrectToday, &CorrectSinceCleared, &IncorrectToday,
-                  &IncorrectSinceCleared, &LongDayCount, &LearnedState, &ListState, &AskedMarks,
-                  &EnabledPairs, &ListedPairs, &UnlistedPairs, &InRangePairs, &OutOfRangePairs,
-                  &UnlearnedPairs, &ShortTermPairs, &LongTermPairs})
+  State() = TrainerState();
+  DeckState& d = Deck();
+  d.PairCount = pairs;
+  d.PairCapacity = pairs + kSpareSlots;
+  const size_t slots = static_cast<size_t>(d.PairCapacity);
+  d.PairTexts.assign(slots, std::string());
+  d.PairCategory.assign(slots, std::string("0"));
+  for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday,
+                  &d.IncorrectSinceCleared, &d.LongDayCount, &d.LearnedState, &d.ListState, &d.AskedMarks,
+                  &d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs,
+                  &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs})
     v->assign(slots, 0);
   for (int32_t n = 1; n <= pairs; ++n) {
-    ListState[n] = n % 7 == 0 ? 1 : (n % 11 == 0 ? 2 : 0);
-    LearnedState[n] = n % 3;
-    PairCategory[n] = n % 5 == 0 ? "Verbs" : "Nouns";
+    d.ListState[n] = n % 7 == 0 ? 1 : (n % 11 == 0 ? 2 : 0);
+    d.LearnedState[n] = n % 3;
+    d.PairCategory[n] = n % 5 == 0 ? "Verbs" : "Nouns";
   }
-  DeckFileName = "C:\\DECKS\\BENCH.CWS";
-  SessionActive = 1;
-  Today = 20261214;
+  d.DeckFileName = "C:\\DECKS\\BENCH.CWS";
+  d.SessionActive = 1;
+  d.Today = 20261214;
 }
 
 void SetMode(BenchMode mode) {
-  NoPriority = UseList = UseRange = UseHistory = 0;
+  DeckSettings& s = Settings();
+  s.NoPriority = s.UseList = s.UseRange = s.UseHistory = 0;
   switch (mode) {
-    case kRandomContinuous: NoPriority = 1; Numerical = 0; OnePass = 0; break;
-    case kRandomOnePass: NoPriority = 1; Numerical = 0; OnePass = 1; Continuous = 0; break;
-    case kNumerical: NoPriority = 1; Numerical = 1; Continuous = 1; break;
-    case kList: UseList = 1; Frequency = 75; break;
-    case kRange: UseRange = 1; Frequency = 75; LowRange = 100; HighRange = 1500; break;
-    case kHistory: UseHistory = 1; UseEntireFile = 1; break;
+    case kRandomContinuous: s.NoPriority = 1; s.Numerical = 0; s.OnePass = 0; break;
+    case kRandomOnePass: s.NoPriority = 1; s.Numerical = 0; s.OnePass = 1; s.Continuous = 0; break;
+    case kNumerical: s.NoPriority = 1; s.Numerical = 1; s.Continuous = 1; break;
+    case kList: s.UseList = 1; s.Frequency = 75; break;
+    case kRange: s.UseRange = 1; s.Frequency = 75; s.LowRange = 100; s.HighRange = 1500; break;
+    case kHistory: s.UseHistory = 1; s.UseEntireFile = 1; break;
   }
 }
 
@@ -59,20 +61,21 @@ void SelectAndRecord(benchmark::State& state) {
   MakeDeck(static_cast<int32_t>(state.range(1)));
   SetMode(mode);
   platform::test::RecordMessageBoxes(true);  // promotion and Continuation boxes answer at once
+  test::RecordingHost host;
   int answer = 0;
   for (auto _ : state) {
-    SelectNextPair();
+    SelectNextPair(host);
     if (++answer % 4 == 0) {
       RecordIncorrectAnswer();
     } else {
       RecordCorrectAnswer();
     }
-    benchmark::DoNotOptimize(CurrentPair);
+    benchmark::DoNotOptimize(Deck().CurrentPair);
     if (platform::test::Boxes().size() > 1000) platform::test::ClearBoxes();
   }
   platform::test::ClearBoxes();
   state.SetComplexityN(state.range(1));
-  ResetDeckState();
+  State() = TrainerState();
 }
 
 void Modes(benchmark::internal::Benchmark* b) {

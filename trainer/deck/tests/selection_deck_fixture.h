@@ -1,5 +1,6 @@
 // A deck in memory for the engine tests: per-pair storage as the loader allocates it, the built-in
-// settings, a fixed clock, a fake close-deck command and, on request, scripted draws.
+// settings, a fixed clock, a recording host whose close-deck command frees the deck and, on
+// request, scripted draws.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,59 +9,60 @@
 #include <string>
 #include <vector>
 
-#include "deck/deck_state.h"
 #include "deck/random.h"
 #include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "trainer/testing.h"
 
 namespace cw {
 
 class EngineDeck : public testing::Test {
  protected:
   void SetUp() override {
-    ResetDeckState();
-    ResetSettingsToInitial();
-    ShuffleTable.fill(0);
-    GeneratorSeed = 0;
+    State() = TrainerState();
+    Generator() = RandomState();
     clockMs_ = 10 * 3600000 + 17 * 60000 + 3 * 1000 + 250;  // 10:17:03.250
     ApplyClock();
     closes_ = 0;
-    SetDeckCloser([this] {
+    host_.onCloseDeck = [this] {
       ++closes_;
       FreeDeck();
-    });
+    };
     platform::test::ClearBoxes();
   }
   void TearDown() override {
     platform::test::SetClock(nullptr);
     test::SetDrawSource(nullptr);
-    SetDeckCloser(nullptr);
     platform::test::ClearBoxes();
-    ResetDeckState();
-    ResetSettingsToInitial();
+    State() = TrainerState();
   }
+
+  // The next pair, chosen as the study windows choose it.
+  void SelectNextPair() { cw::SelectNextPair(host_); }
 
   // A loaded deck of `pairs` pairs, every pair enabled, unlearned and without category.
   void MakeDeck(int32_t pairs, const std::string& fileName = "C:\\DECKS\\SPANISH.CWS") {
-    PairCount = pairs;
-    PairCapacity = pairs + kSpareSlots;
-    const size_t slots = static_cast<size_t>(PairCapacity);
-    PairTexts.assign(slots, std::string());
-    HistoryLines.assign(slots, std::string("Z"));
-    PairCategory.assign(slots, std::string("0"));
-    for (auto* v : {&PairLastDay, &CorrectToday, &CorrectSinceCleared, &IncorrectToday,
-                    &IncorrectSinceCleared, &LongDayCount, &LearnedState, &ListState, &AskedMarks,
-                    &EnabledPairs, &ListedPairs, &UnlistedPairs, &InRangePairs, &OutOfRangePairs,
-                    &UnlearnedPairs, &ShortTermPairs, &LongTermPairs})
+    DeckState& d = Deck();
+    d.PairCount = pairs;
+    d.PairCapacity = pairs + kSpareSlots;
+    const size_t slots = static_cast<size_t>(d.PairCapacity);
+    d.PairTexts.assign(slots, std::string());
+    d.HistoryLines.assign(slots, std::string("Z"));
+    d.PairCategory.assign(slots, std::string("0"));
+    for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday,
+                    &d.IncorrectSinceCleared, &d.LongDayCount, &d.LearnedState, &d.ListState, &d.AskedMarks,
+                    &d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs,
+                    &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs})
       v->assign(slots, 0);
-    DeckFileName = fileName;
-    SessionActive = 1;
+    d.DeckFileName = fileName;
+    d.SessionActive = 1;
   }
 
   // One selection mode on (the others off).
   static void Mode(uint16_t& flag) {
-    NoPriority = UseList = UseRange = UseHistory = 0;
+    Settings().NoPriority = Settings().UseList = Settings().UseRange = Settings().UseHistory = 0;
     flag = 1;
   }
 
@@ -92,11 +94,12 @@ class EngineDeck : public testing::Test {
   std::vector<int32_t> List(const std::vector<int32_t>& list, int32_t count) const {
     return std::vector<int32_t>(list.begin() + 1, list.begin() + 1 + count);
   }
-  static bool IsEnabled(int32_t n) { return ListState[n] == 0 || ListState[n] == 1; }
+  static bool IsEnabled(int32_t n) { return Deck().ListState[n] == 0 || Deck().ListState[n] == 1; }
 
   const std::vector<platform::test::RecordedBox>& Boxes() const { return platform::test::Boxes(); }
 
   int closes_ = 0;
+  test::RecordingHost host_;
 
  private:
   void ApplyClock() {

@@ -7,15 +7,16 @@
 #include <string>
 
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
 #include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "study/answer.h"
 #include "study/question.h"
 #include "study/study_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
+#include "trainer/testing.h"
 
 namespace {
 
@@ -73,36 +74,36 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmdLine, int) {
                             "A1=<FIB>2<HC1>Lakes hold fresh water<BMP>lake.bmp%A lake: standing water inland.\r\n"
                             "Q2=What falls from clouds?\r\nA2=Rain\r\nQ3=What is frozen water called?\r\nA3=Ice\r\n");
 
-  cw::ResetDeckState();
-  cw::ResetSettingsToInitial();
-  cw::ProgramIniPath = dir + "\\CARDWISE.INI";
-  cw::DeckFileName = dir + "\\GALLERY.CWS";
+  cw::Deck().ProgramIniPath = dir + "\\CARDWISE.INI";
+  cw::Deck().DeckFileName = dir + "\\GALLERY.CWS";
   cw::SetCompanionNames();
-  cw::DeckDir = dir + "\\";
+  cw::Deck().DeckDir = dir + "\\";
   platform::ChangeDirectory(dir);
   cw::LoadDeck();
-  if (cw::LoadStatus != 1) return 1;
-  cw::DeckName = "Nature";
-  cw::QLeft = 10, cw::QTop = 10;
-  cw::ALeft = 10, cw::ATop = 400;
-  cw::SessionCorrect = 5, cw::SessionIncorrect = 2;
+  if (cw::Deck().LoadStatus != 1) return 1;
+  cw::Settings().DeckName = "Nature";
+  cw::Settings().QLeft = 10, cw::Settings().QTop = 10;
+  cw::Settings().ALeft = 10, cw::Settings().ATop = 400;
+  cw::Deck().SessionCorrect = 5, cw::Deck().SessionIncorrect = 2;
 
-  cw::CreateStudyWindows();
-  cw::ShuffleInit = 1;
-  cw::SessionActive = 1;
-  cw::RunStarting = 1;
-  cw::SelectNextPair();
-  cw::RunStarting = 0;
-  cw::Host().CloseDeck = [] { tk::Application::Terminate(); };
+  // The windows' host: closing a study window ends the gallery.
+  cw::test::RecordingHost host;
+  host.onCloseDeck = [] { tk::Application::Terminate(); };
+  cw::CreateStudyWindows(host);
+  cw::Deck().ShuffleInit = 1;
+  cw::Deck().SessionActive = 1;
+  cw::Deck().RunStarting = 1;
+  cw::SelectNextPair(host);
+  cw::Deck().RunStarting = 0;
   cw::FQuestion->Show();
   // The answer window as it looks after choice 2.
-  cw::UserAnswer = "2";
+  cw::Step().UserAnswer = "2";
   cw::FAnswer->Show();
 
   tk::Timer quit(quitAfter ? quitAfter : 1000, quitAfter != 0);
   quit.OnTimer = [] { tk::Application::Terminate(); };
   tk::Application::Run();
-  cw::SessionActive = 0;
+  cw::Deck().SessionActive = 0;
   cw::DestroyStudyWindows();
   return 0;
 }

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "deck/deck_state.h"
+#include "deck/markup.h"
 
 namespace cw {
 namespace study {
@@ -103,7 +103,7 @@ struct ResizeResult {
 // One run of the rule for a window of width x height; captionHeight is SM_CYCAPTION.
 ResizeResult ApplyResize(FrameLayout& l, int width, int height, int captionHeight, bool noPicture,
                          bool noText);
-// Frame step 5: text and picture boxes for the width setting W.
+// The layout step of a show: text and picture boxes for the width setting W.
 void LayoutForWidth(FrameLayout& l, int W, bool noPicture, bool noText);
 
 // ---- Window places ---------------------------------------------------------------------------------------

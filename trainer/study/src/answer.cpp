@@ -1,10 +1,10 @@
 #include "study/answer.h"
 
-#include "deck/deck_state.h"
 #include "deck/markup.h"
 #include "deck/recording.h"
 #include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "study/question.h"
 
@@ -52,7 +52,7 @@ void DrawMark(tk::Image& img, Mark m) {
 constexpr unsigned kInfo = platform::MB_OK_ | platform::MB_ICONASTERISK_;
 }  // namespace
 
-TFAnswer::TFAnswer() : TStudyFrame(false) {
+TFAnswer::TFAnswer(CardwiseHost& host) : TStudyFrame(false, host) {
   MC.SetAlign(tk::Align::Bottom);
   MC.SetHeight(71);
   DE.SetAlign(tk::Align::Bottom);
@@ -93,16 +93,19 @@ TFAnswer::TFAnswer() : TStudyFrame(false) {
 }
 
 void TFAnswer::FormShow() {
+  DeckState& d = Deck();
+  const DeckSettings& settings = Settings();
+  StudyStep& step = Step();
   TextSettings();
-  QuestionShowing = 0;
-  AnswerCorrect = 1;
-  CommentIndex = 0;
+  d.QuestionShowing = 0;
+  step.AnswerCorrect = 1;
+  step.CommentIndex = 0;
   TipsGeometryCaption();
   Image1.Hide();
   Image4.Hide();
-  if (!ParsePairSide("A", CurrentPair)) {
+  if (!ParsePairSide("A", d.CurrentPair)) {
     // The pair goes on unrecorded; nothing of the previous pair stays on screen.
-    StepParseFailed = 1;
+    step.StepParseFailed = 1;
     MC.Hide();
     DE.Show();
     BBCorrect.SetDefault(true);
@@ -111,28 +114,29 @@ void TFAnswer::FormShow() {
     Memo1.SetCaption("");
     Image.HideNow();
     MP.SetEnabledButtons(0);
-    PNumber.SetCaption(std::to_string(CurrentPair));
-    AnswerSeconds = 0;
+    PNumber.SetCaption(std::to_string(d.CurrentPair));
+    step.AnswerSeconds = 0;
     Timer1.SetEnabled(true);
     return;
   }
-  if (SidesSwapped == 1 && !ParsePairSide("Q", CurrentPair)) StepParseFailed = 1;
+  if (d.SidesSwapped == 1 && !ParsePairSide("Q", d.CurrentPair)) step.StepParseFailed = 1;
   LayoutAndPicture();
   const std::string key =
-      SidesSwapped == 1 ? std::string()
-                        : study::GradingKey(DisplayRecord.AnswerKey,
-                                            SideText(PairText(CurrentPair), false, CurrentPair));
-  const study::Grade g = study::GradeAnswer(DisplayRecord, key, UserAnswer, SidesSwapped == 1, CheckCase != 0);
-  AnswerCorrect = g.correct ? 1 : 0;
+      d.SidesSwapped == 1 ? std::string()
+                        : study::GradingKey(Side().DisplayRecord.AnswerKey,
+                                            SideText(PairText(d.CurrentPair), false, d.CurrentPair));
+  const study::Grade g =
+      study::GradeAnswer(Side().DisplayRecord, key, step.UserAnswer, d.SidesSwapped == 1, settings.CheckCase != 0);
+  step.AnswerCorrect = g.correct ? 1 : 0;
   if (g.kind == study::AnswerKind::SelfGraded) {
     Image2.Hide();
     Image3.Hide();
   } else {
-    Image2.SetVisible(g.correct && AutoPilot == 0);
-    Image3.SetVisible(!g.correct && AutoPilot == 0);
+    Image2.SetVisible(g.correct && settings.AutoPilot == 0);
+    Image3.SetVisible(!g.correct && settings.AutoPilot == 0);
   }
-  DisplayRecord.Text = g.text;
-  if (AutoPilot == 1) {
+  Side().DisplayRecord.Text = g.text;
+  if (settings.AutoPilot == 1) {
     Image1.Show();
     Image4.Show();
     Image2.Hide();
@@ -144,104 +148,110 @@ void TFAnswer::FormShow() {
   MC.SetVisible(!selfGraded);
   BBCorrect.SetDefault(selfGraded);
   BBNextQ.SetDefault(!selfGraded);
-  SBComment.SetEnabled(!DisplayRecord.HintOrComment[0].empty() && EnableComments != 0);
+  SBComment.SetEnabled(!Side().DisplayRecord.HintOrComment[0].empty() && settings.EnableComments != 0);
   NumberPanelColours();
   MemoText();
   MediaFile();
-  AnswerSeconds = 0;
+  step.AnswerSeconds = 0;
   Timer1.SetEnabled(true);
 }
 
 void TFAnswer::FormHide() {
+  DeckState& d = Deck();
+  DeckSettings& settings = Settings();
   Timer1.SetEnabled(false);
-  ALeft = Left();
-  ATop = Top();
-  AHeight = Height();
-  AWidth = Width();
+  settings.ALeft = Left();
+  settings.ATop = Top();
+  settings.AHeight = Height();
+  settings.AWidth = Width();
   MP.Close();
-  if (RepeatQuestion == 0 && SessionActive == 1 && RunFromEditor == 0 && PrintingDeck == 0) {
-    if (AutoPilot == 0 && StepParseFailed == 0) {
-      if (AnswerCorrect != 0)
+  if (d.RepeatQuestion == 0 && d.SessionActive == 1 && d.RunFromEditor == 0 && d.PrintingDeck == 0) {
+    if (settings.AutoPilot == 0 && Step().StepParseFailed == 0) {
+      if (Step().AnswerCorrect != 0)
         RecordCorrectAnswer();
       else
         RecordIncorrectAnswer();
     }
-    SelectNextPair();  // may end the run and close the deck
+    SelectNextPair(host_);  // may end the run and close the deck
   }
-  if (SessionActive == 1 && PrintingDeck == 0 && RunFromEditor == 0 && FQuestion) FQuestion->Show();
-  if (RunFromEditor == 1) {
-    RunFromEditor = 0;
-    if (Host().ShowEditor) Host().ShowEditor();
+  if (d.SessionActive == 1 && d.PrintingDeck == 0 && d.RunFromEditor == 0 && FQuestion) FQuestion->Show();
+  if (d.RunFromEditor == 1) {
+    d.RunFromEditor = 0;
+    host_.ShowEditor();
   }
 }
 
 void TFAnswer::BBCorrectClick() {
-  AnswerCorrect = 1;
+  Step().AnswerCorrect = 1;
   Hide();
 }
 
 void TFAnswer::BBIncorrectClick() {
-  AnswerCorrect = 0;
+  Step().AnswerCorrect = 0;
   Hide();
 }
 
 void TFAnswer::BBTryAgainClick() {
-  RepeatQuestion = 1;
+  Deck().RepeatQuestion = 1;
   Hide();
 }
 
 void TFAnswer::BBAddToList1Click() {
-  if (NotepadBusy != 0) {
+  DeckState& d = Deck();
+  if (d.NotepadBusy != 0) {
     platform::MsgBox(nullptr, "Please Close NotePad In Order To Continue", "Editor Open", kInfo);
     return;
   }
-  if (CurrentPair < 1 || size_t(CurrentPair) >= ListState.size()) return;
-  ListState[CurrentPair] = 1;
+  if (d.CurrentPair < 1 || size_t(d.CurrentPair) >= d.ListState.size()) return;
+  d.ListState[d.CurrentPair] = 1;
   CheckSetUp();
 }
 
 void TFAnswer::BBDisable1Click() {
-  if (NotepadBusy != 0) {
+  DeckState& d = Deck();
+  if (d.NotepadBusy != 0) {
     platform::MsgBox(nullptr, "Please Close NotePad In Order To Continue", "Editor Open", kInfo);
     return;
   }
-  if (CurrentPair < 1 || size_t(CurrentPair) >= ListState.size()) return;
-  const int32_t before = ListState[CurrentPair];
-  if (before == 0) ListState[CurrentPair] = 2;
-  if (before == 1) ListState[CurrentPair] = 3;
+  if (d.CurrentPair < 1 || size_t(d.CurrentPair) >= d.ListState.size()) return;
+  const int32_t before = d.ListState[d.CurrentPair];
+  if (before == 0) d.ListState[d.CurrentPair] = 2;
+  if (before == 1) d.ListState[d.CurrentPair] = 3;
   if (CheckSetUp() != 1) {
     platform::MsgBox(GetActiveWindow(),
                      "Cannot Disable The Only Active Question On/Off The Priority List Or Inside/Outside The Range",
                      "Priority List", kInfo);
     // Enabled again, keeping its place on or off the priority list.
-    if (CurrentPair >= 1 && size_t(CurrentPair) < ListState.size()) ListState[CurrentPair] = before & 1;
+    if (d.CurrentPair >= 1 && size_t(d.CurrentPair) < d.ListState.size()) d.ListState[d.CurrentPair] = before & 1;
   }
 }
 
-void TFAnswer::StopAutoPilot() { AutoPilot = 0; }
+void TFAnswer::StopAutoPilot() { Settings().AutoPilot = 0; }
 
-void TFAnswer::SBCommentClick() { CycleNotes(CommentIndex); }
+void TFAnswer::SBCommentClick() { CycleNotes(Step().CommentIndex); }
 
 void TFAnswer::Timer1Timer() {
-  if (AutoPilot == 1 && UseHistory == 0) {
+  const DeckSettings& settings = Settings();
+  StudyStep& step = Step();
+  if (settings.AutoPilot == 1 && settings.UseHistory == 0) {
     Image2.Hide();
     Image3.Hide();
-    const bool even = AnswerSeconds % 2 == 0;
+    const bool even = step.AnswerSeconds % 2 == 0;
     Image1.SetVisible(even);
     Image4.SetVisible(even);
-    ++AnswerSeconds;
-    if (AnswerSeconds > AutoATime) Hide();
+    ++step.AnswerSeconds;
+    if (step.AnswerSeconds > settings.AutoATime) Hide();
     return;
   }
   Image1.Hide();
   Image4.Hide();
-  ShowGradePicture(AnswerSeconds % 2 == 1);
-  ++AnswerSeconds;
+  ShowGradePicture(step.AnswerSeconds % 2 == 1);
+  ++step.AnswerSeconds;
 }
 
 void TFAnswer::ShowGradePicture(bool on) {
-  Image2.SetVisible(on && AnswerCorrect == 1);
-  Image3.SetVisible(on && AnswerCorrect != 1);
+  Image2.SetVisible(on && Step().AnswerCorrect == 1);
+  Image3.SetVisible(on && Step().AnswerCorrect != 1);
 }
 
 }  // namespace cw

@@ -1,9 +1,9 @@
 #include "study/question.h"
 
-#include "deck/deck_state.h"
 #include "deck/markup.h"
 #include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "study/answer.h"
 
@@ -13,7 +13,7 @@ namespace {
 constexpr UINT kSkipPairMessage = kFakeShowMessage + 1;
 }
 
-TFQuestion::TFQuestion() : TStudyFrame(true) {
+TFQuestion::TFQuestion(CardwiseHost& host) : TStudyFrame(true, host) {
   for (tk::Panel* p : {&MC, &FI, &DE}) {
     p->SetAlign(tk::Align::Bottom);
     p->SetHeight(70);
@@ -59,65 +59,69 @@ void TFQuestion::ShowPanel(study::QuestionPanel p) {
 
 void TFQuestion::FormShow() {
   TextSettings();
-  QuestionShowing = 1;
-  HintIndex = 0;
-  StepParseFailed = 0;
+  Deck().QuestionShowing = 1;
+  Step().HintIndex = 0;
+  Step().StepParseFailed = 0;
   // A new step starts without an answer: nothing of the previous pair is graded against this one.
-  UserAnswer.clear();
-  if (RepeatQuestion != 1) EBFillIn.Clear();
+  Step().UserAnswer.clear();
+  if (Deck().RepeatQuestion != 1) EBFillIn.Clear();
   TipsGeometryCaption();
   if (!ShowPair()) {
-    const int choice = platform::MsgBox(nullptr, study::SyntaxErrorText(CurrentPair), "Question Syntax Error",
+    const int choice = platform::MsgBox(nullptr, study::SyntaxErrorText(Deck().CurrentPair), "Question Syntax Error",
                                         platform::MB_OKCANCEL_ | platform::MB_ICONHAND_);
-    QuestionSeconds = 0;
-    StepParseFailed = 1;
+    Step().QuestionSeconds = 0;
+    Step().StepParseFailed = 1;
     // Nothing of the previous pair stays on screen; the pair can only be passed on unrecorded.
     ShowPanel(study::QuestionPanel::DE);
     Memo1.SetCaption("");
     Image.HideNow();
     MP.SetEnabledButtons(0);
-    PNumber.SetCaption(std::to_string(CurrentPair));
+    PNumber.SetCaption(std::to_string(Deck().CurrentPair));
     if (choice == platform::ID_OK) {
-      if (Host().EditDeckInNotepad) Host().EditDeckInNotepad();
+      host_.EditDeckInNotepad();
     } else {
       PostUserMessage(kSkipPairMessage);
     }
     return;
   }
-  QuestionSeconds = 0;
+  Step().QuestionSeconds = 0;
 }
 
 bool TFQuestion::ShowPair() {
-  if (!ParsePairSide("Q", CurrentPair)) return false;
-  SidesSwapped = 0;
-  if (study::SwapSides(Backwards == 1, DisplayRecord.ChoiceOrAnswer[0], FillInQuestion == 1)) {
-    SidesSwapped = 1;
-    if (!ParsePairSide("A", CurrentPair)) StepParseFailed = 1;
+  DeckState& d = Deck();
+  ParsedSide& side = Side();
+  if (!ParsePairSide("Q", d.CurrentPair)) return false;
+  d.SidesSwapped = 0;
+  if (study::SwapSides(Settings().Backwards == 1, side.DisplayRecord.ChoiceOrAnswer[0], side.FillInQuestion == 1)) {
+    d.SidesSwapped = 1;
+    if (!ParsePairSide("A", d.CurrentPair)) Step().StepParseFailed = 1;
   }
   NumberPanelColours();
   LayoutAndPicture();
   StatusBarTexts();
-  SBHint.SetEnabled(!DisplayRecord.HintOrComment[0].empty() && EnableHints != 0);
-  const study::QuestionView v = study::ComposeQuestion(DisplayRecord, SidesSwapped == 1, FillInQuestion == 1);
+  SBHint.SetEnabled(!side.DisplayRecord.HintOrComment[0].empty() && Settings().EnableHints != 0);
+  const study::QuestionView v =
+      study::ComposeQuestion(side.DisplayRecord, d.SidesSwapped == 1, side.FillInQuestion == 1);
   ShowPanel(v.panel);
   tk::Button* mc[6] = {&BBMC1, &BBMC2, &BBMC3, &BBMC4, &BBMC5, &BBMC6};
   if (v.panel == study::QuestionPanel::MC)
     for (int k = 0; k < 6; ++k) mc[k]->SetVisible(v.choiceButton[k]);
-  DisplayRecord.Text = v.text;
+  side.DisplayRecord.Text = v.text;
   MemoText();
   MediaFile();
   return true;
 }
 
 void TFQuestion::UserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
+  DeckState& d = Deck();
   if (msg == kSkipPairMessage) {
     // Skips a pair that cannot be shown: the next pair, nothing recorded.
-    if (SessionActive != 1 || !DeckAllocated() || !Visible() || RunFromEditor == 1) return;
-    SelectNextPair();
-    if (SessionActive != 1) return;
-    SessionActive = 0;
+    if (d.SessionActive != 1 || !DeckAllocated() || !Visible() || d.RunFromEditor == 1) return;
+    SelectNextPair(host_);
+    if (d.SessionActive != 1) return;
+    d.SessionActive = 0;
     Hide();
-    SessionActive = 1;
+    d.SessionActive = 1;
     Show();
     return;
   }
@@ -125,22 +129,23 @@ void TFQuestion::UserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 }
 
 void TFQuestion::FormHide() {
-  QLeft = Left();
-  QTop = Top();
-  QHeight = Height();
-  QWidth = Width();
+  DeckSettings& settings = Settings();
+  settings.QLeft = Left();
+  settings.QTop = Top();
+  settings.QHeight = Height();
+  settings.QWidth = Width();
   MP.Close();
-  RepeatQuestion = 0;
-  if (SessionActive == 1 && PrintingDeck == 0 && QOnly != 1 && FAnswer) FAnswer->Show();
+  Deck().RepeatQuestion = 0;
+  if (Deck().SessionActive == 1 && Deck().PrintingDeck == 0 && settings.QOnly != 1 && FAnswer) FAnswer->Show();
 }
 
 void TFQuestion::Answer(const std::string& answer) {
-  UserAnswer = answer;
+  Step().UserAnswer = answer;
   AfterAnswer();
 }
 
 void TFQuestion::BBCheckFIClick() {
-  UserAnswer = EBFillIn.Text().substr(0, 255);
+  Step().UserAnswer = EBFillIn.Text().substr(0, 255);
   AfterAnswer();
 }
 
@@ -148,30 +153,32 @@ void TFQuestion::BBDispAnsClick() { AfterAnswer(); }
 
 void TFQuestion::AfterAnswer() {
   Hide();
-  if (QOnly != 1) return;
-  if (RunFromEditor == 1) {
+  if (Settings().QOnly != 1) return;
+  if (Deck().RunFromEditor == 1) {
     // A pair run from the pair editor goes back to it.
-    RunFromEditor = 0;
-    if (Host().ShowEditor) Host().ShowEditor();
+    Deck().RunFromEditor = 0;
+    host_.ShowEditor();
     return;
   }
-  SelectNextPair();
-  if (SessionActive == 1) Show();
+  SelectNextPair(host_);
+  if (Deck().SessionActive == 1) Show();
 }
 
 void TFQuestion::TimeOut() {
-  UserAnswer.clear();
+  Step().UserAnswer.clear();
   AfterAnswer();
 }
 
 void TFQuestion::Timer1Timer() {
-  if (Visible() && AutoPilot == 1 && UseHistory == 0) {
-    ++QuestionSeconds;
-    if (QuestionSeconds > AutoQTime) TimeOut();
+  const DeckSettings& settings = Settings();
+  StudyStep& step = Step();
+  if (Visible() && settings.AutoPilot == 1 && settings.UseHistory == 0) {
+    ++step.QuestionSeconds;
+    if (step.QuestionSeconds > settings.AutoQTime) TimeOut();
   }
-  if (Visible() && UseTimer == 1) {
-    ++QuestionSeconds;
-    if (QuestionSeconds > NumSeconds) TimeOut();
+  if (Visible() && settings.UseTimer == 1) {
+    ++step.QuestionSeconds;
+    if (step.QuestionSeconds > settings.NumSeconds) TimeOut();
   }
 }
 

@@ -1,9 +1,9 @@
 #include "study/study_frame.h"
 
-#include "deck/deck_state.h"
 #include "deck/file_lookup.h"
 #include "deck/markup.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "study/study_windows.h"
 #include "study/viewers.h"
@@ -29,7 +29,7 @@ tk::Color ToColor(int32_t c) { return static_cast<tk::Color>(static_cast<uint32_
 // exists; the given folder when none has it. The file check searches these places too, so a file
 // that passes it is found here.
 std::string Resolve(const std::string& name, const std::string& thirdDir) {
-  const std::string places[] = {name, DeckDir + name,
+  const std::string places[] = {name, Deck().DeckDir + name,
                                 platform::IncludeTrailingBackslash(platform::ProgramDirectory()) + name,
                                 thirdDir + name};
   for (const std::string& pattern : places) {
@@ -54,7 +54,7 @@ study::Box StoredPlaceOnScreen(int left, int top, int width, int height) {
   return study::PlaceOnScreen({left, top, width, height}, monitors);
 }
 
-TStudyFrame::TStudyFrame(bool question) : question_(question) {
+TStudyFrame::TStudyFrame(bool question, CardwiseHost& host) : question_(question), host_(host) {
   SetCaption(question ? "Question" : "Answer");
   SetBorderStyle(tk::BorderStyle::Sizeable);
   SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
@@ -97,9 +97,9 @@ TStudyFrame::TStudyFrame(bool question) : question_(question) {
   Image.OnClick = [this] { ImageClick(); };
   ApplyLayout();
 
-  RealOptions.OnClick = [] { if (Host().Options) Host().Options(); };
-  EditCurrentPair.OnClick = [] { if (Host().EditCurrentPair) Host().EditCurrentPair(); };
-  InsertPair.OnClick = [] { if (Host().InsertNewPair) Host().InsertNewPair(); };
+  RealOptions.OnClick = [this] { host_.ShowOptions(); };
+  EditCurrentPair.OnClick = [this] { host_.EditCurrentPair(); };
+  InsertPair.OnClick = [this] { host_.InsertNewPair(); };
   ResetStatusBarStatistics1.OnClick = [this] { ResetStatusBarStatistics1Click(); };
 }
 
@@ -128,23 +128,18 @@ void TStudyFrame::FormResize() {
   inResize_ = false;
 }
 
-void TStudyFrame::FormCloseQuery(bool& canClose) { canClose = RunFromEditor != 1; }
+void TStudyFrame::FormCloseQuery(bool& canClose) { canClose = Deck().RunFromEditor != 1; }
 
 void TStudyFrame::FormClose(tk::CloseAction& action) {
-  if (SessionActive == 1) {
-    if (Host().CloseDeck)
-      Host().CloseDeck();
-    else
-      SessionActive = 0;
-  }
+  if (Deck().SessionActive == 1) host_.CloseDeck();
 }
 
 void TStudyFrame::FakeShow() { PostUserMessage(kFakeShowMessage, 0, 0); }
 
 void TStudyFrame::UserMessage(UINT msg, WPARAM, LPARAM) {
   // The deck may have been closed (or another opened and failed) since the message was posted.
-  if (msg == kFakeShowMessage && SessionActive == 1 && DeckAllocated() && CurrentPair >= 1 &&
-      CurrentPair <= PairCount)
+  if (msg == kFakeShowMessage && Deck().SessionActive == 1 && DeckAllocated() && Deck().CurrentPair >= 1 &&
+      Deck().CurrentPair <= Deck().PairCount)
     Show();
 }
 
@@ -155,8 +150,8 @@ void TStudyFrame::ImageClick() {
 }
 
 void TStudyFrame::ResetStatusBarStatistics1Click() {
-  SessionCorrect = 0;
-  SessionIncorrect = 0;
+  Deck().SessionCorrect = 0;
+  Deck().SessionIncorrect = 0;
   PTotal.SetCaption("");
   PCorrect.SetCaption("");
   PIncorrect.SetCaption("");
@@ -171,8 +166,8 @@ void TStudyFrame::LoadPicture(const std::string& path) {
 }
 
 void TStudyFrame::CycleNotes(int32_t& index) {
-  const study::CycleStep s = study::HintStep(index, DisplayRecord.HintOrComment, question_);
-  platform::MsgBox(nullptr, DisplayRecord.HintOrComment[s.textIndex], s.title,
+  const study::CycleStep s = study::HintStep(index, Side().DisplayRecord.HintOrComment, question_);
+  platform::MsgBox(nullptr, Side().DisplayRecord.HintOrComment[s.textIndex], s.title,
                    platform::MB_OK_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
   index = s.nextIndex;
 }
@@ -180,45 +175,51 @@ void TStudyFrame::CycleNotes(int32_t& index) {
 // ---- Frame steps ----------------------------------------------------------------------------------
 
 void TStudyFrame::TextSettings() {
-  const int32_t back = question_ ? QCurBkGndColor : ACurBkGndColor;
-  const TFontStyles style = question_ ? QFontStyle : AFontStyle;
+  const DeckSettings& settings = Settings();
+  const int32_t back = question_ ? settings.QCurBkGndColor : settings.ACurBkGndColor;
+  const TFontStyles style = question_ ? settings.QFontStyle : settings.AFontStyle;
   tk::Font f;
-  f.name = question_ ? QFontName : AFontName;
-  f.size = question_ ? QFontSize : AFontSize;
+  f.name = question_ ? settings.QFontName : settings.AFontName;
+  f.size = question_ ? settings.QFontSize : settings.AFontSize;
   f.bold = (style & fsBold) != 0;
   f.italic = (style & fsItalic) != 0;
   f.underline = (style & fsUnderline) != 0;
   f.strikeOut = (style & fsStrikeOut) != 0;
-  f.color = ToColor(question_ ? QFontColor : AFontColor);
+  f.color = ToColor(question_ ? settings.QFontColor : settings.AFontColor);
   Memo1.SetColor(ToColor(back));
   Memo1.SetFont(f);
-  Memo1.SetAlignment(Center == 1 ? tk::Alignment::Center : tk::Alignment::Left);
+  Memo1.SetAlignment(settings.Center == 1 ? tk::Alignment::Center : tk::Alignment::Left);
 }
 
 void TStudyFrame::TipsGeometryCaption() {
-  SetShowHint(EnableTips == 1);
-  const study::Box place = question_ ? StoredPlaceOnScreen(QLeft, QTop, QWidth, QHeight)
-                                     : StoredPlaceOnScreen(ALeft, ATop, AWidth, AHeight);
+  const DeckSettings& settings = Settings();
+  SetShowHint(settings.EnableTips == 1);
+  const study::Box place = question_
+                               ? StoredPlaceOnScreen(settings.QLeft, settings.QTop, settings.QWidth, settings.QHeight)
+                               : StoredPlaceOnScreen(settings.ALeft, settings.ATop, settings.AWidth, settings.AHeight);
   SetBounds(place.left, place.top, place.width, place.height);
-  const std::string prefix = study::CaptionPrefix(question_, NoPriority == 1, UseList == 1, UseRange == 1,
-                                                  UseHistory == 1);
-  if (!prefix.empty()) SetCaption(prefix + platform::ExtractFileName(DeckFileName));
+  const std::string prefix = study::CaptionPrefix(question_, settings.NoPriority == 1, settings.UseList == 1,
+                                                  settings.UseRange == 1, settings.UseHistory == 1);
+  if (!prefix.empty()) SetCaption(prefix + platform::ExtractFileName(Deck().DeckFileName));
 }
 
 void TStudyFrame::NumberPanelColours() {
-  const bool inDeck = CurrentPair >= 1 && size_t(CurrentPair) < ListState.size() &&
-                      size_t(CurrentPair) < LearnedState.size();
-  const study::PanelColours c = study::NumberPanelColours(UseList == 1, inDeck ? ListState[CurrentPair] : 0,
-                                                          UseHistory == 1, inDeck ? LearnedState[CurrentPair] : 0);
+  const DeckState& d = Deck();
+  const bool inDeck = d.CurrentPair >= 1 && size_t(d.CurrentPair) < d.ListState.size() &&
+                      size_t(d.CurrentPair) < d.LearnedState.size();
+  const study::PanelColours c =
+      study::NumberPanelColours(Settings().UseList == 1, inDeck ? d.ListState[d.CurrentPair] : 0,
+                                Settings().UseHistory == 1, inDeck ? d.LearnedState[d.CurrentPair] : 0);
   PNumber.SetColor(c.back);
   PNumber.SetFontColor(c.text);
 }
 
 void TStudyFrame::StatusBarTexts() {
-  PDeckName.SetCaption(DeckName.empty() ? "Deck Name" : DeckName);
-  PCategory.SetCaption(DisplayRecord.Category.empty() ? "Category" : DisplayRecord.Category);
-  PNumber.SetCaption(std::to_string(CurrentPair));
-  const study::StatusCounts s = study::CountTexts(SessionCorrect, SessionIncorrect, AutoPilot != 0);
+  PDeckName.SetCaption(Settings().DeckName.empty() ? "Deck Name" : Settings().DeckName);
+  PCategory.SetCaption(Side().DisplayRecord.Category.empty() ? "Category" : Side().DisplayRecord.Category);
+  PNumber.SetCaption(std::to_string(Deck().CurrentPair));
+  const study::StatusCounts s =
+      study::CountTexts(Deck().SessionCorrect, Deck().SessionIncorrect, Settings().AutoPilot != 0);
   PTotal.SetCaption(s.total);
   PCorrect.SetCaption(s.correct);
   PIncorrect.SetCaption(s.incorrect);
@@ -226,41 +227,42 @@ void TStudyFrame::StatusBarTexts() {
 }
 
 void TStudyFrame::LayoutAndPicture() {
-  sideNoPicture_ = NoPicture;
-  sideNoText_ = NoText;
-  const int W = question_ ? QWidth : AWidth;
-  study::LayoutForWidth(layout, W, NoPicture == 1, NoText == 1);
+  const ParsedSide& side = Side();
+  sideNoPicture_ = side.NoPicture;
+  sideNoText_ = side.NoText;
+  const int W = question_ ? Settings().QWidth : Settings().AWidth;
+  study::LayoutForWidth(layout, W, side.NoPicture == 1, side.NoText == 1);
   ApplyLayout();
-  if (NoPicture == 1) {
+  if (side.NoPicture == 1) {
     ScrollBox1.Hide();
     ScrollBox2.Show();
     return;
   }
-  if (NoText == 1)
+  if (side.NoText == 1)
     ScrollBox2.Hide();
   else
     ScrollBox2.Show();
-  if (DisplayRecord.BitmapFile.empty()) {
+  if (side.DisplayRecord.BitmapFile.empty()) {
     Image.HideNow();
   } else if (ValidateFile("BMP")) {
-    LoadPicture(Resolve(DisplayRecord.BitmapFile, GraphicsDIR));
+    LoadPicture(Resolve(side.DisplayRecord.BitmapFile, Settings().GraphicsDIR));
   }
   ScrollBox1.Show();
 }
 
 void TStudyFrame::MemoText() {
-  if (NoText != 0) return;
-  DisplayRecord.Text = ExpandedCarets(DisplayRecord.Text);
-  Memo1.SetCaption(DisplayRecord.Text);
+  if (Side().NoText != 0) return;
+  Side().DisplayRecord.Text = ExpandedCarets(Side().DisplayRecord.Text);
+  Memo1.SetCaption(Side().DisplayRecord.Text);
 }
 
 void TStudyFrame::MediaFile() {
-  if (DisplayRecord.MediaFile.empty()) {
+  if (Side().DisplayRecord.MediaFile.empty()) {
     MP.SetEnabledButtons(0);
     return;
   }
   if (!ValidateFile("MM")) return;
-  MP.FileName = Resolve(DisplayRecord.MediaFile, SoundDIR);
+  MP.FileName = Resolve(Side().DisplayRecord.MediaFile, Settings().SoundDIR);
   if (!MP.OpenAndPlay(ScrollBox1.hwnd())) {
     MP.SetEnabledButtons(0);
     platform::MsgBox(nullptr, study::CantPlayText(MP.FileName), "Can't Play Multi-Media File",

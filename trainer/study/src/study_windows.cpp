@@ -11,28 +11,17 @@ TFAnswer* FAnswer = nullptr;
 TFullSlide* FullSlide = nullptr;
 TFBmpview* FBmpview = nullptr;
 
-std::string UserAnswer;
-int32_t HintIndex = 0, QuestionSeconds = 0;
-int32_t CommentIndex = 0, AnswerSeconds = 0;
-uint8_t AnswerCorrect = 1;
-uint8_t StepParseFailed = 0;
-
-StudyHost& Host() {
-  static StudyHost host;
-  return host;
-}
-
-void CreateStudyWindows() {
+void CreateStudyWindows(CardwiseHost& host) {
   if (!FullSlide) {
     FullSlide = new TFullSlide;
     FullSlide->Create();
   }
   if (!FQuestion) {
-    FQuestion = new TFQuestion;
+    FQuestion = new TFQuestion(host);
     FQuestion->Create();
   }
   if (!FAnswer) {
-    FAnswer = new TFAnswer;
+    FAnswer = new TFAnswer(host);
     FAnswer->Create();
   }
   if (!FBmpview) {

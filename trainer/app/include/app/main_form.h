@@ -1,16 +1,16 @@
 // TFMain: the trainer's main window. A plain coloured window whose menu bar reaches every deck
 // command; it owns the program settings at start-up, the command line, the recent decks and the
-// deck routines (open, close, Save As, Notepad).
+// deck routines (open, close, Save As, Notepad). It is the program's CardwiseHost: the deck
+// routines and the study windows reach it only through that interface.
 #pragma once
 
-#include <functional>
 #include <string>
-#include <vector>
 
 #include "app/deck_session.h"
+#include "deck/cardwise_host.h"
 #include "toolkit/toolkit.h"
 
-class TFMain : public tk::Form, public cw::MainView {
+class TFMain : public tk::Form, public cw::CardwiseHost {
  public:
   TFMain();
   ~TFMain() override;
@@ -96,29 +96,26 @@ class TFMain : public tk::Form, public cw::MainView {
   void HelpHelpClick();
   void HelpAboutClick();
 
-  // cw::MainView
+  // cw::CardwiseHost
   void* OwnerWindow() override;
+  void SetMainWindowColour(int32_t colour) override;
   void SetDeckMenusEnabled(bool on) override;
-  void CloseEditor() override;
-  void CloseStudyWindows() override;
+  // Shows OpenCwsDialog or SaveAsDialog; a test derives from TFMain to answer them itself.
+  bool ExecuteFileDialog(cw::DeckFileDialog& dialog) override;
+  void CloseDeck() override { FileExitQAClick(); }
+  void EditDeckInNotepad() override { EditFileClick(); }
   void ShowQuestion(bool later) override;
-  bool ChooseSaveAsName(std::string& name) override;
+  void CloseStudyWindows() override;
+  void ShowOptions() override { Options1Click(); }
+  void ShowModeDialog(cw::SelectionMode mode) override;
+  void ShowStatistics() override { FileStatisticsClick(); }
+  void EditCurrentPair() override { EditCurrentQAPair1Click(); }
+  void InsertNewPair() override { InsertNewQAPair1Click(); }
+  void ShowEditor() override;
+  void CloseEditor() override;
 
   tk::MenuItem* UsedFileItem(int index);
 
-  // Test seam: when set, the deck file dialogs are answered by this function instead of being
-  // shown (it fills the dialog's FileName and returns what Execute would).
-  static std::function<bool(tk::OpenDialog& dialog)> DialogHook;
-
  private:
-  bool executeDialog(tk::OpenDialog& dialog);
   void openDeck(const std::string& path);
 };
-
-// The one main window.
-extern TFMain* FMain;
-
-namespace cw {
-// The command line: argument 0 is the program's path. Set before the main window is created.
-extern std::vector<std::string> ProgramArgs;
-}  // namespace cw

@@ -9,16 +9,18 @@
 #include <array>
 #include <cstdint>
 
-#include "deck/deck_state.h"  // ShuffleInit
 
 namespace cw {
 
 constexpr int kShuffleSlots = 197;
 
-// Generator state, one per process.
-extern uint32_t GeneratorSeed;
-// Slots 1..197 hold earlier generator states (slot 0 is unused). All zero at process start.
-extern std::array<uint32_t, kShuffleSlots + 1> ShuffleTable;
+// The generator: its state and the table of earlier outputs, one per process (Generator()).
+struct RandomState {
+  uint32_t GeneratorSeed = 0;
+  // Slots 1..197 hold earlier generator states (slot 0 is unused). All zero at process start.
+  std::array<uint32_t, kShuffleSlots + 1> ShuffleTable{};
+};
+RandomState& Generator();
 // ShuffleInit (deck state) = 1 asks the next RandomIndex call to reseed from the clock and refill
 // the table. Initially 1; the opening of a deck sets it to 1 again, RandomIndex clears it after
 // each refill.

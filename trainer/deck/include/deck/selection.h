@@ -4,28 +4,24 @@
 // order, continuously or one pass at a time), priority pairs from the list, from a range, and from
 // the learning history. BuildSelectionLists gathers the candidates of the current mode;
 // SelectNextPair draws from them with RandomIndex and leaves the choice in CurrentPair, or ends the
-// run when the user declines to go through the deck again.
+// run through the host's close-deck command when the user declines to go through the deck again.
 #pragma once
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
-namespace cw {
+#include "deck/cardwise_host.h"
 
-// The main window's close-deck command (the "Exit This Q&A File" menu item): closes the study
-// windows, writes the deck back and frees it. The main window installs it; without one the end of
-// a run only clears SessionActive.
-using DeckCloser = std::function<void()>;
-void SetDeckCloser(DeckCloser closer);
+namespace cw {
 
 // Refills the selection lists of the current mode, in ascending pair order.
 void BuildSelectionLists();
 
 // Chooses the next pair. On return CurrentPair names it (1..PairCount), or the run has ended
-// (SessionActive = 0, the deck closed). Callers show the question window only while SessionActive
-// is still set and touch no pair data otherwise.
-void SelectNextPair();
+// (SessionActive = 0, then host.CloseDeck()). Callers show the question window only while
+// SessionActive is still set and touch no pair data otherwise.
+void SelectNextPair(CardwiseHost& host);
 
 // The two-class draw for a draw r in 1..100: true for class A (countA pairs of weight weightA),
 // false for class B. A is drawn when r * d <= 100 * a with a = countA * weightA, d = a + b; a class

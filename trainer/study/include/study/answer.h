@@ -9,7 +9,7 @@ namespace cw {
 
 class TFAnswer : public TStudyFrame {
  public:
-  TFAnswer();
+  explicit TFAnswer(CardwiseHost& host);
   void FormShow() override;
   void FormHide() override;
 

@@ -2,6 +2,7 @@
 // plain pair when the sides are swapped) and takes the answer.
 #pragma once
 
+#include "deck/trainer_state.h"
 #include "study/study_frame.h"
 #include "study/study_windows.h"
 
@@ -9,7 +10,7 @@ namespace cw {
 
 class TFQuestion : public TStudyFrame {
  public:
-  TFQuestion();
+  explicit TFQuestion(CardwiseHost& host);
   void FormShow() override;
   void FormHide() override;
 
@@ -23,7 +24,7 @@ class TFQuestion : public TStudyFrame {
   void BBMCNoneClick() { Answer("N"); }
   void BBCheckFIClick();
   void BBDispAnsClick();
-  void SBHintClick() { CycleNotes(HintIndex); }
+  void SBHintClick() { CycleNotes(Step().HintIndex); }
   void Timer1Timer();
   void UserMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
 
@@ -51,7 +52,7 @@ class TFQuestion : public TStudyFrame {
   void AfterAnswer();
   void TimeOut();
   void ShowPanel(study::QuestionPanel p);
-  bool ShowPair();  // steps 4..9 for CurrentPair; false when the side failed to parse
+  bool ShowPair();  // the show of CurrentPair after the geometry; false when the side failed to parse
 };
 
 }  // namespace cw

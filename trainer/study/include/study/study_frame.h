@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "deck/cardwise_host.h"
 #include "study/media_player.h"
 #include "study/simage.h"
 #include "study_logic.h"
@@ -67,18 +68,21 @@ class TStudyFrame : public tk::Form {
   study::FrameLayout layout;
 
  protected:
-  explicit TStudyFrame(bool question);
-  // Frame steps of a show, run by the derived windows in their order.
-  void TextSettings();                // 1
-  void TipsGeometryCaption();         // 2
-  void NumberPanelColours();          // 3
-  void StatusBarTexts();              // 4
-  void LayoutAndPicture();            // 5
-  void MemoText();                    // 6
-  void MediaFile();                   // 7
+  TStudyFrame(bool question, CardwiseHost& host);
+  // Frame steps of a show, run by the derived windows in their order: text settings, tips,
+  // geometry and caption, number-panel colours, status-bar texts, layout and picture, memo text,
+  // media file.
+  void TextSettings();
+  void TipsGeometryCaption();
+  void NumberPanelColours();
+  void StatusBarTexts();
+  void LayoutAndPicture();
+  void MemoText();
+  void MediaFile();
   void ApplyLayout();
   // The bottom panels of the derived window go below the boxes.
   bool question_;
+  CardwiseHost& host_;
 
  protected:
   uint8_t sideNoPicture_ = 1, sideNoText_ = 0;  // flags of the side this window shows
