@@ -23,17 +23,17 @@ int ScreenDpi(int index) {
   ReleaseDC(nullptr, dc);
   return v > 0 ? v : 96;
 }
+}  // namespace
 
-int MouseShift(WPARAM wp) {
+int MouseShiftState(WPARAM keys) {
   int s = Application::KeyShiftState() & ssAlt;
-  if (wp & MK_SHIFT) s |= ssShift;
-  if (wp & MK_CONTROL) s |= ssCtrl;
-  if (wp & MK_LBUTTON) s |= ssLeft;
-  if (wp & MK_RBUTTON) s |= ssRight;
-  if (wp & MK_MBUTTON) s |= ssMiddle;
+  if (keys & MK_SHIFT) s |= ssShift;
+  if (keys & MK_CONTROL) s |= ssCtrl;
+  if (keys & MK_LBUTTON) s |= ssLeft;
+  if (keys & MK_RBUTTON) s |= ssRight;
+  if (keys & MK_MBUTTON) s |= ssMiddle;
   return s;
 }
-}  // namespace
 
 // ---- colours, fonts, screen ----
 
@@ -276,7 +276,7 @@ LRESULT Control::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 // notifications; for the toolkit's own window classes (panel, picture) a press and release over
 // the control is a click.
 LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
-  bool ownClass = className_ == "tkPanel" || className_ == "tkPicture";
+  bool ownClass = ClicksFromMouse();
   int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
   switch (msg) {
     case WM_LBUTTONDOWN:
@@ -285,7 +285,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     case WM_LBUTTONDBLCLK: {
       MouseButton b = msg == WM_RBUTTONDOWN ? MouseButton::Right
                       : msg == WM_MBUTTONDOWN ? MouseButton::Middle : MouseButton::Left;
-      int shift = MouseShift(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
+      int shift = MouseShiftState(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
       if (msg == WM_LBUTTONDOWN) mouseDown_ = true;
       if (OnMouseDown) Application::Guard([&] { OnMouseDown(b, shift, x, y); });
       if (msg == WM_LBUTTONDBLCLK && ownClass && OnDblClick) Application::Guard([&] { OnDblClick(); });
@@ -297,7 +297,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     case WM_MBUTTONUP: {
       MouseButton b = msg == WM_RBUTTONUP ? MouseButton::Right
                       : msg == WM_MBUTTONUP ? MouseButton::Middle : MouseButton::Left;
-      int shift = MouseShift(wp);
+      int shift = MouseShiftState(wp);
       bool click = msg == WM_LBUTTONUP && mouseDown_;
       if (msg == WM_LBUTTONUP) mouseDown_ = false;
       if (OnMouseUp) Application::Guard([&] { OnMouseUp(b, shift, x, y); });
@@ -305,7 +305,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
       break;
     }
     case WM_MOUSEMOVE:
-      if (OnMouseMove) Application::Guard([&] { OnMouseMove(MouseShift(wp), x, y); });
+      if (OnMouseMove) Application::Guard([&] { OnMouseMove(MouseShiftState(wp), x, y); });
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:

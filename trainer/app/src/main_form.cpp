@@ -25,8 +25,7 @@ TFMain::TFMain() {
   f.height = 13;
   f.bold = true;
   SetFont(f);
-  if (HICON icon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON"))
-    SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SetIcon(tk::ResourceIcon("MAINICON"));
 
   FileSaveAs.SetEnabled(false);
   FileStatistics.SetEnabled(false);
@@ -88,22 +87,24 @@ void TFMain::FormCreate() {
   cw::Program().LastOptionsPage = "Q&&A Modes";
   platform::SystemTime now = platform::LocalTime();
   cw::Deck().Today = cw::MakeToday(now.year, now.month, now.day);
-  ReadIni();
+  if (!ReadIni()) return;
   Help1.SetCaption("\b" + Help1.Caption());
 }
 
-void TFMain::ReadIni() {
+bool TFMain::ReadIni() {
   cw::ProgramState& program = cw::Program();
   program.WindowsDir = platform::WindowsDirectory();
   if (program.WindowsDir.empty()) {
     platform::MsgBox(nullptr, "Could Not Find Windows Directory", "Error",
                      platform::MB_ICONEXCLAMATION_ | platform::MB_OK_);
-    std::exit(1);
+    tk::Application::Terminate(1);
+    return false;
   }
   for (const std::string& arg : program.ProgramArgs)
     if (cw::IsPromotionSwitch(arg)) cw::Deck().PromotionsBlocked = 1;
   cw::Deck().ProgramIniPath = cw::LocateProgramIni(cw::ProgramFolder(), program.WindowsDir);
   AppReadInfo();
+  return true;
 }
 
 void TFMain::AppReadInfo() { cw::AppReadInfo(); }

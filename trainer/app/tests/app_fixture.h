@@ -18,6 +18,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 
 namespace apptest {

@@ -11,6 +11,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 std::string folder() {

@@ -10,6 +10,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 class DeckTest : public testing::Test {
  protected:

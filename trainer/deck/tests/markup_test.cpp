@@ -5,6 +5,7 @@
 #include "deck/markup.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

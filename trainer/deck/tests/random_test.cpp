@@ -7,6 +7,7 @@
 #include "deck/random.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace cw {
 namespace {

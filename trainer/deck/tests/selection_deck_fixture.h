@@ -14,6 +14,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "trainer/testing.h"
 
 namespace cw {

@@ -15,6 +15,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "study/answer.h"
 #include "study/question.h"
 #include "study/study_windows.h"
