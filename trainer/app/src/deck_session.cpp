@@ -5,10 +5,10 @@
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
-#include "deck/selection.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
 #include "deck/trainer_state.h"
+#include "engine/selection.h"
 #include "platform/platform.h"
 
 namespace cw {

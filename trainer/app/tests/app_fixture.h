@@ -11,14 +11,14 @@
 #include <vector>
 
 #include "app/deck_paths.h"
-#include "app/main_form.h"
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
-#include "app/program_windows.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
+#include "main_form.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "program_windows.h"
 #include "toolkit/testing.h"
 
 namespace apptest {

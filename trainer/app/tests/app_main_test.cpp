@@ -2,14 +2,14 @@
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
-#include "app/program.h"
+#include "answer.h"
 #include "deck/deck_files.h"
 #include "deck/markup.h"
-#include "deck/recording.h"
-#include "study/answer.h"
-#include "study/question.h"
-#include "study/viewers.h"
-#include "study_logic.h"
+#include "engine/recording.h"
+#include "program.h"
+#include "question.h"
+#include "study/study_logic.h"
+#include "viewers.h"
 
 namespace apptest {
 namespace {

@@ -9,20 +9,20 @@
 #include <string>
 #include <utility>
 
+#include "answer.h"
 #include "deck/deck_files.h"
 #include "deck/markup.h"
-#include "deck/selection.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
+#include "engine/selection.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "study/answer.h"
-#include "study/question.h"
-#include "study/study_windows.h"
-#include "study/viewers.h"
+#include "question.h"
+#include "study_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/testing.h"
 #include "trainer/testing.h"
+#include "viewers.h"
 
 using namespace cw;
 using tk::testing::Click;
