@@ -24,4 +24,4 @@ shot sysvane 4 --window '^Sysvane$' "$w/inspector/reports/Sysvane.exe"
 shot inspector_gallery 3 "$w/inspector/display/sysv_gallery.exe" /quit-after 30000
 shot toolkit_sample 2 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
 # The question and the answer window side by side on one pair.
-bash trainer/study/gallery/screenshots.sh "$w" "$out" || echo "study screenshots failed"
+bash scripts/study-screenshots.sh "$w" "$out" || echo "study screenshots failed"

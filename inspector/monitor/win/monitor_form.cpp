@@ -115,11 +115,11 @@ void MonitorForm::BuildControls() {
 }
 
 void MonitorForm::Form_Load() {
-  // 1. The tray window puts the icon into the notification area.
+  // The tray window puts the icon into the notification area.
   tray_.Load();
-  // 2. Scaled and centred only on a screen of exactly 12000 x 9000 twips.
+  // Scaled and centred only on a screen of exactly 12000 x 9000 twips.
   PlaceOnScreen();
-  // 3. The twelve displays.
+  // The twelve displays.
   for (int i = 0; i < 12; ++i) {
     lcd[size_t(i)] = std::make_unique<insp::clsLCD>();
     insp::clsLCD& l = *lcd[size_t(i)];
@@ -128,11 +128,8 @@ void MonitorForm::Form_Load() {
     l.ShowUnlitSegments(true);
     l.ForeColor(i == 9 ? kRed : kGreen);
   }
-  // 4.
   LCDInit();
-  // 5.
   ShowProcessorFacts();
-  // 6.
   Timer1.SetEnabled(true);
 }
 

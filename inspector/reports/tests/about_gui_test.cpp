@@ -14,11 +14,11 @@ namespace {
 struct AboutBoxTest : ::testing::Test {
   void SetUp() override { platform::test::ClearBoxes(); }
   void TearDown() override {
-    AboutBox::VersionSource = nullptr;
-    AboutBox::CpuSource = nullptr;
+    frmDlgInfo::VersionSource = nullptr;
+    frmDlgInfo::CpuSource = nullptr;
   }
   static void Version(unsigned long platformId, unsigned long major, unsigned long minor, unsigned long build) {
-    AboutBox::VersionSource = [=](OSVERSIONINFOA& v) {
+    frmDlgInfo::VersionSource = [=](OSVERSIONINFOA& v) {
       EXPECT_EQ(v.dwOSVersionInfoSize, 148u);
       v.dwPlatformId = platformId;
       v.dwMajorVersion = major;
@@ -37,24 +37,24 @@ TEST_F(AboutBoxTest, SystemPanelByVersionRecord) {
   };
   for (const Case& c : cases) {
     Version(c.p, c.major, c.minor, c.build);
-    AboutBox box;
+    frmDlgInfo box;
     box.Create();
     EXPECT_EQ(box.SSPanel2[2]->Caption(), c.text);
   }
 }
 
 TEST_F(AboutBoxTest, ProcessorPanelsByCodesAndWithoutTheLibrary) {
-  AboutBox::CpuSource = [] { return CpuCodes{true, 6, 233, -1}; };
+  frmDlgInfo::CpuSource = [] { return CpuCodes{true, 6, 233, -1}; };
   {
-    AboutBox box;
+    frmDlgInfo box;
     box.Create();
     EXPECT_EQ(box.SSPanel2[4]->Caption(), "");  // code 6 is not in the table
     EXPECT_EQ(box.SSPanel2[5]->Caption(), "233 MHz");
     EXPECT_EQ(box.SSPanel2[6]->Caption(), "Internal");
   }
-  AboutBox::CpuSource = [] { return CpuCodes{}; };
+  frmDlgInfo::CpuSource = [] { return CpuCodes{}; };
   {
-    AboutBox box;
+    frmDlgInfo box;
     box.Create();
     EXPECT_EQ(box.SSPanel2[4]->Caption(), "unknown");
     EXPECT_EQ(box.SSPanel2[5]->Caption(), "unknown");
@@ -68,7 +68,7 @@ TEST_F(AboutBoxTest, OurCpu32FromTheProgramFolderGivesAPentiumClassProcessor) {
   EXPECT_EQ(c.id, 5);
   EXPECT_EQ(c.fpu, -1);
   EXPECT_GT(c.speed, 100);
-  AboutBox box;
+  frmDlgInfo box;
   box.Create();
   EXPECT_EQ(box.SSPanel2[4]->Caption(), "Pentium\xAE");
   EXPECT_EQ(box.SSPanel2[6]->Caption(), "Internal");
@@ -83,20 +83,20 @@ TEST_F(AboutBoxTest, UserNameAndCompanyFromTheRegistry) {
   RegSetValueExA(k, "Company", 0, REG_SZ, reinterpret_cast<const BYTE*>("Analytical Engines"), 19);
   RegCloseKey(k);
   {
-    AboutBox box;
+    frmDlgInfo box;
     box.Create();
     EXPECT_EQ(box.SSPanel2[0]->Caption(), "Ada Lovelace");
     EXPECT_EQ(box.SSPanel2[1]->Caption(), "Analytical Engines");
   }
   RegDeleteKeyA(HKEY_LOCAL_MACHINE, key);
-  AboutBox box;
+  frmDlgInfo box;
   box.Create();
   EXPECT_EQ(box.SSPanel2[0]->Caption(), "");
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
 TEST_F(AboutBoxTest, ClicksMoveFocusToOkAndOkCloses) {
-  AboutBox box;
+  frmDlgInfo box;
   tt::WhileModal([&] {
     tt::Click(*box.Label[2]);
     EXPECT_TRUE(box.ssCommand1.Focused());

@@ -7,8 +7,8 @@
 
 namespace sysv {
 
-std::function<bool(OSVERSIONINFOA&)> AboutBox::VersionSource;
-std::function<CpuCodes()> AboutBox::CpuSource;
+std::function<bool(OSVERSIONINFOA&)> frmDlgInfo::VersionSource;
+std::function<CpuCodes()> frmDlgInfo::CpuSource;
 
 CpuCodes ReadCpu32() {
   CpuCodes c;
@@ -39,7 +39,7 @@ const LabelSpec kLabels[6] = {
 const int kPanelOfLabel[6] = {0, 1, 2, 4, 5, 6};
 }  // namespace
 
-AboutBox::AboutBox() {
+frmDlgInfo::frmDlgInfo() {
   SetCaption("About this program");
   SetColor(0xC0C0C0);
   SetFont(tk::Font{"Arial", 8});
@@ -82,7 +82,7 @@ AboutBox::AboutBox() {
   Label1.OnClick = [this] { FocusOk(); };
 }
 
-void AboutBox::Form_Load() {
+void frmDlgInfo::Form_Load() {
   GetProcessor();
   GetFirstName();
   GetOSInfo();
@@ -96,7 +96,7 @@ void AboutBox::Form_Load() {
   SetTopTwips(int(p.y));
 }
 
-void AboutBox::FormShow() {
+void frmDlgInfo::FormShow() {
   if (drawn_) return;
   drawn_ = true;
   if (!surface_) surface_ = std::make_unique<insp::FormSurface>(*this);
@@ -107,7 +107,7 @@ void AboutBox::FormShow() {
   shadow3D_.DropShadow(ok);
 }
 
-void AboutBox::GetProcessor() {
+void frmDlgInfo::GetProcessor() {
   CpuCodes c = CpuSource ? CpuSource() : ReadCpu32();
   if (!c.loaded) {
     // Without cpu32.dll nothing is known about the processor.
@@ -123,17 +123,17 @@ void AboutBox::GetProcessor() {
   if (!fpu.empty()) SSPanel2[6]->SetCaption(fpu);
 }
 
-void AboutBox::GetFirstName() {
+void frmDlgInfo::GetFirstName() {
   long type = 0;
   SSPanel2[0]->SetCaption(TrimAtNul(insp::kuvGetRegEntry("HKEY_LOCAL_MACHINE", kUserKey, "Name", type)));
 }
 
-void AboutBox::GetCompanyInfo() {
+void frmDlgInfo::GetCompanyInfo() {
   long type = 0;
   SSPanel2[1]->SetCaption(TrimAtNul(insp::kuvGetRegEntry("HKEY_LOCAL_MACHINE", kUserKey, "Company", type)));
 }
 
-void AboutBox::GetOSInfo() {
+void frmDlgInfo::GetOSInfo() {
   OSVERSIONINFOA v{};
   v.dwOSVersionInfoSize = 148;
   bool ok = VersionSource ? VersionSource(v) : GetVersionExA(&v) != FALSE;
@@ -141,14 +141,14 @@ void AboutBox::GetOSInfo() {
   SSPanel2[2]->SetCaption(OsText(v.dwPlatformId, v.dwMajorVersion, v.dwMinorVersion, v.dwBuildNumber));
 }
 
-void AboutBox::FocusOk() { ssCommand1.SetFocus(); }
+void frmDlgInfo::FocusOk() { ssCommand1.SetFocus(); }
 
-void AboutBox::ssCommand1Click() {
+void frmDlgInfo::ssCommand1Click() {
   insp::PlayClickSound();
   SetModalResult(tk::mrOk);
 }
 
-void AboutBox::Picture1Click() {
+void frmDlgInfo::Picture1Click() {
   FocusOk();
   platform::MsgBox(hwnd(), "Sysvane Version: 1.00", kProgramTitle, platform::MB_OK_);
 }

@@ -24,9 +24,9 @@ struct CpuCodes {
 // cpu32.dll from the program's folder, by its full path.
 CpuCodes ReadCpu32();
 
-class AboutBox : public tk::Form {
+class frmDlgInfo : public tk::Form {
  public:
-  AboutBox();
+  frmDlgInfo();
   void GetProcessor();
   void GetFirstName();
   void GetOSInfo();

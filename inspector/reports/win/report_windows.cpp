@@ -5,7 +5,7 @@
 namespace sysv {
 
 void ReportWindows::ShowAbout() {
-  AboutBox box;
+  frmDlgInfo box;
   box.ShowModal();
 }
 

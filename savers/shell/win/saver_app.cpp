@@ -74,33 +74,32 @@ void ShowMouseCursorNow() { ShowMouseCursor(&RealShowCursor); }
 
 int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string& commandLine) {
   Profile = &profile;
-  // 1. A second copy ends at once (the lock lives as long as the process).
+  // A second copy ends at once (the lock lives as long as the process).
   std::string lockName = "KorvelSaver." + profile.programName;
   HANDLE lock = CreateMutexA(nullptr, FALSE, lockName.c_str());
   if (lock && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
 
   tk::Application::SetTitle(profile.title);
-  // 2. The saver window and the scene's start values.
+  // The saver window and the scene's start values.
   frmSaver form(scene, profile.windowColour, profile.tickWrap);
   form.SetCaption(profile.title);
   form.TickCount = 0;
   form.FirstActivation = true;
   scene.ResetFlags();
   SaverSection = profile.section;
-  // 3. Topmost.
   form.SetTopMost(true);
-  // 4. The mode.
+  // The mode.
   Mode mode = ParseMode(commandLine);
   if (mode == Mode::Preview) return 0;
-  // 6-7. Settings.
+  // Settings.
   IniPath = SettingsPathFor(platform::ProgramDirectory());
   SaverSettings s = ReadProtection(IniPath, SaverSection);
   PasswordProtected = s.passwordProtected;
   StoredPassword = s.storedPassword;
-  // 9-10.
+  // Keys reach the form first; then the system test, the key lock and the cursor count.
   form.SetKeyPreview(true);
   if (!PrepareSaver(form, mode)) return 0;
-  // 12. Settings dialog.
+  // Settings dialog.
   if (mode == Mode::Configure) {
     RestoreSystem();
     form.Destroy();
@@ -108,7 +107,7 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
     setup.ShowModal();
     return 0;
   }
-  // 13. Run.
+  // Run.
   HideMouseCursorNow();
   SpeedSetting = profile.speedFrame.empty() ? 1 : RunningSpeed(ReadIniString(IniPath, SaverSection, "FishSpeed"));
   // The scene's sheets: bitmap resources named after their files, without the extension.
@@ -128,7 +127,7 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
     form.statics.back().LoadResource(resourceName(img.file), 1, 1);
     form.statics.back().SetTransparentColor(profile.windowColour);
   }
-  // 14. Show; the first activation builds the scene and the timer drives it.
+  // Show; the first activation builds the scene and the timer drives it.
   form.Show();
   SetForegroundWindow(form.hwnd());
   form.Shown();

@@ -5,10 +5,10 @@
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
-#include "deck/selection.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
+#include "engine/selection.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -19,8 +19,8 @@ using namespace platform;
 
 constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
 
-void appBox(MainView& view, TOstring& text, const char* title, unsigned style) {
-  MsgBox(view.OwnerWindow(), text.Str(), title, style | MB_APPLMODAL_ | MB_OK_);
+void appBox(CardwiseHost& host, TOstring& text, const char* title, unsigned style) {
+  MsgBox(host.OwnerWindow(), text.Str(), title, style | MB_APPLMODAL_ | MB_OK_);
 }
 
 void notepadRefused(const std::string& file) {
@@ -42,71 +42,72 @@ void notepadOn(const std::string& file) {
 
 }  // namespace
 
-void InitCWSFile(MainView& view) {
-  PrintingDeck = 0;
-  RunFromEditor = 0;
-  RepeatQuestion = 0;
-  SessionCorrect = 0;
-  SessionIncorrect = 0;
+void InitCWSFile(CardwiseHost& host) {
+  DeckState& d = Deck();
+  d.PrintingDeck = 0;
+  d.RunFromEditor = 0;
+  d.RepeatQuestion = 0;
+  d.SessionCorrect = 0;
+  d.SessionIncorrect = 0;
 
-  std::string folder = DeckFolderPart(DeckFileName);
-  DeckDir = folder;
+  std::string folder = DeckFolderPart(d.DeckFileName);
+  d.DeckDir = folder;
   if (folder.empty()) {
     folder = ProgramFolder();
-    DeckFileName = (folder + DeckFileName).substr(0, 255);
+    d.DeckFileName = (folder + d.DeckFileName).substr(0, 255);
   } else {
     // A relative path with a folder part names a file below the current folder: make it whole
     // before the current folder changes.
-    DeckFileName = FullPath(DeckFileName);
-    folder = DeckFolderPart(DeckFileName);
-    DeckDir = folder;
+    d.DeckFileName = FullPath(d.DeckFileName);
+    folder = DeckFolderPart(d.DeckFileName);
+    d.DeckDir = folder;
   }
 
-  if (!FileExists(DeckFileName)) {
+  if (!FileExists(d.DeckFileName)) {
     TOstring b(256);
-    b.AddString(DeckFileName);
+    b.AddString(d.DeckFileName);
     b.AddPChar(" No Longer Exists.  It Was Probably Chosen From The \"Previous Files\" List But Has ");
     b.AddPChar("Been Deleted Since Its Entry Onto The List.");
-    appBox(view, b, "No .CWS File", MB_ICONHAND_);
+    appBox(host, b, "No .CWS File", MB_ICONHAND_);
     return;
   }
   ChangeDirectory(FolderToEnter(folder));
   SetCompanionNames();
-  if (!IsDeckExtension(DeckFileName)) {
+  if (!IsDeckExtension(d.DeckFileName)) {
     TOstring b(256);
-    b.AddString(DeckFileName);
+    b.AddString(d.DeckFileName);
     b.AddPChar(" Does Not Have A .CWS Extension.  All Q&A Files Must Use The .CWS File Extension.");
-    appBox(view, b, "Q&A File Extension Error", MB_ICONHAND_);
+    appBox(host, b, "Q&A File Extension Error", MB_ICONHAND_);
     return;
   }
 
   {
     WaitCursor wait;
-    LoadStatus = 1;
-    NotepadReload = 0;
-    RestartNumerical = 0;
-    RestartOnePass = 0;
-    ReadOnlyDeck = 0;
-    uint32_t attributes = FileAttributes(DeckFileName);
+    d.LoadStatus = 1;
+    d.NotepadReload = 0;
+    d.RestartNumerical = 0;
+    d.RestartOnePass = 0;
+    d.ReadOnlyDeck = 0;
+    uint32_t attributes = FileAttributes(d.DeckFileName);
     if (attributes != ATTR_INVALID && (attributes & ATTR_READONLY)) {
       TOstring b(256);
-      b.AddString(DeckFileName);
+      b.AddString(d.DeckFileName);
       b.AddPChar(" Is A Read-Only File.  The File Will Operate Properly, But No ");
       b.AddPChar("Permanent Changes Can Be Made To The Option Settings, Priority List, Etc.");
-      appBox(view, b, "Q&A Read-Only Warning", MB_ICONASTERISK_);
-      ReadOnlyDeck = 1;
+      appBox(host, b, "Q&A Read-Only Warning", MB_ICONASTERISK_);
+      d.ReadOnlyDeck = 1;
     }
     if (!FolderWritable(folder)) {
-      ReadOnlyDeck = 1;
+      d.ReadOnlyDeck = 1;
       TOstring b(256);
-      b.AddString(DeckFileName);
+      b.AddString(d.DeckFileName);
       b.AddPChar(" Is Located On A Write-Protected Or Read-Only Disk (Perhaps a CDROM).");
       b.AddPChar("  The File Will Operate Properly, But No ");
       b.AddPChar("Permanent Changes Can Be Made To The Option Settings, Priority List, Etc.");
-      appBox(view, b, "Q&A Write-Protected Disk Warning", MB_ICONASTERISK_);
+      appBox(host, b, "Q&A Write-Protected Disk Warning", MB_ICONASTERISK_);
     }
-    AddUsedFile(DeckFileName);
-    view.UpdateUsedFileMenu();
+    AddUsedFile(d.DeckFileName);
+    host.UpdateUsedFileMenu();
     try {
       LoadDeck();
     } catch (const DeckIoError& e) {
@@ -114,62 +115,64 @@ void InitCWSFile(MainView& view) {
       FreeDeck();
       return;
     }
+    host.SetMainWindowColour(d.MainWindowColor);
   }
 
-  switch (LoadStatus) {
+  switch (d.LoadStatus) {
     case 1:
-      view.SetDeckMenusEnabled(true);
-      ShuffleInit = 1;
-      SessionActive = 1;
-      RunCWSFile(view);
+      host.SetDeckMenusEnabled(true);
+      d.ShuffleInit = 1;
+      d.SessionActive = 1;
+      RunCWSFile(host);
       break;
     case 0: {
       TOstring b(450);
-      b.AddString(DeckFileName);
+      b.AddString(d.DeckFileName);
       b.AddPChar(" Has Invalid Or Corrupted Entries In The Data Stored In Its Associated .CWD File.");
       b.AddPChar("  This File Cannot Be Used In Its Current State.  NotePad Will Now Be Opened With ");
-      b.AddString(DataFileName);
+      b.AddString(d.DataFileName);
       b.AddPChar(" Loaded To Allow You To Correct The Indicated Error.  After Correcting The");
       b.AddPChar(" Error, Reopen The File To Continue.");
-      appBox(view, b, "Q&A SetUp Data Error", MB_ICONHAND_);
-      EditDataFileInNotepad();
+      appBox(host, b, "Q&A SetUp Data Error", MB_ICONHAND_);
+      EditDataFileInNotepad(host);
       FreeDeck();
       break;
     }
     default: {
       TOstring b(256);
-      b.AddString(DeckFileName);
+      b.AddString(d.DeckFileName);
       b.AddPChar(" Does Not Appear To Contain Any Questions.  ");
       b.AddPChar("Please Check That The Data Format Is Correct.  ");
       b.AddPChar("See The Help Topic \"Creating And Editing Q&A Files\" For Additional Information.");
-      appBox(view, b, "Data Error", MB_ICONEXCLAMATION_);
+      appBox(host, b, "Data Error", MB_ICONEXCLAMATION_);
       FreeDeck();
       break;
     }
   }
 }
 
-void RunCWSFile(MainView& view) {
-  RunStarting = 1;
-  RunFromEditor = 0;
-  SelectNextPair();
-  RunStarting = 0;
-  if (!SessionActive) {  // the run ended at once (no enabled pairs)
-    CmdLineStart = 0;
+void RunCWSFile(CardwiseHost& host) {
+  DeckState& d = Deck();
+  d.RunStarting = 1;
+  d.RunFromEditor = 0;
+  SelectNextPair(host);
+  d.RunStarting = 0;
+  if (!d.SessionActive) {  // the run ended at once (no enabled pairs)
+    d.CmdLineStart = 0;
     return;
   }
-  if (CmdLineStart == 1) {
-    view.ShowQuestion(true);
-    CmdLineStart = 0;
+  if (d.CmdLineStart == 1) {
+    host.ShowQuestion(true);
+    d.CmdLineStart = 0;
   } else {
-    view.ShowQuestion(false);
+    host.ShowQuestion(false);
   }
 }
 
-void CloseDeck(MainView& view) {
-  if (EditStoreActive == 1) view.CloseEditor();
-  SessionActive = 0;
-  view.CloseStudyWindows();
+void CloseDeck(CardwiseHost& host) {
+  if (Deck().EditStoreActive == 1) host.CloseEditor();
+  Deck().SessionActive = 0;
+  host.CloseStudyWindows();
   if (DeckAllocated()) {
     try {
       CloseDeckFiles();
@@ -178,27 +181,31 @@ void CloseDeck(MainView& view) {
     }
   }
   FreeDeck();
-  view.SetDeckMenusEnabled(false);
+  host.SetDeckMenusEnabled(false);
 }
 
 std::string DialogStartFolder(const std::string& current) {
-  if (UseLastOpenDIR == 1) {
-    std::string dir = DeckFolderPart(RecentFiles[0]);
+  if (Settings().UseLastOpenDIR == 1) {
+    std::string dir = DeckFolderPart(Program().RecentFiles[0]);
     return dir.empty() ? dir : FolderToEnter(dir);
   }
-  if (UseStartDIR == 1) return FolderToEnter(DeckFolderPart(StartDIR));
+  if (Settings().UseStartDIR == 1) return FolderToEnter(DeckFolderPart(Settings().StartDIR));
   return current;
 }
 
-void SaveDeckAs(MainView& view) {
+void SaveDeckAs(CardwiseHost& host) {
+  DeckState& d = Deck();
   std::string name;
   for (;;) {
-    if (!view.ChooseSaveAsName(name)) return;
-    name = WithDeckExtension(name);
+    DeckFileDialog dialog;
+    dialog.kind = DeckFileDialog::Kind::Save;
+    dialog.Title = "Save Current File To New .CWS File";
+    if (!host.ExecuteFileDialog(dialog)) return;
+    name = WithDeckExtension(dialog.FileName);
     if (!FileExists(name)) break;
-    if (SameDeckFile(name, DeckFileName)) {
-      CloseDeck(view);
-      InitCWSFile(view);
+    if (SameDeckFile(name, d.DeckFileName)) {
+      CloseDeck(host);
+      InitCWSFile(host);
       return;
     }
     TOstring b(500);
@@ -207,17 +214,17 @@ void SaveDeckAs(MainView& view) {
     b.AddPChar(" Already Exists.  Replace The Contents Of");
     b.AddPChar(" This File (And Update Its Companion .CWD File) With");
     b.AddPChar(" The Current File - ");
-    b.AddString(DeckFileName);
+    b.AddString(d.DeckFileName);
     b.AddPChar("??");
     int answer = MsgBox(nullptr, b.Str(), "Replace Existing File?", MB_TASKMODAL_ | MB_ICONQUESTION_ | MB_YESNOCANCEL_);
     if (answer == ID_YES) break;
     if (answer != ID_NO) return;
   }
   AddUsedFile(name);
-  view.UpdateUsedFileMenu();
+  host.UpdateUsedFileMenu();
   std::string dataCopy = DataCopyName(name);
-  std::string deckSource = DeckFileName, dataSource = DataFileName;
-  CloseDeck(view);
+  std::string deckSource = d.DeckFileName, dataSource = d.DataFileName;
+  CloseDeck(host);
   bool deckCopied = CopyFileTo(deckSource, name, false);
   bool dataCopied = !FileExists(dataSource) || CopyFileTo(dataSource, dataCopy, false);
   if (!deckCopied || !dataCopied) {
@@ -229,13 +236,13 @@ void SaveDeckAs(MainView& view) {
     b.AddPChar(".  The Current File - ");
     b.AddString(deckSource);
     b.AddPChar(" - Will Be Reopened.");
-    MsgBox(view.OwnerWindow(), b.Str(), "Save As Error", MB_APPLMODAL_ | MB_ICONHAND_ | MB_OK_);
-    DeckFileName = deckSource;
-    InitCWSFile(view);
+    MsgBox(host.OwnerWindow(), b.Str(), "Save As Error", MB_APPLMODAL_ | MB_ICONHAND_ | MB_OK_);
+    d.DeckFileName = deckSource;
+    InitCWSFile(host);
     return;
   }
-  DeckFileName = name;
-  InitCWSFile(view);
+  d.DeckFileName = name;
+  InitCWSFile(host);
 }
 
 int32_t RunAndWait(const std::string& application, const std::string& commandLine, int showMode) {
@@ -244,8 +251,9 @@ int32_t RunAndWait(const std::string& application, const std::string& commandLin
   return int32_t(code);
 }
 
-void EditDeckInNotepad() {
-  if (NotepadBusy == 1) {
+void EditDeckInNotepad(CardwiseHost& host) {
+  DeckState& d = Deck();
+  if (d.NotepadBusy == 1) {
     MsgBox(nullptr, "The Current .CWS File Is Already Open In NotePad", "Already Open", MB_ICONEXCLAMATION_ | MB_OK_);
     return;
   }
@@ -256,26 +264,29 @@ void EditDeckInNotepad() {
   b.AddPChar("Editor For More Robust And Error-Checked Performance, Reserving NotePad For Inspection Rather ");
   b.AddPChar("Than Editing. ");
   MsgBox(nullptr, b.Str(), "Editor Warning", MB_ICONEXCLAMATION_ | MB_OK_);
-  if (LoadStatus == 1) WriteSetUp();
-  notepadOn(DeckFileName);
-  NotepadBusy = 1;
-  NotepadReload = 1;
+  if (d.LoadStatus == 1) WriteSetUp();
+  notepadOn(d.DeckFileName);
+  d.NotepadBusy = 1;
+  d.NotepadReload = 1;
   ReadSetUp();
-  NotepadReload = 0;
-  NotepadBusy = 0;
+  host.SetMainWindowColour(d.MainWindowColor);
+  d.NotepadReload = 0;
+  d.NotepadBusy = 0;
 }
 
-void EditDataFileInNotepad() {
-  if (NotepadBusy == 1) {
+void EditDataFileInNotepad(CardwiseHost& host) {
+  DeckState& d = Deck();
+  if (d.NotepadBusy == 1) {
     MsgBox(nullptr, "The Current .CWD File Is Already Open In NotePad", "Already Open", MB_ICONEXCLAMATION_ | MB_OK_);
     return;
   }
-  NotepadBusy = 1;
-  notepadOn(DataFileName);
-  NotepadReload = 1;
+  d.NotepadBusy = 1;
+  notepadOn(d.DataFileName);
+  d.NotepadReload = 1;
   ReadSetUp();
-  NotepadReload = 0;
-  NotepadBusy = 0;
+  host.SetMainWindowColour(d.MainWindowColor);
+  d.NotepadReload = 0;
+  d.NotepadBusy = 0;
 }
 
 }  // namespace cw

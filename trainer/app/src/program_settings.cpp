@@ -3,17 +3,17 @@
 
 #include <cctype>
 
-#include "deck/deck_state.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
 
-std::string WindowsDir;
-std::string HelpFileName = "CRDWSE40.HLP";
-std::string LastOptionsPage = "Q&&A Modes";
-int32_t MainLeft = 10, MainTop = 10, MainWidth = 535, MainHeight = 240;
+ProgramState& Program() {
+  static ProgramState program;
+  return program;
+}
 
 namespace {
 std::string g_programFolder;  // chosen by a test; "" = the running program's folder
@@ -28,17 +28,18 @@ std::string ProgramFolder() {
 std::string SampleDeckPath() { return ProgramFolder() + "EXAMPLES\\CRDWSE40.CWS"; }
 
 void IniWriteStr(const std::string& key, const std::string& value) {
-  platform::WriteProfileValue(IniSection.c_str(), key.c_str(), value.c_str(), ProgramIniPath.c_str());
+  platform::WriteProfileValue(Deck().IniSection.c_str(), key.c_str(), value.c_str(), Deck().ProgramIniPath.c_str());
 }
 
 std::string IniReadStr(const std::string& key) {
-  return platform::ProfileString(IniSection, key, "", ProgramIniPath, 257);
+  return platform::ProfileString(Deck().IniSection, key, "", Deck().ProgramIniPath, 257);
 }
 
 void IniWriteInt(const std::string& key, int32_t value) { IniWriteStr(key, std::to_string(value)); }
 
 int32_t IniReadInt(const std::string& key) {
-  return int32_t(platform::ProfileInt(IniSection.c_str(), key.c_str(), kIniMissing, ProgramIniPath.c_str()));
+  return int32_t(
+      platform::ProfileInt(Deck().IniSection.c_str(), key.c_str(), kIniMissing, Deck().ProgramIniPath.c_str()));
 }
 
 int32_t MakeToday(int year, int month, int day) {
@@ -76,10 +77,12 @@ std::string LocateProgramIni(const std::string& programFolder, const std::string
 
 void AppReadInfo() {
   struct IntKey { const char* key; int32_t* variable; int32_t def; };
-  const IntKey before[] = {{"MainLeft", &MainLeft, 10}, {"MainTop", &MainTop, 10},
-                           {"MainWidth", &MainWidth, 535}, {"MainHeight", &MainHeight, 240}};
-  const IntKey after[] = {{"UseLastOpenDIR", &UseLastOpenDIR, 1}, {"UseStartDIR", &UseStartDIR, 0},
-                          {"AutoSavePair", &AutoSavePair, 0}, {"AutoResetPage", &AutoResetPage, 1}};
+  const IntKey before[] = {{"MainLeft", &Program().MainLeft, 10}, {"MainTop", &Program().MainTop, 10},
+                           {"MainWidth", &Program().MainWidth, 535}, {"MainHeight", &Program().MainHeight, 240}};
+  const IntKey after[] = {{"UseLastOpenDIR", &Settings().UseLastOpenDIR, 1},
+                          {"UseStartDIR", &Settings().UseStartDIR, 0},
+                          {"AutoSavePair", &Settings().AutoSavePair, 0},
+                          {"AutoResetPage", &Settings().AutoResetPage, 1}};
   auto readInt = [](const IntKey& k) {
     int32_t v = IniReadInt(k.key);
     if (v == kIniMissing) {
@@ -90,7 +93,7 @@ void AppReadInfo() {
   };
   for (const IntKey& k : before) readInt(k);
   std::string dir = IniReadStr("StartDIR");
-  if (!dir.empty()) StartDIR = dir;
+  if (!dir.empty()) Settings().StartDIR = dir;
   else IniWriteStr("StartDIR", "");
   for (const IntKey& k : after) readInt(k);
 }

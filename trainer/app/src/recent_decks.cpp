@@ -6,34 +6,33 @@
 
 namespace cw {
 
-std::array<std::string, RecentFileSlots + 1> RecentFiles;
-
 namespace {
 std::string keyOf(int place) { return "UsedFilePath" + std::to_string(place + 1); }
 }  // namespace
 
 void ReadUsedFiles() {
-  for (int i = 0; i < RecentFileSlots; ++i) RecentFiles[size_t(i)] = IniReadStr(keyOf(i));
+  for (int i = 0; i < RecentFileSlots; ++i) Program().RecentFiles[size_t(i)] = IniReadStr(keyOf(i));
 }
 
 void AddUsedFile(const std::string& path) {
+  ProgramState& program = Program();
   ReadUsedFiles();
   int found = RecentFileSlots;
   for (int i = 0; i < RecentFileSlots; ++i)
-    if (RecentFiles[size_t(i)] == path) found = i;
-  for (int i = found; i >= 1; --i) RecentFiles[size_t(i)] = RecentFiles[size_t(i - 1)];
-  RecentFiles[0] = path;
+    if (program.RecentFiles[size_t(i)] == path) found = i;
+  for (int i = found; i >= 1; --i) program.RecentFiles[size_t(i)] = program.RecentFiles[size_t(i - 1)];
+  program.RecentFiles[0] = path;
   for (int i = 0; i < RecentFileSlots; ++i)
-    if (!RecentFiles[size_t(i)].empty()) IniWriteStr(keyOf(i), RecentFiles[size_t(i)]);
+    if (!program.RecentFiles[size_t(i)].empty()) IniWriteStr(keyOf(i), program.RecentFiles[size_t(i)]);
 }
 
 std::string UsedFileCaption(int index) {
-  if (index < 0 || index >= RecentFileSlots || RecentFiles[size_t(index)].empty()) return "";
+  if (index < 0 || index >= RecentFileSlots || Program().RecentFiles[size_t(index)].empty()) return "";
   TOstring b(256);
   b.AddPChar("&");
   b.AddInteger(index + 1, 0);
   b.AddPChar("  ");
-  b.AddPChar(RecentFiles[size_t(index)].c_str());
+  b.AddPChar(Program().RecentFiles[size_t(index)].c_str());
   return b.Str();
 }
 

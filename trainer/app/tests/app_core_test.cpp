@@ -3,13 +3,17 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "app/deck_paths.h"
+#include "app/deck_session.h"
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
-#include "deck/deck_state.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
+#include "trainer/testing.h"
 
 namespace {
 
@@ -134,12 +138,16 @@ TEST(ProgramSettings, SwitchInAnyCase) {
 class ProgramIni : public ::testing::Test {
  protected:
   void SetUp() override {
-    cw::IniSection = "CARDWISE";
-    cw::ProgramIniPath = t.Path("CARDWISE.INI");
-    cw::StartDIR.clear();
+    cw::Deck().IniSection = "CARDWISE";
+    cw::Deck().ProgramIniPath = t.Path("CARDWISE.INI");
+    cw::Settings().StartDIR.clear();
   }
-  void TearDown() override { platform::WriteProfileValue(nullptr, nullptr, nullptr, cw::ProgramIniPath.c_str()); }
-  std::string Value(const char* key) { return platform::ProfileString("CARDWISE", key, "<none>", cw::ProgramIniPath); }
+  void TearDown() override {
+    platform::WriteProfileValue(nullptr, nullptr, nullptr, cw::Deck().ProgramIniPath.c_str());
+  }
+  std::string Value(const char* key) {
+    return platform::ProfileString("CARDWISE", key, "<none>", cw::Deck().ProgramIniPath);
+  }
   TempFolder t;
 };
 
@@ -149,9 +157,9 @@ TEST_F(ProgramIni, FirstStartWritesEveryDefault) {
       {"MainLeft", "10"}, {"MainTop", "10"}, {"MainWidth", "535"}, {"MainHeight", "240"}, {"StartDIR", ""},
       {"UseLastOpenDIR", "1"}, {"UseStartDIR", "0"}, {"AutoSavePair", "0"}, {"AutoResetPage", "1"}};
   for (const auto& e : expected) EXPECT_EQ(Value(e.first), e.second) << e.first;
-  EXPECT_EQ(cw::MainWidth, 535);
-  EXPECT_EQ(cw::UseLastOpenDIR, 1);
-  EXPECT_EQ(cw::AutoResetPage, 1);
+  EXPECT_EQ(cw::Program().MainWidth, 535);
+  EXPECT_EQ(cw::Settings().UseLastOpenDIR, 1);
+  EXPECT_EQ(cw::Settings().AutoResetPage, 1);
 }
 
 TEST_F(ProgramIni, StoredThirtyThousandCountsAsMissingAndOtherValuesStay) {
@@ -161,12 +169,12 @@ TEST_F(ProgramIni, StoredThirtyThousandCountsAsMissingAndOtherValuesStay) {
   cw::IniWriteStr("StartDIR", "C:\\DECKS\\");
   cw::IniWriteStr("UseStartDIR", "  1");
   cw::AppReadInfo();
-  EXPECT_EQ(cw::MainLeft, 10);
+  EXPECT_EQ(cw::Program().MainLeft, 10);
   EXPECT_EQ(Value("MainLeft"), "10");
-  EXPECT_EQ(cw::MainTop, -20);
-  EXPECT_EQ(cw::MainWidth, 0);
-  EXPECT_EQ(cw::StartDIR, "C:\\DECKS\\");
-  EXPECT_EQ(cw::UseStartDIR, 1);
+  EXPECT_EQ(cw::Program().MainTop, -20);
+  EXPECT_EQ(cw::Program().MainWidth, 0);
+  EXPECT_EQ(cw::Settings().StartDIR, "C:\\DECKS\\");
+  EXPECT_EQ(cw::Settings().UseStartDIR, 1);
   EXPECT_EQ(Value("StartDIR"), "C:\\DECKS\\");
 }
 
@@ -212,7 +220,8 @@ TEST_F(ProgramIni, RecentDecksMoveToTheTopAndTheSixthDropsOut) {
   for (const Step& s : steps) {
     cw::AddUsedFile(s.open);
     cw::ReadUsedFiles();
-    for (size_t i = 0; i < s.after.size(); ++i) EXPECT_EQ(cw::RecentFiles[i], s.after[i]) << "after " << s.open;
+    for (size_t i = 0; i < s.after.size(); ++i)
+      EXPECT_EQ(cw::Program().RecentFiles[i], s.after[i]) << "after " << s.open;
   }
   EXPECT_EQ(cw::UsedFileCaption(0), "&1  f");
   EXPECT_EQ(cw::UsedFileCaption(4), "&5  D");
@@ -224,12 +233,76 @@ TEST_F(ProgramIni, RecentDecksDuplicateAndHandEditedList) {
   cw::AddUsedFile("B");                    // the later copy goes; the earlier moves down one place
   cw::ReadUsedFiles();
   const char* expected[] = {"B", "A", "B", "C", "E"};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(cw::RecentFiles[size_t(i)], expected[i]);
+  for (int i = 0; i < 5; ++i) EXPECT_EQ(cw::Program().RecentFiles[size_t(i)], expected[i]);
   // A caption holds at most 256 characters.
   cw::AddUsedFile(std::string(300, 'p'));
   cw::ReadUsedFiles();
   EXPECT_EQ(cw::UsedFileCaption(0).size(), 256u);
   EXPECT_EQ(cw::UsedFileCaption(0).substr(0, 4), "&1  ");
+}
+
+// The deck routines reach the main window only through the host they are given.
+class DeckRoutines : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    start_ = platform::CurrentDirectory();
+    cw::State() = cw::TrainerState();
+    cw::Program().RecentFiles = {};
+    cw::Deck().Today = 20261214;
+    cw::Deck().ProgramIniPath = t.Path("CARDWISE.INI");
+    platform::test::ClearBoxes();
+    ASSERT_TRUE(platform::WriteFileAtomic(t.Path("PAIRS.CWS"), "[Cardwise]\r\nQ1=One?\r\nA1=1\r\nQ2=Two?\r\nA2=2\r\n"));
+    ASSERT_TRUE(platform::WriteFileAtomic(t.Path("PAIRS.CWD"),
+                                          "[CARDWISE]\r\nNoPriority=1\r\nHighRange=2\r\nMWCurBkGndColor=255\r\n"));
+    cw::Deck().DeckFileName = t.Path("PAIRS.CWS");
+  }
+  void TearDown() override {
+    platform::ChangeDirectory(start_);
+    platform::WriteProfileValue(nullptr, nullptr, nullptr, nullptr);
+    cw::State() = cw::TrainerState();
+  }
+  std::string start_;
+  TempFolder t;
+  cw::test::RecordingHost host;
+};
+
+TEST_F(DeckRoutines, OpenAndCloseTellTheMainWindow) {
+  cw::InitCWSFile(host);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"UpdateUsedFileMenu", "SetMainWindowColour", "SetDeckMenusEnabled on",
+                                                  "ShowQuestion"}));
+  EXPECT_EQ(host.colour, 255);
+  EXPECT_EQ(cw::Deck().CurrentPair, 1);
+
+  host.calls.clear();
+  cw::CreateEditStore();  // the pair editor was opened on this deck
+  cw::CloseDeck(host);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"CloseEditor", "CloseStudyWindows", "SetDeckMenusEnabled off"}));
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  EXPECT_FALSE(cw::DeckAllocated());
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(DeckRoutines, SaveAsAsksTheHostsSaveDialog) {
+  cw::InitCWSFile(host);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  host.calls.clear();
+  int asked = 0;
+  host.onFileDialog = [&](cw::DeckFileDialog& d) {
+    ++asked;
+    EXPECT_EQ(d.kind, cw::DeckFileDialog::Kind::Save);
+    EXPECT_EQ(d.Title, "Save Current File To New .CWS File");
+    d.FileName = t.Path("COPY");
+    return asked == 2;  // cancelled the first time
+  };
+  cw::SaveDeckAs(host);
+  EXPECT_EQ(host.calls, std::vector<std::string>{"ExecuteFileDialog"});
+  EXPECT_TRUE(cw::SameDeckFile(cw::Deck().DeckFileName, t.Path("PAIRS.CWS"))) << cw::Deck().DeckFileName;
+  cw::SaveDeckAs(host);
+  EXPECT_TRUE(cw::SameDeckFile(cw::Deck().DeckFileName, t.Path("COPY.CWS"))) << cw::Deck().DeckFileName;
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(host.Count("CloseStudyWindows"), 1);  // the copy is opened after the deck is closed
+  EXPECT_EQ(host.Count("ShowQuestion"), 1);
 }
 
 }  // namespace

@@ -5,19 +5,20 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "app/deck_paths.h"
-#include "app/main_form.h"
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
-#include "app/program_windows.h"
-#include "deck/deck_state.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
+#include "main_form.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "program_windows.h"
 #include "toolkit/testing.h"
 
 namespace apptest {
@@ -40,6 +41,16 @@ inline void RemoveTree(const std::string& dir) {
   }
   platform::RemoveFolder(dir);
 }
+
+// The main window with its deck file dialogs answered by the test: dialogs fills the dialog's
+// FileName and returns what the dialog would (unset: the real dialogs).
+class ScriptedMain : public TFMain {
+ public:
+  std::function<bool(cw::DeckFileDialog& dialog)> dialogs;
+  bool ExecuteFileDialog(cw::DeckFileDialog& dialog) override {
+    return dialogs ? dialogs(dialog) : TFMain::ExecuteFileDialog(dialog);
+  }
+};
 
 class AppTest : public ::testing::Test {
  protected:
@@ -65,23 +76,20 @@ class AppTest : public ::testing::Test {
     day.day = 14;
     day.hour = 10;
     platform::test::SetClock(&day);
-    cw::ResetDeckState();
-    cw::ResetSettingsToInitial();
-    cw::RecentFiles = {};
-    TFMain::DialogHook = nullptr;
+    cw::State() = cw::TrainerState();
+    cw::Program().RecentFiles = {};
   }
 
   void TearDown() override {
     if (main_) {
-      if (cw::SessionActive) main_->FileExitQAClick();
+      if (cw::Deck().SessionActive) main_->FileExitQAClick();
       cw::DestroyProgramWindows();
       main_.reset();
     }
-    TFMain::DialogHook = nullptr;
     platform::test::SetClock(nullptr);
     cw::test::SetProgramFolder("");
     cw::test::SetNotepadProgram("");
-    cw::ResetDeckState();
+    cw::State() = cw::TrainerState();
     platform::ChangeDirectory(start_);
     platform::WriteProfileValue(nullptr, nullptr, nullptr, nullptr);
     RemoveTree(root_);
@@ -90,11 +98,11 @@ class AppTest : public ::testing::Test {
   // Creates the windows as the program block does and shows the main window with args as the
   // command line after the program's own path.
   void Start(const std::vector<std::string>& args = {}) {
-    cw::ProgramArgs = {Prog("cardwise.exe")};
-    cw::ProgramArgs.insert(cw::ProgramArgs.end(), args.begin(), args.end());
-    main_ = std::make_unique<TFMain>();
+    cw::Program().ProgramArgs = {Prog("cardwise.exe")};
+    cw::Program().ProgramArgs.insert(cw::Program().ProgramArgs.end(), args.begin(), args.end());
+    main_ = std::make_unique<ScriptedMain>();
     main_->Create();
-    cw::CreateProgramWindows();
+    cw::CreateProgramWindows(*main_);
     main_->Show();
     tk::testing::Pump();
   }
@@ -117,7 +125,7 @@ class AppTest : public ::testing::Test {
   }
 
   std::string start_, root_, notepadLog_;
-  std::unique_ptr<TFMain> main_;
+  std::unique_ptr<ScriptedMain> main_;
 };
 
 }  // namespace apptest

@@ -2,14 +2,14 @@
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
-#include "app/program.h"
+#include "answer.h"
 #include "deck/deck_files.h"
 #include "deck/markup.h"
-#include "deck/recording.h"
-#include "study/answer.h"
-#include "study/question.h"
-#include "study/viewers.h"
-#include "study_logic.h"
+#include "engine/recording.h"
+#include "program.h"
+#include "question.h"
+#include "study/study_logic.h"
+#include "viewers.h"
 
 namespace apptest {
 namespace {
@@ -34,22 +34,22 @@ std::vector<std::string> HistoryLinesOf(const std::string& text) {
 
 // The answer side of the current pair as parsed, leaving the parse state of the side on show as it is.
 cw::TDisplayRecord AnswerSide() {
-  const cw::TDisplayRecord shown = cw::DisplayRecord;
-  const auto noText = cw::NoText, noPicture = cw::NoPicture;
-  EXPECT_TRUE(cw::ParsePairSide("A", cw::CurrentPair));
-  const cw::TDisplayRecord side = cw::DisplayRecord;
-  cw::DisplayRecord = shown;
-  cw::NoText = noText;
-  cw::NoPicture = noPicture;
+  const cw::TDisplayRecord shown = cw::Side().DisplayRecord;
+  const auto noText = cw::Side().NoText, noPicture = cw::Side().NoPicture;
+  EXPECT_TRUE(cw::ParsePairSide("A", cw::Deck().CurrentPair));
+  const cw::TDisplayRecord side = cw::Side().DisplayRecord;
+  cw::Side().DisplayRecord = shown;
+  cw::Side().NoText = noText;
+  cw::Side().NoPicture = noPicture;
   return side;
 }
 
 // How the answer window grades answer for the current pair (by the deck's own answer key).
 bool GradedRight(const std::string& answer) {
   const cw::TDisplayRecord side = AnswerSide();
-  const std::string key =
-      cw::study::GradingKey(side.AnswerKey, cw::SideText(cw::PairText(cw::CurrentPair), false, cw::CurrentPair));
-  return cw::study::GradeAnswer(side, key, answer, false, cw::CheckCase != 0).correct;
+  const std::string key = cw::study::GradingKey(
+      side.AnswerKey, cw::SideText(cw::PairText(cw::Deck().CurrentPair), false, cw::Deck().CurrentPair));
+  return cw::study::GradeAnswer(side, key, answer, false, cw::Settings().CheckCase != 0).correct;
 }
 
 // Answers the question on show in the question window and grades it right or wrong, whatever
@@ -60,7 +60,7 @@ void AnswerAndGrade(bool right) {
   cw::TFQuestion& q = *cw::FQuestion;
   cw::TFAnswer& a = *cw::FAnswer;
   ASSERT_TRUE(tk::testing::IsShowing(q));
-  ASSERT_EQ(cw::SidesSwapped, 0);
+  ASSERT_EQ(cw::Deck().SidesSwapped, 0);
   if (q.MC.Visible()) {
     struct Choice { tk::Button* button; const char* answer; };
     const Choice choices[] = {{&q.BBMC1, "1"}, {&q.BBMC2, "2"}, {&q.BBMC3, "3"}, {&q.BBMC4, "4"},
@@ -68,7 +68,7 @@ void AnswerAndGrade(bool right) {
     const Choice* pick = nullptr;
     for (const Choice& c : choices)
       if (!pick && c.button->Visible() && GradedRight(c.answer) == right) pick = &c;
-    ASSERT_NE(pick, nullptr) << "pair " << cw::CurrentPair;
+    ASSERT_NE(pick, nullptr) << "pair " << cw::Deck().CurrentPair;
     ASSERT_TRUE(Click(*pick->button));
   } else if (q.FI.Visible()) {
     std::string typed = "no such answer";
@@ -76,7 +76,7 @@ void AnswerAndGrade(bool right) {
       typed.clear();
       for (const std::string& accepted : AnswerSide().ChoiceOrAnswer)
         if (typed.empty() && !accepted.empty() && GradedRight(accepted)) typed = accepted;
-      ASSERT_FALSE(typed.empty()) << "pair " << cw::CurrentPair;
+      ASSERT_FALSE(typed.empty()) << "pair " << cw::Deck().CurrentPair;
     }
     ASSERT_EQ(GradedRight(typed), right);
     q.EBFillIn.SetText(typed);
@@ -89,7 +89,7 @@ void AnswerAndGrade(bool right) {
   if (a.DE.Visible()) {
     ASSERT_TRUE(Click(right ? a.BBCorrect : a.BBIncorrect));
   } else {
-    EXPECT_EQ(cw::AnswerCorrect, right ? 1 : 0);
+    EXPECT_EQ(cw::Step().AnswerCorrect, right ? 1 : 0);
     ASSERT_TRUE(Click(a.BBNextQ));
   }
 }
@@ -107,7 +107,7 @@ TEST_F(AppTest, SecondStartHandsOverToTheRunningCopyAndEnds) {
   // The whole program block ends at once: no deck of its command line is opened or listed.
   std::string before = ReadFile(Prog("CARDWISE.INI"));
   EXPECT_EQ(cw::ProgramBlock({Prog("cardwise.exe"), Decks("GEO.CWS")}), 0);
-  EXPECT_EQ(cw::SessionActive, 0);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_EQ(ReadFile(Prog("CARDWISE.INI")), before);
   EXPECT_FALSE(platform::FileExists(Decks("GEO.CWD")));
 }
@@ -122,7 +122,7 @@ TEST_F(AppTest, FirstStartWritesDefaultsAndShowsTheWindowThere) {
   EXPECT_EQ(main_->Top(), 10);
   EXPECT_EQ(main_->Width(), 535);
   EXPECT_EQ(main_->Height(), 240);
-  EXPECT_EQ(cw::Today, 20261214);
+  EXPECT_EQ(cw::Deck().Today, 20261214);
   EXPECT_TRUE(main_->RunQuickDemo1.Visible());
   EXPECT_FALSE(main_->FileExitQA.Enabled());
   EXPECT_FALSE(main_->Edit1.Enabled());
@@ -142,27 +142,27 @@ TEST_F(AppTest, DemoItemHiddenWithoutTheSampleDeck) {
 
 TEST_F(AppTest, CommandLineDeckStudiesAndCloseWritesHistoryAndSettings) {
   Start({"/h", Decks("GEO.CWS")});
-  EXPECT_EQ(cw::PromotionsBlocked, 1);
-  ASSERT_EQ(cw::SessionActive, 1) << ::testing::PrintToString(BoxTitles());
-  EXPECT_EQ(cw::PairCount, 24);
+  EXPECT_EQ(cw::Deck().PromotionsBlocked, 1);
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  EXPECT_EQ(cw::Deck().PairCount, 24);
   EXPECT_TRUE(main_->FileExitQA.Enabled());
   EXPECT_TRUE(main_->Edit1.Enabled());
   EXPECT_TRUE(main_->Options1.Enabled());
-  EXPECT_EQ(cw::RecentFiles[0], Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[0], Decks("GEO.CWS"));
   EXPECT_TRUE(main_->UsedFile1.Visible());
   // The first question comes up from the message loop.
   tk::Form* q = cw::FQuestion;
   EXPECT_TRUE(Shown(q));
   EXPECT_EQ(cw::FQuestion->Caption().find("Question - "), 0u);
-  EXPECT_EQ(cw::FQuestion->PQNumber.Caption(), std::to_string(cw::CurrentPair));
-  int32_t first = cw::CurrentPair;
+  EXPECT_EQ(cw::FQuestion->PQNumber.Caption(), std::to_string(cw::Deck().CurrentPair));
+  int32_t first = cw::Deck().CurrentPair;
   AnswerAndGrade(true);
   EXPECT_TRUE(Shown(q));
   EXPECT_FALSE(Shown(cw::FAnswer));
-  EXPECT_EQ(cw::CorrectToday[size_t(first)], 1);
+  EXPECT_EQ(cw::Deck().CorrectToday[size_t(first)], 1);
 
   ClickMenu(main_->FileExitQA);
-  EXPECT_EQ(cw::SessionActive, 0);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_FALSE(Shown(q));
   EXPECT_FALSE(main_->FileExitQA.Enabled());
   std::string data = ReadFile(Decks("GEO.CWD"));
@@ -178,34 +178,40 @@ TEST_F(AppTest, CommandLineDeckStudiesAndCloseWritesHistoryAndSettings) {
 
 TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
   Start({Decks("GEO.CWS")});
-  ASSERT_EQ(cw::SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
   // Several steps, graded right and wrong in turn; each pair's history is written on close.
   std::vector<int32_t> asked;
   for (int step = 0; step < 6; ++step) {
-    asked.push_back(cw::CurrentPair);
+    asked.push_back(cw::Deck().CurrentPair);
     AnswerAndGrade(step % 2 == 0);
     ASSERT_FALSE(HasFatalFailure()) << "step " << step;
   }
-  EXPECT_EQ(cw::SessionCorrect, 3);
-  EXPECT_EQ(cw::SessionIncorrect, 3);
+  EXPECT_EQ(cw::Deck().SessionCorrect, 3);
+  EXPECT_EQ(cw::Deck().SessionIncorrect, 3);
   std::vector<std::string> expected;
   for (int32_t n : asked) expected.push_back(cw::HistoryLine(n));
 
   // The study windows' Notepad command is the main window's (Ctrl+T) on the deck.
   platform::test::ClearBoxes();
-  ASSERT_TRUE(cw::Host().EditDeckInNotepad);
-  cw::Host().EditDeckInNotepad();
+  cw::CardwiseHost& host = *main_;
+  host.EditDeckInNotepad();
   EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Editor Warning"});
   EXPECT_NE(ReadFile(notepadLog_).find("NOTEPAD.EXE \"" + Decks("GEO.CWS") + "\""), std::string::npos);
-  EXPECT_EQ(cw::SessionActive, 1);
-  // The options window and the pair editor are not part of the program yet.
-  EXPECT_FALSE(cw::Host().Options || cw::Host().EditCurrentPair || cw::Host().InsertNewPair || cw::Host().ShowEditor);
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  // The options window and the pair editor are not part of the program yet: the study windows'
+  // context-menu items for them do nothing.
+  platform::test::ClearBoxes();
+  for (tk::MenuItem* item : {&cw::FQuestion->RealOptions, &cw::FQuestion->EditCurrentPair, &cw::FQuestion->InsertPair})
+    ClickMenu(*item);
+  host.ShowEditor();
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
 
   // The question window's close box closes the deck as "Exit This Q&A File" does.
   ASSERT_TRUE(Shown(cw::FQuestion));
   cw::FQuestion->Close();
   tk::testing::Pump();
-  EXPECT_EQ(cw::SessionActive, 0);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_FALSE(main_->FileExitQA.Enabled());
   EXPECT_FALSE(Shown(cw::FQuestion) || Shown(cw::FAnswer) || Shown(cw::FullSlide));
   std::vector<std::string> lines = HistoryLinesOf(ReadFile(Decks("GEO.CWD")));
@@ -217,19 +223,19 @@ TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
 TEST_F(AppTest, RelativeDeckPathWithAFolderOpensTheRightFile) {
   ASSERT_TRUE(platform::ChangeDirectory(root_));
   Start({"decks\\GEO.CWS"});
-  ASSERT_EQ(cw::SessionActive, 1) << ::testing::PrintToString(BoxTitles());
-  EXPECT_EQ(cw::DeckFileName, Decks("GEO.CWS"));
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
   ClickMenu(main_->FileExitQA);
   EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));
 }
 
 TEST_F(AppTest, TwoCommandLineDecksTheFirstClosedTheSecondOpen) {
   Start({Decks("GEO.CWS"), Decks("MOON.CWS")});
-  ASSERT_EQ(cw::SessionActive, 1);
-  EXPECT_EQ(cw::DeckFileName, Decks("MOON.CWS"));
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("MOON.CWS"));
   EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));  // written when it was closed
-  EXPECT_EQ(cw::RecentFiles[0], Decks("MOON.CWS"));
-  EXPECT_EQ(cw::RecentFiles[1], Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[0], Decks("MOON.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[1], Decks("GEO.CWS"));
 }
 
 TEST_F(AppTest, ReadOnlyDeckWarnsAndLeavesBothFilesUnchanged) {
@@ -238,10 +244,10 @@ TEST_F(AppTest, ReadOnlyDeckWarnsAndLeavesBothFilesUnchanged) {
   ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), true));
   std::string deck = ReadFile(Decks("GEO.CWS")), data = ReadFile(Decks("GEO.CWD"));
   platform::test::ClearBoxes();
-  cw::DeckFileName = Decks("GEO.CWS");
+  cw::Deck().DeckFileName = Decks("GEO.CWS");
   main_->InitCWSFile();
-  ASSERT_EQ(cw::SessionActive, 1);
-  EXPECT_EQ(cw::ReadOnlyDeck, 1);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().ReadOnlyDeck, 1);
   ASSERT_TRUE(BoxShown("Q&A Read-Only Warning"));
   EXPECT_EQ(platform::test::Boxes()[0].text,
             Decks("GEO.CWS") + " Is A Read-Only File.  The File Will Operate Properly, But No Permanent Changes Can Be "
@@ -262,16 +268,16 @@ TEST_F(AppTest, OpenChecksExistenceAndExtension) {
   const Case cases[] = {{Decks("NONE.CWS"), "No .CWS File"}, {Decks("GEO.TXT"), "Q&A File Extension Error"}};
   for (const Case& c : cases) {
     platform::test::ClearBoxes();
-    cw::DeckFileName = c.path;
+    cw::Deck().DeckFileName = c.path;
     main_->InitCWSFile();
-    EXPECT_EQ(cw::SessionActive, 0);
+    EXPECT_EQ(cw::Deck().SessionActive, 0);
     ASSERT_EQ(platform::test::Boxes().size(), 1u) << c.path;
     EXPECT_EQ(platform::test::Boxes()[0].caption, c.title);
   }
   platform::test::ClearBoxes();
-  cw::DeckFileName = Decks("lower.cws");
+  cw::Deck().DeckFileName = Decks("lower.cws");
   main_->InitCWSFile();
-  EXPECT_EQ(cw::SessionActive, 1);
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
@@ -280,62 +286,62 @@ TEST_F(AppTest, SettingsErrorOpensTheDataFileInTheSystemNotepad) {
   ASSERT_TRUE(platform::CopyFileTo(NOTEPAD_STANDIN, Decks("NOTEPAD.EXE"), false));
   ASSERT_TRUE(platform::WriteFileAtomic(Decks("GEO.CWD"), "[CARDWISE]\r\nNoPriority=  1\r\nNumSeconds= 99\r\n"));
   Start({Decks("GEO.CWS")});
-  EXPECT_EQ(cw::SessionActive, 0);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_FALSE(main_->FileExitQA.Enabled());
   ASSERT_TRUE(BoxShown("Q&A SetUp Data Error")) << ::testing::PrintToString(BoxTitles());
   std::string log = ReadFile(notepadLog_);
   EXPECT_NE(log.find("NOTEPAD.EXE \"" + Decks("GEO.CWD") + "\""), std::string::npos) << log;
   EXPECT_FALSE(platform::FileExists(Decks("notepad_args.txt")));
-  EXPECT_EQ(cw::NotepadBusy, 0);
-  EXPECT_EQ(cw::LoadStatus, 0);  // read again after Notepad: still broken
+  EXPECT_EQ(cw::Deck().NotepadBusy, 0);
+  EXPECT_EQ(cw::Deck().LoadStatus, 0);  // read again after Notepad: still broken
   EXPECT_FALSE(Shown(cw::FQuestion));
 }
 
 TEST_F(AppTest, NotepadOnTheDeckWarnsRunsAndReadsTheSettingsAgain) {
   Start({Decks("GEO.CWS")});
-  ASSERT_EQ(cw::SessionActive, 1);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
   platform::test::ClearBoxes();
-  cw::NumSeconds = 7;  // a setting changed in memory reaches the data file before Notepad runs
+  cw::Settings().NumSeconds = 7;  // a setting changed in memory reaches the data file before Notepad runs
   tk::testing::PressKey(*main_, 'T', tk::ssCtrl);
   ASSERT_EQ(BoxTitles(), std::vector<std::string>{"Editor Warning"});
   EXPECT_EQ(platform::ProfileString("CARDWISE", "NumSeconds", "", Decks("GEO.CWD")), "7");
   EXPECT_NE(ReadFile(notepadLog_).find("NOTEPAD.EXE \"" + Decks("GEO.CWS") + "\""), std::string::npos);
-  EXPECT_EQ(cw::SessionActive, 1);
-  EXPECT_EQ(cw::NotepadBusy, 0);
-  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().NotepadBusy, 0);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
 }
 
 TEST_F(AppTest, NotepadRefusesACommandLineThatWouldBeCut) {
   Start();
-  cw::DataFileName = "C:\\" + std::string(237, 'd') + ".CWD";  // 14 + 244 characters: too long
-  cw::EditDataFileInNotepad();
+  cw::Deck().DataFileName = "C:\\" + std::string(237, 'd') + ".CWD";  // 14 + 244 characters: too long
+  cw::EditDataFileInNotepad(*main_);
   EXPECT_TRUE(BoxShown("Path Too Long"));
   EXPECT_FALSE(platform::FileExists(notepadLog_));
-  EXPECT_EQ(cw::NotepadBusy, 0);
+  EXPECT_EQ(cw::Deck().NotepadBusy, 0);
 }
 
 TEST_F(AppTest, SaveAsCopiesBothFilesAndOpensTheCopy) {
   Start({Decks("GEO.CWS")});
-  ASSERT_EQ(cw::SessionActive, 1);
-  TFMain::DialogHook = [this](tk::OpenDialog& d) {
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
     EXPECT_EQ(d.Title, "Save Current File To New .CWS File");
     d.FileName = Decks("COPY");
     return true;
   };
   ClickMenu(main_->FileSaveAs);
-  ASSERT_EQ(cw::SessionActive, 1);
-  EXPECT_EQ(cw::DeckFileName, Decks("COPY.CWS"));
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("COPY.CWS"));
   EXPECT_EQ(ReadFile(Decks("COPY.CWS")), ReadFile(Decks("GEO.CWS")));
   EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));
   EXPECT_TRUE(platform::FileExists(Decks("COPY.CWD")));
-  EXPECT_EQ(cw::RecentFiles[0], Decks("COPY.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[0], Decks("COPY.CWS"));
 }
 
 TEST_F(AppTest, SaveAsOntoAnotherDeckAsksAndNoReturnsToTheDialog) {
   Start({Decks("GEO.CWS")});
   std::string moon = ReadFile(Decks("MOON.CWS"));
   int shown = 0;
-  TFMain::DialogHook = [&](tk::OpenDialog& d) {
+  main_->dialogs = [&](cw::DeckFileDialog& d) {
     ++shown;
     d.FileName = Decks("MOON.CWS");
     return shown == 1;  // No, then the dialog again, cancelled
@@ -344,50 +350,50 @@ TEST_F(AppTest, SaveAsOntoAnotherDeckAsksAndNoReturnsToTheDialog) {
   ClickMenu(main_->FileSaveAs);
   EXPECT_EQ(shown, 2);
   EXPECT_TRUE(BoxShown("Replace Existing File?"));
-  EXPECT_EQ(cw::SessionActive, 1);
-  EXPECT_EQ(cw::DeckFileName, Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
   EXPECT_EQ(ReadFile(Decks("MOON.CWS")), moon);
 }
 
 TEST_F(AppTest, SaveAsOntoTheOpenDeckInOtherLetterCaseReopensWithoutAsking) {
   Start({Decks("GEO.CWS")});
   std::string deck = ReadFile(Decks("GEO.CWS"));
-  TFMain::DialogHook = [this](tk::OpenDialog& d) {
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
     d.FileName = Decks("geo.cws");
     return true;
   };
   platform::test::ClearBoxes();
   ClickMenu(main_->FileSaveAs);
   EXPECT_FALSE(BoxShown("Replace Existing File?"));
-  EXPECT_EQ(cw::SessionActive, 1);
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
   EXPECT_EQ(ReadFile(Decks("GEO.CWS")), deck);
 }
 
 TEST_F(AppTest, SaveAsReportsAFailedCopyAndReopensTheOriginal) {
   Start({Decks("GEO.CWS")});
-  TFMain::DialogHook = [this](tk::OpenDialog& d) {
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
     d.FileName = Decks("NOFOLDER\\COPY.CWS");
     return true;
   };
   platform::test::ClearBoxes();
   ClickMenu(main_->FileSaveAs);
   EXPECT_TRUE(BoxShown("Save As Error")) << ::testing::PrintToString(BoxTitles());
-  EXPECT_EQ(cw::SessionActive, 1);
-  EXPECT_EQ(cw::DeckFileName, Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
 }
 
 TEST_F(AppTest, FileNewWritesTheTemplateAndOpensIt) {
   Start();
-  TFMain::DialogHook = [this](tk::OpenDialog& d) {
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
     EXPECT_EQ(d.Title, "Create New .CWS File");
     d.FileName = Decks("NEWDECK");
     return true;
   };
   ClickMenu(main_->FileNew);
   EXPECT_EQ(ReadFile(Decks("NEWDECK.CWS")), cw::NewDeckTemplate());
-  EXPECT_EQ(cw::RecentFiles[0], Decks("NEWDECK.CWS"));
-  EXPECT_EQ(cw::DeckFileName, Decks("NEWDECK.CWS"));
-  EXPECT_EQ(cw::PairCount, 3);
+  EXPECT_EQ(cw::Program().RecentFiles[0], Decks("NEWDECK.CWS"));
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("NEWDECK.CWS"));
+  EXPECT_EQ(cw::Deck().PairCount, 3);
 }
 
 TEST_F(AppTest, FileNewRefusesExistingAndNonDeckNames) {
@@ -397,7 +403,7 @@ TEST_F(AppTest, FileNewRefusesExistingAndNonDeckNames) {
   for (const Case& c : cases) {
     platform::test::ClearBoxes();
     int shown = 0;
-    TFMain::DialogHook = [&](tk::OpenDialog& d) {
+    main_->dialogs = [&](cw::DeckFileDialog& d) {
       d.FileName = Decks(c.name);
       return ++shown == 1;  // OK shows the dialog again, which is then cancelled
     };
@@ -406,7 +412,7 @@ TEST_F(AppTest, FileNewRefusesExistingAndNonDeckNames) {
     EXPECT_EQ(BoxTitles(), std::vector<std::string>{c.title});
   }
   EXPECT_FALSE(platform::FileExists(Decks("new.cws")));
-  EXPECT_EQ(cw::SessionActive, 0);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
 }
 
 TEST_F(AppTest, RecentDeckEntryClosesTheRunningDeckThenOpensTheChosenOne) {
@@ -415,8 +421,8 @@ TEST_F(AppTest, RecentDeckEntryClosesTheRunningDeckThenOpensTheChosenOne) {
   platform::RemoveFile(Decks("MOON.CWD"));
   ClickMenu(main_->UsedFile2);
   EXPECT_TRUE(platform::FileExists(Decks("MOON.CWD")));  // the running deck was written back
-  EXPECT_EQ(cw::DeckFileName, Decks("GEO.CWS"));
-  EXPECT_EQ(cw::SessionActive, 1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
   EXPECT_EQ(main_->UsedFile1.Caption(), "&1  " + Decks("GEO.CWS"));
   EXPECT_EQ(main_->UsedFile2.Caption(), "&2  " + Decks("MOON.CWS"));
 }
@@ -424,9 +430,9 @@ TEST_F(AppTest, RecentDeckEntryClosesTheRunningDeckThenOpensTheChosenOne) {
 TEST_F(AppTest, DemoOpensTheSampleDeckAsDemoDeck) {
   Start();
   ClickMenu(main_->RunQuickDemo1);
-  ASSERT_EQ(cw::SessionActive, 1) << ::testing::PrintToString(BoxTitles());
-  EXPECT_EQ(cw::DeckName, "Demo Deck");
-  EXPECT_EQ(cw::PairCount, 24);
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  EXPECT_EQ(cw::Settings().DeckName, "Demo Deck");
+  EXPECT_EQ(cw::Deck().PairCount, 24);
 }
 
 TEST_F(AppTest, ClosingTheMainWindowSavesGeometryAndClosesTheDeck) {
@@ -437,7 +443,7 @@ TEST_F(AppTest, ClosingTheMainWindowSavesGeometryAndClosesTheDeck) {
   EXPECT_EQ(Ini("MainTop"), "50");
   EXPECT_EQ(Ini("MainWidth"), "600");
   EXPECT_EQ(Ini("MainHeight"), "300");
-  EXPECT_EQ(cw::SessionActive, 0);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));
 }
 

@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "deck/deck_state.h"
 #include "deck/profile_io.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -97,9 +97,10 @@ int32_t readField(const std::string& s, size_t& pos, int width) {
 }
 
 void requireDeckState(int32_t n) {
+  DeckState& d = Deck();
   size_t need = size_t(n) + 1;
-  for (auto* v : {&PairLastDay, &CorrectToday, &CorrectSinceCleared, &IncorrectToday, &IncorrectSinceCleared,
-                  &LongDayCount, &LearnedState, &ListState})
+  for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday, &d.IncorrectSinceCleared,
+                  &d.LongDayCount, &d.LearnedState, &d.ListState})
     if (v->size() < need) v->resize(need, 0);
 }
 
@@ -111,21 +112,22 @@ void endLastLine(std::string& text) {
 }  // namespace
 
 std::string HistoryLine(int32_t n) {
+  const DeckState& d = Deck();
   TOstring b(30);
   b.AddString("Q&A");
   b.AddInteger(n, 0);
   b.AddString("=");
   size_t i = size_t(n);
-  bool ok = n >= 1 && i < ListState.size() && i < PairLastDay.size();
-  b.AddLongInt(ok ? PairLastDay[i] : Today, 8);
+  bool ok = n >= 1 && i < d.ListState.size() && i < d.PairLastDay.size();
+  b.AddLongInt(ok ? d.PairLastDay[i] : d.Today, 8);
   // Each counter is kept within the width of its field, so the fixed layout never shifts.
-  b.AddInteger(ok ? clampTo(CorrectToday[i], kMaxCorrectToday) : 0, 2);
-  b.AddInteger(ok ? clampTo(CorrectSinceCleared[i], kMaxCorrectSinceCleared) : 0, 5);
-  b.AddInteger(ok ? clampTo(IncorrectToday[i], kMaxIncorrectToday) : 0, 2);
-  b.AddInteger(ok ? clampTo(IncorrectSinceCleared[i], kMaxIncorrectSinceCleared) : 0, 2);
-  b.AddInteger(ok ? clampTo(LongDayCount[i], kMaxLongDayCount) : 0, 1);
-  b.AddInteger(ok ? clampTo(LearnedState[i], 2) : 0, 1);
-  b.AddInteger(ok ? clampTo(ListState[i], 3) : 0, 1);
+  b.AddInteger(ok ? clampTo(d.CorrectToday[i], kMaxCorrectToday) : 0, 2);
+  b.AddInteger(ok ? clampTo(d.CorrectSinceCleared[i], kMaxCorrectSinceCleared) : 0, 5);
+  b.AddInteger(ok ? clampTo(d.IncorrectToday[i], kMaxIncorrectToday) : 0, 2);
+  b.AddInteger(ok ? clampTo(d.IncorrectSinceCleared[i], kMaxIncorrectSinceCleared) : 0, 2);
+  b.AddInteger(ok ? clampTo(d.LongDayCount[i], kMaxLongDayCount) : 0, 1);
+  b.AddInteger(ok ? clampTo(d.LearnedState[i], 2) : 0, 1);
+  b.AddInteger(ok ? clampTo(d.ListState[i], 3) : 0, 1);
   return b.Str();
 }
 
@@ -134,20 +136,21 @@ std::string DefaultHistoryLine(int32_t n) {
   b.AddString("Q&A");
   b.AddInteger(n, 0);
   b.AddString("=");
-  b.AddLongInt(Today, 8);
+  b.AddLongInt(Deck().Today, 8);
   b.AddString("00000000000000");
   return b.Str();
 }
 
 void ReadPairHistory() {
-  requireDeckState(PairCount);
+  DeckState& d = Deck();
+  requireDeckState(d.PairCount);
   std::string appended;
-  for (int32_t n = 1; n <= PairCount; ++n) {
-    std::string line = size_t(n) <= HistoryLines.size() ? HistoryLines[size_t(n) - 1] : std::string("Z");
+  for (int32_t n = 1; n <= d.PairCount; ++n) {
+    std::string line = size_t(n) <= d.HistoryLines.size() ? d.HistoryLines[size_t(n) - 1] : std::string("Z");
     std::string def = DefaultHistoryLine(n);
     if (!line.empty() && line[0] == 'Z') {
       // The data file has no line for this pair: from now on it has one.
-      if (!ReadOnlyDeck) appended += def + "\r\n";
+      if (!d.ReadOnlyDeck) appended += def + "\r\n";
       line = def;
     }
     size_t eq = line.find('=');
@@ -162,28 +165,28 @@ void ReadPairHistory() {
     int32_t f[8];
     for (int k = 0; k < 8; ++k) f[k] = readField(line, pos, kFieldWidths[k]);
     size_t i = size_t(n);
-    PairLastDay[i] = f[0] < 0 ? 0 : f[0];
-    CorrectToday[i] = clampTo(f[1], kMaxCorrectToday);
-    CorrectSinceCleared[i] = clampTo(f[2], kMaxCorrectSinceCleared);
-    IncorrectToday[i] = clampTo(f[3], kMaxIncorrectToday);
-    IncorrectSinceCleared[i] = clampTo(f[4], kMaxIncorrectSinceCleared);
-    LongDayCount[i] = clampTo(f[5], kMaxLongDayCount);
+    d.PairLastDay[i] = f[0] < 0 ? 0 : f[0];
+    d.CorrectToday[i] = clampTo(f[1], kMaxCorrectToday);
+    d.CorrectSinceCleared[i] = clampTo(f[2], kMaxCorrectSinceCleared);
+    d.IncorrectToday[i] = clampTo(f[3], kMaxIncorrectToday);
+    d.IncorrectSinceCleared[i] = clampTo(f[4], kMaxIncorrectSinceCleared);
+    d.LongDayCount[i] = clampTo(f[5], kMaxLongDayCount);
     // A state outside its range (a hand-edited file) reads as the default state 0.
-    LearnedState[i] = f[6] >= 0 && f[6] <= 2 ? f[6] : 0;
-    ListState[i] = f[7] >= 0 && f[7] <= 3 ? f[7] : 0;
-    if (LastDayUsed < Today) {
-      CorrectToday[i] = 0;
-      IncorrectToday[i] = 0;
+    d.LearnedState[i] = f[6] >= 0 && f[6] <= 2 ? f[6] : 0;
+    d.ListState[i] = f[7] >= 0 && f[7] <= 3 ? f[7] : 0;
+    if (d.LastDayUsed < d.Today) {
+      d.CorrectToday[i] = 0;
+      d.IncorrectToday[i] = 0;
     }
   }
   if (!appended.empty()) {
     std::string text;
-    std::string path = platform::ProfileText::ResolvePath(DataFileName);
-    platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+    std::string path = platform::ProfileText::ResolvePath(d.DataFileName);
+    platform::WriteProfileValue(nullptr, nullptr, nullptr, d.DataFileName.c_str());
     if (platform::FileExists(path) && !platform::ReadWholeFile(path, text))
-      throw DeckIoError(DataFileName, platform::LastError());
+      throw DeckIoError(d.DataFileName, platform::LastError());
     endLastLine(text);
-    if (!ReplaceFile(DataFileName, text + appended)) throw DeckIoError(DataFileName, platform::LastError());
+    if (!ReplaceFile(d.DataFileName, text + appended)) throw DeckIoError(d.DataFileName, platform::LastError());
   }
 }
 
@@ -191,20 +194,22 @@ void ReadPairHistory() {
 
 namespace {
 std::string migrationLines() {
-  std::string out = "[Cardwise]\r\nRangeName=" + RangeName + "\r\n";
+  const DeckSettings& settings = Settings();
+  std::string out = "[Cardwise]\r\nRangeName=" + settings.RangeName + "\r\n";
   auto w4 = [](int32_t v) {
     TOstring b(24);
     b.AddInteger(v, 4);
     return b.Str();
   };
-  const std::pair<const char*, int32_t> geometry[] = {{"QLeft=", QLeft},   {"QTop=", QTop}, {"QWidth=", QWidth},
-                                                      {"QHeight=", QHeight}, {"ALeft=", ALeft}, {"ATop=", ATop},
-                                                      {"AWidth=", AWidth}, {"AHeight=", AHeight}};
+  const std::pair<const char*, int32_t> geometry[] = {{"QLeft=", settings.QLeft},   {"QTop=", settings.QTop},
+                                                      {"QWidth=", settings.QWidth}, {"QHeight=", settings.QHeight},
+                                                      {"ALeft=", settings.ALeft},   {"ATop=", settings.ATop},
+                                                      {"AWidth=", settings.AWidth}, {"AHeight=", settings.AHeight}};
   for (const auto& g : geometry) out += std::string(g.first) + w4(g.second) + "\r\n";
-  out += "QFontName=Arial\r\nQFontSize=" + w4(QFontSize) + "\r\nQFontStyle=fsBold\r\nQFontColor=" + w4(QFontColor) +
-         "\r\n";
-  out += "AFontName=Arial\r\nAFontSize=" + w4(AFontSize) + "\r\nAFontStyle=fsBold\r\nAFontColor=" + w4(AFontColor) +
-         "\r\n";
+  out += "QFontName=Arial\r\nQFontSize=" + w4(settings.QFontSize) +
+         "\r\nQFontStyle=fsBold\r\nQFontColor=" + w4(settings.QFontColor) + "\r\n";
+  out += "AFontName=Arial\r\nAFontSize=" + w4(settings.AFontSize) +
+         "\r\nAFontStyle=fsBold\r\nAFontColor=" + w4(settings.AFontColor) + "\r\n";
   return out;
 }
 
@@ -221,7 +226,7 @@ void oversizeMessage() {
 void migrationMessage() {
   TOstring t(400);
   t.AddString("The Operating Settings For ");
-  t.AddString(DeckFileName);
+  t.AddString(Deck().DeckFileName);
   t.AddString(" Will Be Moved To A Corresponding New .CWD File. - ");
   t.AddString("You Will Need To Re-select Your Font Settings - ");
   t.AddString("All Other Data Will Transfer Automatically. ");
@@ -236,17 +241,18 @@ bool isHistoryStart(const std::string& line) {
 }  // namespace
 
 void LoadDeck() {
-  const std::string dataPath = platform::ProfileText::ResolvePath(DataFileName);
+  DeckState& d = Deck();
+  const std::string dataPath = platform::ProfileText::ResolvePath(d.DataFileName);
   bool noDataFile = !platform::FileExists(dataPath);
-  if (noDataFile && !ReadOnlyDeck) {
-    if (!platform::WriteFileAtomic(dataPath, std::string())) throw DeckIoError(DataFileName, platform::LastError());
+  if (noDataFile && !d.ReadOnlyDeck) {
+    if (!platform::WriteFileAtomic(dataPath, std::string())) throw DeckIoError(d.DataFileName, platform::LastError());
   }
 
   std::string deck;
-  if (!platform::ReadWholeFile(DeckFileName, deck)) throw DeckIoError(DeckFileName, platform::LastError());
-  EditStoreActive = 0;
-  EditCount = 0;
-  PairCount = 0;
+  if (!platform::ReadWholeFile(d.DeckFileName, deck)) throw DeckIoError(d.DeckFileName, platform::LastError());
+  d.EditStoreActive = 0;
+  d.EditCount = 0;
+  d.PairCount = 0;
 
   // Pass 1: count the pairs and move the option lines of an old-format deck into the data file.
   {
@@ -257,12 +263,12 @@ void LoadDeck() {
       std::string_view line = in.NextView();
       LineKind kind = ClassifyLine(line);
       if (kind == LineKind::Question) {
-        if (PairCount == kMaxPairs) {
+        if (d.PairCount == kMaxPairs) {
           oversizeMessage();
           break;
         }
-        ++PairCount;
-      } else if (kind == LineKind::Option && noDataFile && !ReadOnlyDeck) {
+        ++d.PairCount;
+      } else if (kind == LineKind::Option && noDataFile && !d.ReadOnlyDeck) {
         if (!migrating) {
           migrationMessage();
           migrated = migrationLines();
@@ -272,44 +278,44 @@ void LoadDeck() {
         migrated += "\r\n";
       }
     }
-    if (migrating && !ReplaceFile(DataFileName, migrated)) throw DeckIoError(DataFileName, platform::LastError());
+    if (migrating && !ReplaceFile(d.DataFileName, migrated)) throw DeckIoError(d.DataFileName, platform::LastError());
   }
 
   // Storage for the pairs, their history lines and categories.
   FreeDeck();
-  PairCapacity = PairCount + kSpareSlots;
-  const size_t cap = size_t(PairCapacity);
-  PairTexts.assign(cap, std::string());
-  HistoryLines.assign(cap, std::string());
-  PairCategory.assign(cap, std::string());
-  for (int32_t i = 0; i <= PairCount; ++i) {
-    HistoryLines[size_t(i)] = "Z";
-    PairCategory[size_t(i)] = "0";
+  d.PairCapacity = d.PairCount + kSpareSlots;
+  const size_t cap = size_t(d.PairCapacity);
+  d.PairTexts.assign(cap, std::string());
+  d.HistoryLines.assign(cap, std::string());
+  d.PairCategory.assign(cap, std::string());
+  for (int32_t i = 0; i <= d.PairCount; ++i) {
+    d.HistoryLines[size_t(i)] = "Z";
+    d.PairCategory[size_t(i)] = "0";
   }
-  HistorySectionFound = 0;
+  d.HistorySectionFound = 0;
 
   // Pass 2: the pairs, their categories and their history lines.
   std::string data;
-  platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, d.DataFileName.c_str());
   if (platform::FileExists(dataPath) && !platform::ReadWholeFile(dataPath, data))
-    throw DeckIoError(DataFileName, platform::LastError());
+    throw DeckIoError(d.DataFileName, platform::LastError());
   {
     LineReader in(deck, kLineMax);
     LineReader hist(data, kHistoryLineMax);
     int32_t k = 0;
-    while (!in.AtEnd() && k < PairCount) {
+    while (!in.AtEnd() && k < d.PairCount) {
       std::string_view line = in.NextView();
       if (ClassifyLine(line) != LineKind::Question) continue;
       std::string category;
-      if (LineCategory(line, category)) PairCategory[size_t(k) + 1] = category;
-      if (HistorySectionFound == 1) {
-        if (!hist.AtEnd()) HistoryLines[size_t(k)] = hist.Next();
+      if (LineCategory(line, category)) d.PairCategory[size_t(k) + 1] = category;
+      if (d.HistorySectionFound == 1) {
+        if (!hist.AtEnd()) d.HistoryLines[size_t(k)] = hist.Next();
       } else {
         while (!hist.AtEnd()) {
           std::string h = hist.Next();
           if (isHistoryStart(h)) {
-            HistoryLines[size_t(k)] = h;
-            HistorySectionFound = 1;
+            d.HistoryLines[size_t(k)] = h;
+            d.HistorySectionFound = 1;
             break;
           }
         }
@@ -323,43 +329,44 @@ void LoadDeck() {
         }
       }
       // One allocation of the exact size per pair.
-      std::string& pair = PairTexts[size_t(k)];
+      std::string& pair = d.PairTexts[size_t(k)];
       pair.reserve(line.size() + 4 + answer.size());
       pair.append(line.data(), line.size()).append(kPairSeparator).append(answer.data(), answer.size());
       ++k;
     }
     // A question line without an answer line takes the next pair's answer, so fewer pairs were
     // stored than counted: the remaining pairs get empty sides with their labels.
-    for (; k < PairCount; ++k) {
+    for (; k < d.PairCount; ++k) {
       std::string n = std::to_string(k + 1);
-      PairTexts[size_t(k)] = "Q" + n + "=" + kPairSeparator + "A" + n + "=";
+      d.PairTexts[size_t(k)] = "Q" + n + "=" + kPairSeparator + "A" + n + "=";
     }
   }
 
-  for (auto* v : {&PairLastDay, &CorrectToday, &CorrectSinceCleared, &IncorrectToday, &IncorrectSinceCleared,
-                  &LongDayCount, &LearnedState, &ListState, &EnabledPairs, &ListedPairs, &UnlistedPairs,
-                  &InRangePairs, &OutOfRangePairs, &UnlearnedPairs, &ShortTermPairs, &LongTermPairs, &AskedMarks})
+  for (auto* v :
+       {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday, &d.IncorrectSinceCleared,
+        &d.LongDayCount, &d.LearnedState, &d.ListState, &d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs,
+        &d.InRangePairs, &d.OutOfRangePairs, &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs, &d.AskedMarks})
     v->assign(cap, 0);
 
   // The day the deck was last closed.
   {
     platform::ProfileText doc(data);
-    LastDayUsedText = doc.GetString(IniSection, "LastDayUsed", "1", 11);
-    int64_t day = LeadingNumber(LastDayUsedText);
-    LastDayUsed = day < kFirstDay || day > Today ? kFirstDay : int32_t(day);
+    d.LastDayUsedText = doc.GetString(d.IniSection, "LastDayUsed", "1", 11);
+    int64_t day = LeadingNumber(d.LastDayUsedText);
+    d.LastDayUsed = day < kFirstDay || day > d.Today ? kFirstDay : int32_t(day);
   }
 
   ReadPairHistory();
-  DisplayRecord.Clear();
-  DisplayRecordAllocated = true;
+  Side().DisplayRecord.Clear();
+  d.DisplayRecordAllocated = true;
   ReadSetUp();
 
-  if (LoadStatus == 1 && !ReadOnlyDeck) {
+  if (d.LoadStatus == 1 && !d.ReadOnlyDeck) {
     // Backup copies; a failed copy is ignored.
-    if (platform::FileExists(DeckBackupName)) platform::RemoveFile(DeckBackupName);
-    if (platform::FileExists(DataBackupName)) platform::RemoveFile(DataBackupName);
-    platform::CopyFileTo(DeckFileName, DeckBackupName, false);
-    platform::CopyFileTo(dataPath, DataBackupName, false);
+    if (platform::FileExists(d.DeckBackupName)) platform::RemoveFile(d.DeckBackupName);
+    if (platform::FileExists(d.DataBackupName)) platform::RemoveFile(d.DataBackupName);
+    platform::CopyFileTo(d.DeckFileName, d.DeckBackupName, false);
+    platform::CopyFileTo(dataPath, d.DataBackupName, false);
   }
 }
 
@@ -367,48 +374,52 @@ void LoadDeck() {
 
 namespace {
 std::string historyText() {
+  const DeckState& d = Deck();
   std::string out;
-  out.reserve(size_t(PairCount) * 32);
-  for (int32_t n = 1; n <= PairCount; ++n) out += HistoryLine(n) + "\r\n";
+  out.reserve(size_t(d.PairCount) * 32);
+  for (int32_t n = 1; n <= d.PairCount; ++n) out += HistoryLine(n) + "\r\n";
   return out;
 }
 
 void rewriteDeckText() {
+  const DeckState& d = Deck();
   std::string out = "[Cardwise]\r\n";
-  for (int32_t n = 1; n <= PairCount; ++n) {
+  for (int32_t n = 1; n <= d.PairCount; ++n) {
     const std::string& text = PairText(n);
     size_t sep = text.find(kPairSeparator);
     if (sep == std::string::npos) out += text + "\r\n\r\n";
     else out += text.substr(0, sep) + "\r\n" + text.substr(sep + 4) + "\r\n";
   }
-  if (!platform::WriteFileAtomic(DeckFileName, out)) throw DeckIoError(DeckFileName, platform::LastError());
+  if (!platform::WriteFileAtomic(d.DeckFileName, out)) throw DeckIoError(d.DeckFileName, platform::LastError());
 }
 }  // namespace
 
 void SaveDeckData() {
-  if (ReadOnlyDeck) return;
+  const DeckState& d = Deck();
+  if (d.ReadOnlyDeck) return;
   platform::WaitCursor wait;
-  std::string path = platform::ProfileText::ResolvePath(DataFileName);
+  std::string path = platform::ProfileText::ResolvePath(d.DataFileName);
   std::string text;
-  platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, d.DataFileName.c_str());
   if (platform::FileExists(path) && !platform::ReadWholeFile(path, text))
-    throw DeckIoError(DataFileName, platform::LastError());
+    throw DeckIoError(d.DataFileName, platform::LastError());
   platform::ProfileText doc(text);
-  if (doc.Set(IniSection, "LastDayUsed", dayText(Today)) || !platform::FileExists(path)) text = doc.Serialize();
+  if (doc.Set(d.IniSection, "LastDayUsed", dayText(d.Today)) || !platform::FileExists(path)) text = doc.Serialize();
   endLastLine(text);
-  if (!ReplaceFile(DataFileName, text + historyText())) throw DeckIoError(DataFileName, platform::LastError());
-  if (EditStoreActive == 1) rewriteDeckText();
+  if (!ReplaceFile(d.DataFileName, text + historyText())) throw DeckIoError(d.DataFileName, platform::LastError());
+  if (d.EditStoreActive == 1) rewriteDeckText();
 }
 
 void CloseDeckFiles() {
-  if (ReadOnlyDeck) return;
+  const DeckState& d = Deck();
+  if (d.ReadOnlyDeck) return;
   platform::WaitCursor wait;
   platform::ProfileText doc;
   WriteSettingsInto(doc);
-  doc.Set(IniSection, "LastDayUsed", dayText(Today));
-  if (!ReplaceFile(DataFileName, doc.Serialize() + historyText()))
-    throw DeckIoError(DataFileName, platform::LastError());
-  if (EditStoreActive == 1) rewriteDeckText();
+  doc.Set(d.IniSection, "LastDayUsed", dayText(d.Today));
+  if (!ReplaceFile(d.DataFileName, doc.Serialize() + historyText()))
+    throw DeckIoError(d.DataFileName, platform::LastError());
+  if (d.EditStoreActive == 1) rewriteDeckText();
 }
 
 }  // namespace cw

@@ -2,14 +2,12 @@
 
 #include <cctype>
 
-#include "deck/deck_state.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
-
-std::string EQAVI, EAAVI, EQBMP, EABMP;
 
 namespace {
 
@@ -42,19 +40,19 @@ void exclamation(const TOstring& text, const char* title) {
 bool ValidateFile(const std::string& kind) {
   bool media;
   std::string name;
-  if (kind == "MM") media = true, name = DisplayRecord.MediaFile;
-  else if (kind == "MMEQ") media = true, name = EQAVI;
-  else if (kind == "MMEA") media = true, name = EAAVI;
-  else if (kind == "BMP") media = false, name = DisplayRecord.BitmapFile;
-  else if (kind == "BMPEQ") media = false, name = EQBMP;
-  else if (kind == "BMPEA") media = false, name = EABMP;
+  if (kind == "MM") media = true, name = Side().DisplayRecord.MediaFile;
+  else if (kind == "MMEQ") media = true, name = Deck().EQAVI;
+  else if (kind == "MMEA") media = true, name = Deck().EAAVI;
+  else if (kind == "BMP") media = false, name = Side().DisplayRecord.BitmapFile;
+  else if (kind == "BMPEQ") media = false, name = Deck().EQBMP;
+  else if (kind == "BMPEA") media = false, name = Deck().EABMP;
   else return false;
   if (name.size() > 255) name.resize(255);
 
   bool found = false;
   if (!networkOrDeviceName(name)) {
     found = foundAt(name) || foundAt(platform::IncludeTrailingBackslash(platform::ProgramDirectory()) + name) ||
-            foundAt((media ? SoundDIR : GraphicsDIR) + name);
+            foundAt((media ? Settings().SoundDIR : Settings().GraphicsDIR) + name);
   }
   TOstring t(500);
   if (!found) {

@@ -1,15 +1,20 @@
 #include "deck/markup.h"
 
-#include "deck/deck_state.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
 
-uint8_t NoText = 0;
-uint8_t NoPicture = 1;
-uint8_t FillInQuestion = 0;
-int32_t ChoiceCount = 0;
+void TDisplayRecord::Clear() {
+  Category.clear();
+  Text.clear();
+  BitmapFile.clear();
+  MediaFile.clear();
+  for (auto& s : HintOrComment) s.clear();
+  for (auto& s : ChoiceOrAnswer) s.clear();
+  AnswerKey.clear();
+}
 
 size_t AnswerPrefixLength(int32_t n) {
   size_t p = 3;
@@ -47,18 +52,14 @@ void stopBox(const TOstring& text, const char* title) {
 }
 }  // namespace
 
-bool ParsePairSide(const std::string& side, int32_t pair) {
+ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& before) {
   const bool question = side == "Q";
-  TDisplayRecord& r = DisplayRecord;
-  if (question) r.Category.clear();
-  std::string category = r.Category;
-  r.Clear();
-  r.Category = category;
-  NoText = 0;
-  NoPicture = 1;
-  if (question) {
-    ChoiceCount = 0;
-    FillInQuestion = 0;
+  ParsedSide result;
+  TDisplayRecord& r = result.DisplayRecord;
+  if (!question) {
+    r.Category = before.DisplayRecord.Category;
+    result.FillInQuestion = before.FillInQuestion;
+    result.ChoiceCount = before.ChoiceCount;
   }
   int hints = 0, choices = 0;
   bool error = false;
@@ -82,20 +83,20 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
       content = rest;
       rest.clear();
       bool noText = letter != 'F' && r.AnswerKey.empty() &&
-                    ((question && r.ChoiceOrAnswer[0].empty()) || (!question && FillInQuestion == 0));
-      if (noText) NoText = 1;
+                    ((question && r.ChoiceOrAnswer[0].empty()) || (!question && result.FillInQuestion == 0));
+      if (noText) result.NoText = 1;
     }
     switch (letter) {
       case 'N':
         r.Category = cut(content, kCategoryFieldMax);
         break;
       case 'B':
-        NoPicture = 0;
+        result.NoPicture = 0;
         r.BitmapFile = cut(content, kPathFieldMax);
         break;
       case 'W':
         r.MediaFile = cut(content, kPathFieldMax);
-        if (hasAvi(content)) NoPicture = 0;
+        if (hasAvi(content)) result.NoPicture = 0;
         break;
       case 'H':
         ++hints;
@@ -105,7 +106,7 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
           TOstring t(1000);
           t.AddString("Cardwise Has Found More Than Three ");
           t.AddString(question ? "Hints In Question " : "Comments In Answer ");
-          t.AddInteger(CurrentPair, 5);
+          t.AddInteger(Deck().CurrentPair, 5);
           t.AddString(".  Please Limit The Hints Or Comments To Three. ");
           stopBox(t, "Too Many Hints Or Comments");
           error = true;
@@ -113,14 +114,14 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
         break;
       case 'M':
         ++choices;
-        if (question) ChoiceCount = choices;
+        if (question) result.ChoiceCount = choices;
         if (choices <= 6) {
           r.ChoiceOrAnswer[choices - 1] = cut(content, kTagFieldMax);
         } else {
           TOstring t(1000);
           t.AddString("Cardwise Has Found More Than Six ");
           t.AddString(question ? "Multiple Choice Possibilities In Question " : "Fill-In-The-Blank Answers In Answer ");
-          t.AddInteger(CurrentPair, 5);
+          t.AddInteger(Deck().CurrentPair, 5);
           t.AddString(".  Please Limit The Number Of Choices To Six. ");
           stopBox(t, "Too Many Multiple Choice Or Fill-In Answers");
           error = true;
@@ -128,7 +129,7 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
         break;
       case 'F':
         if (question) {
-          FillInQuestion = 1;
+          result.FillInQuestion = 1;
           break;
         }
         if (!content.empty()) {
@@ -141,10 +142,10 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
             int64_t number = 0;
             for (size_t i = 0; i < content.size() && content[i] >= '0' && content[i] <= '9' && number < 1000000; ++i)
               number = number * 10 + (content[i] - '0');
-            if (number > ChoiceCount) {
+            if (number > result.ChoiceCount) {
               TOstring t(1000);
               t.AddString("The Indicated Multiple Choice Answer Number For Answer");
-              t.AddInteger(CurrentPair, 4);
+              t.AddInteger(Deck().CurrentPair, 4);
               t.AddString(" Did Not Have A Corresponding Choice In The Question Section. ");
               stopBox(t, "Invalid Multiple Choice Answer Number");
               error = true;
@@ -159,7 +160,7 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
         TOstring t(1000);
         t.AddString("Cardwise Has Found An Undefined Tag In ");
         t.AddString(question ? "Question " : "Answer ");
-        t.AddInteger(CurrentPair, 5);
+        t.AddInteger(Deck().CurrentPair, 5);
         t.AddString(".  A Tag Is Any Sequence Of Characters Beginning With The Character \"<\". ");
         t.AddString("This Character Has Special Meaning In Cardwise.  Questions Or Answers Should ");
         t.AddString("Not Contain This Character Except To Begin Paths (<BMP>, <WAV>), ");
@@ -179,13 +180,19 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
     TOstring t(500);
     t.AddString("Cardwise Has Found Both A .BMP Path And A .AVI Path Specified For ");
     t.AddString(question ? "Question " : "Answer ");
-    t.AddInteger(CurrentPair, 5);
+    t.AddInteger(Deck().CurrentPair, 5);
     t.AddString(".  These Cannot Be Displayed Simultaneously Since They Use The Same \"Screen\". ");
     t.AddString("Please Modify The Question Or Answer To Contain Only A .BMP OR A .AVI File.");
     stopBox(t, ".BMP/.AVI Conflict");
     error = true;
   }
-  return !error;
+  result.Valid = !error;
+  return result;
+}
+
+bool ParsePairSide(const std::string& side, int32_t pair) {
+  Side() = ParseSide(side, pair, Side());
+  return Side().Valid;
 }
 
 std::string ExpandedCarets(const std::string& text) {
@@ -209,6 +216,6 @@ std::string ExpandedCarets(const std::string& text) {
   return out;
 }
 
-void ExpandCarets(const std::string& text) { DisplayRecord.Text = ExpandedCarets(text); }
+void ExpandCarets(const std::string& text) { Side().DisplayRecord.Text = ExpandedCarets(text); }
 
 }  // namespace cw

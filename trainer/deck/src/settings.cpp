@@ -2,235 +2,211 @@
 
 #include <cstdlib>
 
-#include "deck/deck_state.h"
 #include "deck/profile_io.h"
 #include "deck/tostring.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 
 namespace cw {
 
-std::string DeckName;
-uint16_t Center, CheckCase, QOnly, NoPriority, UseList, UseRange, UseHistory, Backwards, UseTimer;
-int32_t NumSeconds;
-uint16_t OnePass, Continuous, Numerical, RandomOrder;
-int32_t Frequency, LowRange, HighRange, UseNamedRange;
-std::string RangeName;
-int32_t UnFrequency, ShortFrequency, LongFrequency, UseEntireFile, ShortThreshold, LongAnsThreshold,
-    LongDayThreshold, LastQuestionAsked;
-int32_t QLeft, QTop, QWidth, QHeight, ALeft, ATop, AWidth, AHeight;
-std::string QFontName;
-int32_t QFontSize;
-TFontStyles QFontStyle;
-int32_t QFontColor;
-std::string AFontName;
-int32_t AFontSize;
-TFontStyles AFontStyle;
-int32_t AFontColor;
-int32_t MWCurBkGndColor, QCurBkGndColor, ACurBkGndColor;
-std::string StartDIR;
-int32_t UseLastOpenDIR, UseStartDIR;
-std::string GraphicsDIR, SoundDIR;
-int32_t UseGraphicsDIR, UseSoundDIR, EnableHints, EnableComments, EnableTips, AutoPilot, AutoQTime, AutoATime,
-    AutoSavePair, AutoResetPage;
-
-std::string LastDayUsedText;
-std::string ProgramIniPath;
-int32_t MainWindowColor = 0;
-void (*MainWindowColorHook)(int32_t color) = nullptr;
-
 namespace {
-
-// Texts read for the colour, font-name and style keys; turned into settings after a good check.
-std::string QFontNameText, QFontStyleText, QFontColorText, AFontNameText, AFontStyleText, AFontColorText,
-    MWColorText, QBkColorText, ABkColorText;
 
 using K = SettingKind;
 constexpr SettingFile D = SettingFile::Deck, P = SettingFile::Program;
 
 const std::vector<SettingRow>& table() {
   static const std::vector<SettingRow> rows = {
-      {"DeckName", K::Text, D, 0, true, "", "", 13, &DeckName},
-      {"Center", K::Flag16, D, 3, true, "0", "0", 0, &Center},
-      {"CheckCase", K::Flag16, D, 3, true, "0", "0", 0, &CheckCase},
-      {"QOnly", K::Flag16, D, 3, true, "0", "0", 0, &QOnly},
-      {"NoPriority", K::Flag16, D, 3, true, "1", "1", 0, &NoPriority},
-      {"UseList", K::Flag16, D, 3, true, "0", "0", 0, &UseList},
-      {"UseRange", K::Flag16, D, 3, true, "0", "0", 0, &UseRange},
-      {"UseHistory", K::Flag16, D, 3, true, "0", "0", 0, &UseHistory},
-      {"Backwards", K::Flag16, D, 3, true, "0", "0", 0, &Backwards},
-      {"UseTimer", K::Flag16, D, 3, true, "0", "0", 0, &UseTimer},
-      {"NumSeconds", K::Int32, D, 3, true, "5", "5", 0, &NumSeconds},
-      {"OnePass", K::Flag16, D, 3, true, "0", "0", 0, &OnePass},
-      {"Continuous", K::Flag16, D, 3, true, "1", "1", 0, &Continuous},
-      {"Numerical", K::Flag16, D, 3, true, "1", "1", 0, &Numerical},
-      {"RandomOrder", K::Flag16, D, 3, true, "0", "0", 0, &RandomOrder},
-      {"Frequency", K::Int32, D, 3, true, "50", "50", 0, &Frequency},
-      {"LowRange", K::Int32, D, 3, true, "1", "1", 0, &LowRange},
-      {"HighRange", K::Int32, D, 3, true, "3", "3", 0, &HighRange},
-      {"UseNamedRange", K::Int32, D, 3, true, "0", "0", 0, &UseNamedRange},
-      {"RangeName", K::Text, D, 0, true, "1", "", 20, &RangeName},
-      {"UnFrequency", K::Int32, D, 3, true, "80", "80", 0, &UnFrequency},
-      {"ShortFrequency", K::Int32, D, 3, true, "10", "10", 0, &ShortFrequency},
-      {"LongFrequency", K::Int32, D, 3, true, "10", "10", 0, &LongFrequency},
-      {"UseEntireFile", K::Int32, D, 3, true, "1", "1", 0, &UseEntireFile},
-      {"ShortThreshold", K::Int32, D, 3, true, "2", "2", 0, &ShortThreshold},
-      {"LongAnsThreshold", K::Int32, D, 3, true, "2", "2", 0, &LongAnsThreshold},
-      {"LongDayThreshold", K::Int32, D, 3, true, "2", "2", 0, &LongDayThreshold},
-      {"LastQuestionAsked", K::Int32, D, 3, true, "1", "1", 0, &LastQuestionAsked},
-      {"QLeft", K::Int32, D, 4, true, "30", "30", 0, &QLeft},
-      {"QTop", K::Int32, D, 4, true, "52", "52", 0, &QTop},
-      {"QWidth", K::Int32, D, 4, true, "610", "610", 0, &QWidth},
-      {"QHeight", K::Int32, D, 4, true, "376", "376", 0, &QHeight},
-      {"ALeft", K::Int32, D, 4, true, "30", "30", 0, &ALeft},
-      {"ATop", K::Int32, D, 4, true, "52", "52", 0, &ATop},
-      {"AWidth", K::Int32, D, 4, true, "610", "610", 0, &AWidth},
-      {"AHeight", K::Int32, D, 4, true, "376", "376", 0, &AHeight},
-      {"QFontName", K::FontName, D, 0, true, "A", "Arial", 32, &QFontName},
-      {"QFontSize", K::Int32, D, 4, true, "12", "12", 0, &QFontSize},
-      {"QFontStyle", K::Style, D, 0, true, "1", "[fsBold]", 45, &QFontStyle},
-      {"QFontColor", K::Colour, D, 10, true, "1", "0", 10, &QFontColor},
-      {"AFontName", K::FontName, D, 0, true, "A", "Arial", 32, &AFontName},
-      {"AFontSize", K::Int32, D, 4, true, "12", "12", 0, &AFontSize},
-      {"AFontStyle", K::Style, D, 0, true, "1", "[fsBold]", 45, &AFontStyle},
-      {"AFontColor", K::Colour, D, 10, true, "1", "0", 10, &AFontColor},
-      {"MWCurBkGndColor", K::Colour, D, 10, true, "1", "8454143", 10, &MWCurBkGndColor},
-      {"QCurBkGndColor", K::Colour, D, 10, true, "1", "12632256", 10, &QCurBkGndColor},
-      {"ACurBkGndColor", K::Colour, D, 10, true, "1", "12632256", 10, &ACurBkGndColor},
-      {"StartDIR", K::Text, P, 0, false, "", "", 256, &StartDIR},
-      {"UseLastOpenDIR", K::Int32, P, 3, true, "1", "1", 0, &UseLastOpenDIR},
-      {"UseStartDIR", K::Int32, P, 3, true, "0", "0", 0, &UseStartDIR},
-      {"GraphicsDIR", K::Text, D, 0, true, "1", "", 256, &GraphicsDIR},
-      {"SoundDIR", K::Text, D, 0, true, "1", "", 256, &SoundDIR},
-      {"UseGraphicsDIR", K::Int32, D, 3, true, "0", "0", 0, &UseGraphicsDIR},
-      {"UseSoundDIR", K::Int32, D, 3, true, "0", "0", 0, &UseSoundDIR},
-      {"EnableHints", K::Int32, D, 3, true, "1", "1", 0, &EnableHints},
-      {"EnableComments", K::Int32, D, 3, true, "1", "1", 0, &EnableComments},
-      {"EnableTips", K::Int32, D, 3, true, "1", "1", 0, &EnableTips},
-      {"AutoPilot", K::Int32, D, 3, true, "0", "0", 0, &AutoPilot},
-      {"AutoQTime", K::Int32, D, 3, true, "5", "5", 0, &AutoQTime},
-      {"AutoATime", K::Int32, D, 3, true, "5", "5", 0, &AutoATime},
-      {"AutoSavePair", K::Int32, D, 3, false, "0", "0", 0, &AutoSavePair},
-      {"AutoResetPage", K::Int32, D, 3, false, "1", "1", 0, &AutoResetPage},
+      {"DeckName", K::Text, D, 0, true, "", 13, &DeckSettings::DeckName},
+      {"Center", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Center},
+      {"CheckCase", K::Flag16, D, 3, true, "0", 0, &DeckSettings::CheckCase},
+      {"QOnly", K::Flag16, D, 3, true, "0", 0, &DeckSettings::QOnly},
+      {"NoPriority", K::Flag16, D, 3, true, "1", 0, &DeckSettings::NoPriority},
+      {"UseList", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseList},
+      {"UseRange", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseRange},
+      {"UseHistory", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseHistory},
+      {"Backwards", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Backwards},
+      {"UseTimer", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseTimer},
+      {"NumSeconds", K::Int32, D, 3, true, "5", 0, &DeckSettings::NumSeconds},
+      {"OnePass", K::Flag16, D, 3, true, "0", 0, &DeckSettings::OnePass},
+      {"Continuous", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Continuous},
+      {"Numerical", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Numerical},
+      {"RandomOrder", K::Flag16, D, 3, true, "0", 0, &DeckSettings::RandomOrder},
+      {"Frequency", K::Int32, D, 3, true, "50", 0, &DeckSettings::Frequency},
+      {"LowRange", K::Int32, D, 3, true, "1", 0, &DeckSettings::LowRange},
+      {"HighRange", K::Int32, D, 3, true, "3", 0, &DeckSettings::HighRange},
+      {"UseNamedRange", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseNamedRange},
+      {"RangeName", K::Text, D, 0, true, "1", 20, &DeckSettings::RangeName},
+      {"UnFrequency", K::Int32, D, 3, true, "80", 0, &DeckSettings::UnFrequency},
+      {"ShortFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::ShortFrequency},
+      {"LongFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::LongFrequency},
+      {"UseEntireFile", K::Int32, D, 3, true, "1", 0, &DeckSettings::UseEntireFile},
+      {"ShortThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::ShortThreshold},
+      {"LongAnsThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongAnsThreshold},
+      {"LongDayThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongDayThreshold},
+      {"LastQuestionAsked", K::Int32, D, 3, true, "1", 0, &DeckSettings::LastQuestionAsked},
+      {"QLeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::QLeft},
+      {"QTop", K::Int32, D, 4, true, "52", 0, &DeckSettings::QTop},
+      {"QWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::QWidth},
+      {"QHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::QHeight},
+      {"ALeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::ALeft},
+      {"ATop", K::Int32, D, 4, true, "52", 0, &DeckSettings::ATop},
+      {"AWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::AWidth},
+      {"AHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::AHeight},
+      {"QFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::QFontName},
+      {"QFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::QFontSize},
+      {"QFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::QFontStyle},
+      {"QFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QFontColor},
+      {"AFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::AFontName},
+      {"AFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::AFontSize},
+      {"AFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::AFontStyle},
+      {"AFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::AFontColor},
+      {"MWCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::MWCurBkGndColor},
+      {"QCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QCurBkGndColor},
+      {"ACurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::ACurBkGndColor},
+      {"StartDIR", K::Text, P, 0, false, "", 256, &DeckSettings::StartDIR},
+      {"UseLastOpenDIR", K::Int32, P, 3, true, "1", 0, &DeckSettings::UseLastOpenDIR},
+      {"UseStartDIR", K::Int32, P, 3, true, "0", 0, &DeckSettings::UseStartDIR},
+      {"GraphicsDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::GraphicsDIR},
+      {"SoundDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::SoundDIR},
+      {"UseGraphicsDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseGraphicsDIR},
+      {"UseSoundDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseSoundDIR},
+      {"EnableHints", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableHints},
+      {"EnableComments", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableComments},
+      {"EnableTips", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableTips},
+      {"AutoPilot", K::Int32, D, 3, true, "0", 0, &DeckSettings::AutoPilot},
+      {"AutoQTime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoQTime},
+      {"AutoATime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoATime},
+      {"AutoSavePair", K::Int32, D, 3, false, "0", 0, &DeckSettings::AutoSavePair},
+      {"AutoResetPage", K::Int32, D, 3, false, "1", 0, &DeckSettings::AutoResetPage},
   };
   return rows;
 }
 
-// The scratch text that a colour, font-name or style row is read into.
-std::string* scratchFor(const SettingRow& row) {
-  void* v = row.variable;
-  if (v == &QFontName) return &QFontNameText;
-  if (v == &QFontStyle) return &QFontStyleText;
-  if (v == &QFontColor) return &QFontColorText;
-  if (v == &AFontName) return &AFontNameText;
-  if (v == &AFontStyle) return &AFontStyleText;
-  if (v == &AFontColor) return &AFontColorText;
-  if (v == &MWCurBkGndColor) return &MWColorText;
-  if (v == &QCurBkGndColor) return &QBkColorText;
-  if (v == &ACurBkGndColor) return &ABkColorText;
+// The texts read for the colour, font-name and style keys; turned into settings after a good check.
+struct ReadTexts {
+  std::string QFontName, QFontStyle, QFontColor, AFontName, AFontStyle, AFontColor, MWCurBkGndColor,
+      QCurBkGndColor, ACurBkGndColor;
+};
+
+// The text that a colour, font-name or style row is read into.
+std::string* scratchFor(ReadTexts& texts, const SettingRow& row) {
+  const SettingMember& m = row.member;
+  if (m == SettingMember(&DeckSettings::QFontName)) return &texts.QFontName;
+  if (m == SettingMember(&DeckSettings::QFontStyle)) return &texts.QFontStyle;
+  if (m == SettingMember(&DeckSettings::QFontColor)) return &texts.QFontColor;
+  if (m == SettingMember(&DeckSettings::AFontName)) return &texts.AFontName;
+  if (m == SettingMember(&DeckSettings::AFontStyle)) return &texts.AFontStyle;
+  if (m == SettingMember(&DeckSettings::AFontColor)) return &texts.AFontColor;
+  if (m == SettingMember(&DeckSettings::MWCurBkGndColor)) return &texts.MWCurBkGndColor;
+  if (m == SettingMember(&DeckSettings::QCurBkGndColor)) return &texts.QCurBkGndColor;
+  if (m == SettingMember(&DeckSettings::ACurBkGndColor)) return &texts.ACurBkGndColor;
   return nullptr;
 }
 
-void setFromInitial(const SettingRow& row) {
-  switch (row.kind) {
-    case K::Flag16: *static_cast<uint16_t*>(row.variable) = uint16_t(std::atoi(row.initial)); break;
-    case K::Int32:
-    case K::Colour: *static_cast<int32_t*>(row.variable) = int32_t(std::atol(row.initial)); break;
-    case K::Style: *static_cast<TFontStyles*>(row.variable) = StyleFromText(row.initial); break;
-    case K::FontName:
-    case K::Text: *static_cast<std::string*>(row.variable) = row.initial; break;
-  }
+// The member of settings that row stands for, as T (the type the row's kind names).
+template <class T>
+T& field(DeckSettings& settings, const SettingRow& row) {
+  return settings.*std::get<T DeckSettings::*>(row.member);
+}
+template <class T>
+const T& field(const DeckSettings& settings, const SettingRow& row) {
+  return settings.*std::get<T DeckSettings::*>(row.member);
 }
 
-void clampGeometry() {
+void clampGeometry(DeckSettings& s) {
   int cx = platform::SystemMetric(platform::SM_CXFULLSCREEN_);
   int cy = platform::SystemMetric(platform::SM_CYFULLSCREEN_);
-  if (QLeft < 0) QLeft = 0;
-  if (QTop < 0) QTop = 0;
-  if (ALeft < 0) ALeft = 0;
-  if (ATop < 0) ATop = 0;
-  if (QWidth > cx) QWidth = cx;
-  if (AWidth > cx) AWidth = cx;
-  if (QHeight > cy) QHeight = cy;
-  if (AHeight > cy) AHeight = cy;
+  if (s.QLeft < 0) s.QLeft = 0;
+  if (s.QTop < 0) s.QTop = 0;
+  if (s.ALeft < 0) s.ALeft = 0;
+  if (s.ATop < 0) s.ATop = 0;
+  if (s.QWidth > cx) s.QWidth = cx;
+  if (s.AWidth > cx) s.AWidth = cx;
+  if (s.QHeight > cy) s.QHeight = cy;
+  if (s.AHeight > cy) s.AHeight = cy;
 }
 
-void convertTexts() {
-  MWCurBkGndColor = ColourFromText(MWColorText);
-  QCurBkGndColor = ColourFromText(QBkColorText);
-  ACurBkGndColor = ColourFromText(ABkColorText);
-  QFontName = QFontNameText.substr(0, 31);
-  QFontStyle = StyleFromText(QFontStyleText);
-  QFontColor = ColourFromText(QFontColorText);
-  AFontName = AFontNameText.substr(0, 31);
-  AFontStyle = StyleFromText(AFontStyleText);
-  AFontColor = ColourFromText(AFontColorText);
-  if (QFontName == "A") {
-    QFontName = "Arial";
-    QFontSize = 12;
-    QFontStyle = fsBold;
-    QFontColor = 0;
+void convertTexts(const ReadTexts& t, DeckSettings& s) {
+  s.MWCurBkGndColor = ColourFromText(t.MWCurBkGndColor);
+  s.QCurBkGndColor = ColourFromText(t.QCurBkGndColor);
+  s.ACurBkGndColor = ColourFromText(t.ACurBkGndColor);
+  s.QFontName = t.QFontName.substr(0, 31);
+  s.QFontStyle = StyleFromText(t.QFontStyle);
+  s.QFontColor = ColourFromText(t.QFontColor);
+  s.AFontName = t.AFontName.substr(0, 31);
+  s.AFontStyle = StyleFromText(t.AFontStyle);
+  s.AFontColor = ColourFromText(t.AFontColor);
+  if (s.QFontName == "A") {
+    s.QFontName = "Arial";
+    s.QFontSize = 12;
+    s.QFontStyle = fsBold;
+    s.QFontColor = 0;
   }
-  if (AFontName == "A") {
-    AFontName = "Arial";
-    AFontSize = 12;
-    AFontStyle = fsBold;
-    AFontColor = 0;
+  if (s.AFontName == "A") {
+    s.AFontName = "Arial";
+    s.AFontSize = 12;
+    s.AFontStyle = fsBold;
+    s.AFontColor = 0;
   }
 }
 
-// One run of ReadSetUp; readAgain marks the nested read after WriteSetUp. Returns whether the
-// keys were read from the file (by this run or its nested read), so that the texts may be converted.
-bool readSetUp(bool readAgain) {
+// One run of ReadSetUp; readAgain marks the nested read after WriteSetUp, which reads into the same
+// texts. Returns whether the keys were read from the file (by this run or its nested read), so
+// that the texts may be converted.
+bool readSetUp(bool readAgain, ReadTexts& texts) {
   platform::WaitCursor wait;
+  DeckState& d = Deck();
+  DeckSettings& settings = Settings();
+  const std::string& section = d.IniSection;
   bool keysRead = false;
-  platform::ProfileText data = LoadProfile(DataFileName);
-  if (data.GetInt(IniSection, "NoPriority", 2) == 2) {
-    if (!ReadOnlyDeck && !readAgain) {
+  platform::ProfileText data = LoadProfile(d.DataFileName);
+  if (data.GetInt(section, "NoPriority", 2) == 2) {
+    if (!d.ReadOnlyDeck && !readAgain) {
       WriteSetUp();
-      keysRead = readSetUp(true);
+      keysRead = readSetUp(true, texts);
     }
   } else {
     for (const SettingRow& row : table()) {
       if (!row.readHere) continue;
+      const int defaultNumber = std::atoi(row.readDefault);
+      const unsigned long textSize = static_cast<unsigned long>(row.maxLen + 1);
       if (row.file == SettingFile::Program) {
-        *static_cast<int32_t*>(row.variable) = int32_t(
-            platform::ProfileInt(IniSection.c_str(), row.key, std::atoi(row.readDefault), ProgramIniPath.c_str()));
+        field<int32_t>(settings, row) = int32_t(
+            platform::ProfileInt(section.c_str(), row.key, defaultNumber, d.ProgramIniPath.c_str()));
         continue;
       }
       switch (row.kind) {
         case K::Flag16:
-          *static_cast<uint16_t*>(row.variable) =
-              uint16_t(data.GetInt(IniSection, row.key, std::atoi(row.readDefault)) & 0xFFFFu);
+          field<uint16_t>(settings, row) = uint16_t(data.GetInt(section, row.key, defaultNumber) & 0xFFFFu);
           break;
         case K::Int32:
-          *static_cast<int32_t*>(row.variable) = int32_t(data.GetInt(IniSection, row.key, std::atoi(row.readDefault)));
+          field<int32_t>(settings, row) = int32_t(data.GetInt(section, row.key, defaultNumber));
           break;
         case K::Text:
-          *static_cast<std::string*>(row.variable) =
-              data.GetString(IniSection, row.key, row.readDefault, static_cast<unsigned long>(row.maxLen + 1));
+          field<std::string>(settings, row) = data.GetString(section, row.key, row.readDefault, textSize);
           break;
         case K::Colour:
         case K::Style:
         case K::FontName:
-          *scratchFor(row) =
-              data.GetString(IniSection, row.key, row.readDefault, static_cast<unsigned long>(row.maxLen + 1));
+          *scratchFor(texts, row) = data.GetString(section, row.key, row.readDefault, textSize);
           break;
       }
     }
-    LastDayUsedText = data.GetString(IniSection, "LastDayUsed", "1", 11);
-    if (DeckName.empty() && platform::ExtractFileName(DataFileName) == "CRDWSE40.CWD") DeckName = "Demo Deck";
+    d.LastDayUsedText = data.GetString(section, "LastDayUsed", "1", 11);
+    if (settings.DeckName.empty() && platform::ExtractFileName(d.DataFileName) == "CRDWSE40.CWD")
+      settings.DeckName = "Demo Deck";
     keysRead = true;
   }
-  LoadStatus = CheckSetUp();
-  if (LoadStatus == 1) {
-    if (keysRead) convertTexts();
-    if (!NotepadReload) {
-      CurrentPair = 0;
-      for (int32_t n = 0; n <= PairCount && size_t(n) < AskedMarks.size(); ++n) AskedMarks[size_t(n)] = 0;
+  d.LoadStatus = CheckSetUp();
+  if (d.LoadStatus == 1) {
+    if (keysRead) convertTexts(texts, settings);
+    if (!d.NotepadReload) {
+      d.CurrentPair = 0;
+      for (int32_t n = 0; n <= d.PairCount && size_t(n) < d.AskedMarks.size(); ++n)
+        d.AskedMarks[size_t(n)] = 0;
     }
   }
-  MainWindowColor = MWCurBkGndColor;
-  if (MainWindowColorHook) MainWindowColorHook(MWCurBkGndColor);
+  d.MainWindowColor = settings.MWCurBkGndColor;
   return keysRead;
 }
 
@@ -238,9 +214,12 @@ bool readSetUp(bool readAgain) {
 
 const std::vector<SettingRow>& SettingsTable() { return table(); }
 
-void ResetSettingsToInitial() {
-  for (const SettingRow& row : table()) setFromInitial(row);
-  LastDayUsedText.clear();
+bool operator==(const DeckSettings& a, const DeckSettings& b) {
+  for (const SettingRow& row : table()) {
+    const bool same = std::visit([&](auto member) { return a.*member == b.*member; }, row.member);
+    if (!same) return false;
+  }
+  return true;
 }
 
 std::string StyleText(TFontStyles styles) {
@@ -318,42 +297,48 @@ bool WholeNumber(const std::string& text, int64_t& value) {
   return digits && end == text.size();
 }
 
-std::string WrittenValue(const SettingRow& row) {
+std::string WrittenValue(const SettingRow& row, const DeckSettings& settings) {
   TOstring b(256);
   switch (row.kind) {
-    case K::Flag16: b.AddInteger(*static_cast<uint16_t*>(row.variable), row.width); break;
+    case K::Flag16: b.AddInteger(field<uint16_t>(settings, row), row.width); break;
     case K::Int32:
-    case K::Colour: b.AddInteger(*static_cast<int32_t*>(row.variable), row.width); break;
-    case K::Style: b.AddString(StyleText(*static_cast<TFontStyles*>(row.variable))); break;
+    case K::Colour: b.AddInteger(field<int32_t>(settings, row), row.width); break;
+    case K::Style: b.AddString(StyleText(field<TFontStyles>(settings, row))); break;
     case K::FontName:
-    case K::Text: b.AddString(*static_cast<std::string*>(row.variable)); break;
+    case K::Text: b.AddString(field<std::string>(settings, row)); break;
   }
   return b.Str();
 }
 
 bool WriteSettingsInto(platform::ProfileText& data) {
+  const DeckState& d = Deck();
+  DeckSettings& settings = Settings();
   bool changed = false;
   for (const SettingRow& row : table()) {
-    if (row.variable == &QLeft) clampGeometry();
-    std::string value = WrittenValue(row);
+    if (row.member == SettingMember(&DeckSettings::QLeft)) clampGeometry(settings);
+    std::string value = WrittenValue(row, settings);
     if (row.file == SettingFile::Program)
-      platform::WriteProfileValue(IniSection.c_str(), row.key, value.c_str(), ProgramIniPath.c_str());
-    else if (data.Set(IniSection, row.key, value))
+      platform::WriteProfileValue(d.IniSection.c_str(), row.key, value.c_str(), d.ProgramIniPath.c_str());
+    else if (data.Set(d.IniSection, row.key, value))
       changed = true;
   }
   return changed;
 }
 
 void WriteSetUp() {
-  if (ReadOnlyDeck) return;
-  platform::ProfileText data = LoadProfile(DataFileName);
+  const DeckState& d = Deck();
+  if (d.ReadOnlyDeck) return;
+  platform::ProfileText data = LoadProfile(d.DataFileName);
   bool changed = WriteSettingsInto(data);
-  if (!platform::FileExists(platform::ProfileText::ResolvePath(DataFileName))) changed = true;
+  if (!platform::FileExists(platform::ProfileText::ResolvePath(d.DataFileName))) changed = true;
   // The profile functions report no errors: a write that does not take leaves the file as it was.
-  if (changed) SaveProfile(DataFileName, data);
-  platform::WriteProfileValue(nullptr, nullptr, nullptr, DataFileName.c_str());
+  if (changed) SaveProfile(d.DataFileName, data);
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, d.DataFileName.c_str());
 }
 
-void ReadSetUp() { readSetUp(false); }
+void ReadSetUp() {
+  ReadTexts texts;
+  readSetUp(false, texts);
+}
 
 }  // namespace cw

@@ -58,46 +58,48 @@ class History : public DeckTest {
  protected:
   // Prepares n pairs whose history lines are given, then reads them.
   void readLines(const std::vector<std::string>& lines) {
-    cw::PairCount = int32_t(lines.size());
-    cw::PairCapacity = cw::PairCount + cw::kSpareSlots;
-    cw::HistoryLines = lines;
-    cw::HistoryLines.resize(size_t(cw::PairCapacity));
-    cw::ReadOnlyDeck = 1;
+    cw::Deck().PairCount = int32_t(lines.size());
+    cw::Deck().PairCapacity = cw::Deck().PairCount + cw::kSpareSlots;
+    cw::Deck().HistoryLines = lines;
+    cw::Deck().HistoryLines.resize(size_t(cw::Deck().PairCapacity));
+    cw::Deck().ReadOnlyDeck = 1;
     cw::ReadPairHistory();
   }
   std::vector<int32_t> fields(int32_t n) {
     size_t i = size_t(n);
-    return {cw::PairLastDay[i], cw::CorrectToday[i], cw::CorrectSinceCleared[i], cw::IncorrectToday[i],
-            cw::IncorrectSinceCleared[i], cw::LongDayCount[i], cw::LearnedState[i], cw::ListState[i]};
+    return {cw::Deck().PairLastDay[i],           cw::Deck().CorrectToday[i],
+            cw::Deck().CorrectSinceCleared[i],   cw::Deck().IncorrectToday[i],
+            cw::Deck().IncorrectSinceCleared[i], cw::Deck().LongDayCount[i],
+            cw::Deck().LearnedState[i],          cw::Deck().ListState[i]};
   }
 };
 
 TEST_F(History, LineFormatAndReadBack) {
-  cw::LastDayUsed = cw::Today;
+  cw::Deck().LastDayUsed = cw::Deck().Today;
   readLines({"Z", "Z", "Z", "Z", "Z"});
-  cw::PairLastDay[5] = 19960801;
-  cw::CorrectToday[5] = 7;
-  cw::CorrectSinceCleared[5] = 123;
-  cw::LearnedState[5] = 1;
-  cw::ListState[5] = 1;
+  cw::Deck().PairLastDay[5] = 19960801;
+  cw::Deck().CorrectToday[5] = 7;
+  cw::Deck().CorrectSinceCleared[5] = 123;
+  cw::Deck().LearnedState[5] = 1;
+  cw::Deck().ListState[5] = 1;
   std::string line = cw::HistoryLine(5);
   EXPECT_EQ(line, "Q&A5=19960801 7  123 0 0011");
   EXPECT_EQ(line.size() - line.find('=') - 1, 22u);
 
   readLines({"Z", "Z", "Z", "Z", line});
   EXPECT_EQ(fields(5), (std::vector<int32_t>{19960801, 7, 123, 0, 0, 0, 1, 1}));
-  cw::LastDayUsed = 20260101;
+  cw::Deck().LastDayUsed = 20260101;
   readLines({"Z", "Z", "Z", "Z", "Q&A5=19960801 7  123 4 0011"});
   EXPECT_EQ(fields(5), (std::vector<int32_t>{19960801, 0, 123, 0, 0, 0, 1, 1}));
 
   // Counters beyond their fields are written within them, so the line never shifts.
-  cw::CorrectSinceCleared[5] = 123456;
-  cw::CorrectToday[5] = 150;
+  cw::Deck().CorrectSinceCleared[5] = 123456;
+  cw::Deck().CorrectToday[5] = 150;
   EXPECT_EQ(cw::HistoryLine(5), "Q&A5=199608019999999 0 0011");
 }
 
 TEST_F(History, TableOfStoredLines) {
-  cw::LastDayUsed = cw::Today;
+  cw::Deck().LastDayUsed = cw::Deck().Today;
   struct Case { const char* name; const char* line; std::vector<int32_t> f; } cases[] = {
       {"missing", "Z", {20260315, 0, 0, 0, 0, 0, 0, 0}},
       {"full", "Q&A1=20260301 2   17 3 4121", {20260301, 2, 17, 3, 4, 1, 2, 1}},
@@ -125,50 +127,50 @@ TEST_F(DeckFiles, LoadsPairsCategoriesHistoryAndSettings) {
   fixture("BASIC.CWD");
   load("BASIC.CWS");
   EXPECT_TRUE(platform::test::Boxes().empty()) << titles()[0];
-  EXPECT_EQ(cw::LoadStatus, 1);
-  ASSERT_EQ(cw::PairCount, 4);
-  EXPECT_EQ(cw::PairCapacity, 15);
-  EXPECT_EQ(cw::PairTexts.size(), 15u);
-  EXPECT_EQ(cw::ListState.size(), 15u);
-  EXPECT_EQ(cw::EnabledPairs.size(), 15u);
-  EXPECT_EQ(cw::PairTexts[0], "Q1=<NAM>Birds%What flies?$#$!A1=A bird");
-  EXPECT_EQ(cw::PairTexts[1], "q2=lower case question$#$!a2=lower case answer");
-  EXPECT_EQ(cw::PairTexts[2], "Q3=Plain question three$#$!A3=Answer three");
-  EXPECT_EQ(cw::PairTexts[3], "Q4=<nam>low<NAM>UP%Two category tags$#$!A4=<HC1>a comment%four");
-  EXPECT_EQ(cw::PairCategory[1], "Birds");
-  EXPECT_EQ(cw::PairCategory[2], "0");
-  EXPECT_EQ(cw::PairCategory[4], "low");
-  EXPECT_EQ(cw::LastDayUsed, 20260314);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
+  ASSERT_EQ(cw::Deck().PairCount, 4);
+  EXPECT_EQ(cw::Deck().PairCapacity, 15);
+  EXPECT_EQ(cw::Deck().PairTexts.size(), 15u);
+  EXPECT_EQ(cw::Deck().ListState.size(), 15u);
+  EXPECT_EQ(cw::Deck().EnabledPairs.size(), 15u);
+  EXPECT_EQ(cw::Deck().PairTexts[0], "Q1=<NAM>Birds%What flies?$#$!A1=A bird");
+  EXPECT_EQ(cw::Deck().PairTexts[1], "q2=lower case question$#$!a2=lower case answer");
+  EXPECT_EQ(cw::Deck().PairTexts[2], "Q3=Plain question three$#$!A3=Answer three");
+  EXPECT_EQ(cw::Deck().PairTexts[3], "Q4=<nam>low<NAM>UP%Two category tags$#$!A4=<HC1>a comment%four");
+  EXPECT_EQ(cw::Deck().PairCategory[1], "Birds");
+  EXPECT_EQ(cw::Deck().PairCategory[2], "0");
+  EXPECT_EQ(cw::Deck().PairCategory[4], "low");
+  EXPECT_EQ(cw::Deck().LastDayUsed, 20260314);
   // Yesterday's day counters are cleared; pair 4 had no line and gets the default one.
-  EXPECT_EQ(cw::CorrectSinceCleared[1], 12);
-  EXPECT_EQ(cw::CorrectToday[1], 0);
-  EXPECT_EQ(cw::IncorrectToday[1], 0);
-  EXPECT_EQ(cw::IncorrectSinceCleared[1], 2);
-  EXPECT_EQ(cw::ListState[1], 1);
-  EXPECT_EQ(cw::LearnedState[2], 2);
-  EXPECT_EQ(cw::LongDayCount[2], 1);
-  EXPECT_EQ(cw::PairLastDay[4], 20260315);
+  EXPECT_EQ(cw::Deck().CorrectSinceCleared[1], 12);
+  EXPECT_EQ(cw::Deck().CorrectToday[1], 0);
+  EXPECT_EQ(cw::Deck().IncorrectToday[1], 0);
+  EXPECT_EQ(cw::Deck().IncorrectSinceCleared[1], 2);
+  EXPECT_EQ(cw::Deck().ListState[1], 1);
+  EXPECT_EQ(cw::Deck().LearnedState[2], 2);
+  EXPECT_EQ(cw::Deck().LongDayCount[2], 1);
+  EXPECT_EQ(cw::Deck().PairLastDay[4], 20260315);
   std::vector<std::string> data = lines(read("BASIC.CWD"));
   EXPECT_EQ(data.back(), "Q&A4=2026031500000000000000");
 
-  EXPECT_EQ(cw::DeckName, "Basic");
-  EXPECT_EQ(cw::HighRange, 4);
-  EXPECT_EQ(cw::QFontName, "Times New Roman");
-  EXPECT_EQ(cw::QFontStyle, cw::fsItalic | cw::fsUnderline);
-  EXPECT_EQ(cw::QFontColor, 255);
-  EXPECT_EQ(cw::AFontName, "Arial");  // missing key: Arial, 12, bold, colour 0
-  EXPECT_EQ(cw::AFontStyle, cw::fsBold);
-  EXPECT_EQ(cw::MWCurBkGndColor, 0xFF00);
-  EXPECT_EQ(cw::MainWindowColor, 0xFF00);
-  EXPECT_EQ(cw::QCurBkGndColor, 1);   // missing colour key: colour 1
+  EXPECT_EQ(cw::Settings().DeckName, "Basic");
+  EXPECT_EQ(cw::Settings().HighRange, 4);
+  EXPECT_EQ(cw::Settings().QFontName, "Times New Roman");
+  EXPECT_EQ(cw::Settings().QFontStyle, cw::fsItalic | cw::fsUnderline);
+  EXPECT_EQ(cw::Settings().QFontColor, 255);
+  EXPECT_EQ(cw::Settings().AFontName, "Arial");  // missing key: Arial, 12, bold, colour 0
+  EXPECT_EQ(cw::Settings().AFontStyle, cw::fsBold);
+  EXPECT_EQ(cw::Settings().MWCurBkGndColor, 0xFF00);
+  EXPECT_EQ(cw::Deck().MainWindowColor, 0xFF00);
+  EXPECT_EQ(cw::Settings().QCurBkGndColor, 1);   // missing colour key: colour 1
 
   // Backups of both files as they are after the load.
   EXPECT_EQ(read("BASIC.~WS"), read("BASIC.CWS"));
   EXPECT_EQ(read("BASIC.~WD"), read("BASIC.CWD"));
 
   // Every side parses.
-  for (int32_t n = 1; n <= cw::PairCount; ++n) {
-    cw::CurrentPair = n;
+  for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) {
+    cw::Deck().CurrentPair = n;
     EXPECT_TRUE(cw::ParsePairSide("Q", n));
     EXPECT_TRUE(cw::ParsePairSide("A", n));
   }
@@ -178,7 +180,7 @@ TEST_F(DeckFiles, CloseWritesSettingsDayAndHistoryAsTheProfileFunctionsWould) {
   fixture("BASIC.CWS");
   fixture("BASIC.CWD");
   load("BASIC.CWS");
-  cw::CorrectToday[3] = 5;
+  cw::Deck().CorrectToday[3] = 5;
   std::string deckBefore = read("BASIC.CWS");
   cw::CloseDeckFiles();
   std::string got = read("BASIC.CWD");
@@ -188,7 +190,7 @@ TEST_F(DeckFiles, CloseWritesSettingsDayAndHistoryAsTheProfileFunctionsWould) {
   std::string ref = path("REF.CWD");
   for (const cw::SettingRow& row : cw::SettingsTable())
     if (row.file == cw::SettingFile::Deck)
-      platform::WriteProfileValue("CARDWISE", row.key, cw::WrittenValue(row).c_str(), ref.c_str());
+      platform::WriteProfileValue("CARDWISE", row.key, cw::WrittenValue(row, cw::Settings()).c_str(), ref.c_str());
   platform::WriteProfileValue("CARDWISE", "LastDayUsed", "20260315", ref.c_str());
   platform::WriteProfileValue(nullptr, nullptr, nullptr, ref.c_str());
   std::string expected = read("REF.CWD");
@@ -198,7 +200,7 @@ TEST_F(DeckFiles, CloseWritesSettingsDayAndHistoryAsTheProfileFunctionsWould) {
   ASSERT_EQ(l.size(), 1u + 59u + 1u + 4u);
   EXPECT_EQ(l[60], "LastDayUsed=20260315");
   EXPECT_EQ(l[63], "Q&A3=20260314 5  123 0 0011");
-  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", cw::ProgramIniPath), "0");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", cw::Deck().ProgramIniPath), "0");
   EXPECT_EQ(read("BASIC.CWS"), deckBefore);  // no editor use: the deck text is untouched
 }
 
@@ -219,8 +221,8 @@ TEST_F(DeckFiles, EditedDeckIsRewrittenWithoutCommentsAndWithTheEditedPair) {
   fixture("BASIC.CWD");
   load("BASIC.CWS");
   cw::CreateEditStore();
-  cw::EditStore[1] = "Q2=edited question$#$!A2=edited answer";
-  cw::EditIndex[2] = 1;
+  cw::Deck().EditStore[1] = "Q2=edited question$#$!A2=edited answer";
+  cw::Deck().EditIndex[2] = 1;
   cw::CloseDeckFiles();
   EXPECT_EQ(read("BASIC.CWS"),
             "[Cardwise]\r\nQ1=<NAM>Birds%What flies?\r\nA1=A bird\r\nQ2=edited question\r\nA2=edited answer\r\n"
@@ -260,24 +262,24 @@ TEST_F(DeckFiles, FailedCloseLeavesThePreviousFiles) {
 TEST_F(DeckFiles, QuestionWithoutAnswerLeavesNoEmptySlot) {
   fixture("MISSING_ANSWER.CWS");
   load("MISSING_ANSWER.CWS");
-  ASSERT_EQ(cw::PairCount, 4);
-  EXPECT_EQ(cw::PairTexts[0], "Q1=first question$#$!A2=second answer");
-  EXPECT_EQ(cw::PairTexts[1], "Q3=third question$#$!A3=third answer");
-  EXPECT_EQ(cw::PairTexts[2], "Q4=last question without answer$#$!");
-  EXPECT_EQ(cw::PairTexts[3], "Q4=$#$!A4=");
-  for (int32_t n = 1; n <= cw::PairCount; ++n) {
-    cw::CurrentPair = n;
+  ASSERT_EQ(cw::Deck().PairCount, 4);
+  EXPECT_EQ(cw::Deck().PairTexts[0], "Q1=first question$#$!A2=second answer");
+  EXPECT_EQ(cw::Deck().PairTexts[1], "Q3=third question$#$!A3=third answer");
+  EXPECT_EQ(cw::Deck().PairTexts[2], "Q4=last question without answer$#$!");
+  EXPECT_EQ(cw::Deck().PairTexts[3], "Q4=$#$!A4=");
+  for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) {
+    cw::Deck().CurrentPair = n;
     EXPECT_TRUE(cw::ParsePairSide("Q", n)) << n;
     EXPECT_TRUE(cw::ParsePairSide("A", n)) << n;
   }
   cw::ParsePairSide("A", 3);
-  EXPECT_EQ(cw::DisplayRecord.Text, "");
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, "");
 }
 
 TEST_F(DeckFiles, DataFileWithoutSettingsGetsThemFromMemory) {
   fixture("MISSING_ANSWER.CWS");
   load("MISSING_ANSWER.CWS");
-  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
   platform::ProfileText doc(read("MISSING_ANSWER.CWD"));
   for (const cw::SettingRow& row : cw::SettingsTable()) {
     if (row.file == cw::SettingFile::Deck) {
@@ -285,7 +287,7 @@ TEST_F(DeckFiles, DataFileWithoutSettingsGetsThemFromMemory) {
     }
   }
   EXPECT_EQ(doc.GetString("CARDWISE", "LastDayUsed", "", 20), "20260315");
-  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseLastOpenDIR", "", cw::ProgramIniPath), "1");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseLastOpenDIR", "", cw::Deck().ProgramIniPath), "1");
   // One default history line per pair, appended on the first load.
   std::string text = read("MISSING_ANSWER.CWD");
   for (int32_t n = 1; n <= 4; ++n)
@@ -294,7 +296,7 @@ TEST_F(DeckFiles, DataFileWithoutSettingsGetsThemFromMemory) {
 
 TEST_F(DeckFiles, OldFormatDeckMovesItsOptionLines) {
   fixture("OLDFORMAT.CWS");
-  cw::QLeft = 12;
+  cw::Settings().QLeft = 12;
   load("OLDFORMAT.CWS");
   ASSERT_EQ(titles(), std::vector<std::string>{"CWD File Creation"});
   EXPECT_EQ(platform::test::Boxes()[0].style, unsigned(platform::MB_OK_ | platform::MB_ICONASTERISK_));
@@ -313,30 +315,30 @@ TEST_F(DeckFiles, OldFormatDeckMovesItsOptionLines) {
       "HighRange=2",  "QLeft=999"};
   ASSERT_GE(l.size(), expected.size());
   EXPECT_EQ(std::vector<std::string>(l.begin(), l.begin() + long(expected.size())), expected);
-  EXPECT_EQ(cw::QLeft, 12);  // the first key of a name wins
-  EXPECT_EQ(cw::Center, 1);
-  EXPECT_EQ(cw::HighRange, 2);
-  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::Settings().QLeft, 12);  // the first key of a name wins
+  EXPECT_EQ(cw::Settings().Center, 1);
+  EXPECT_EQ(cw::Settings().HighRange, 2);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
 }
 
 TEST_F(DeckFiles, ReadOnlyDeckWritesNothing) {
   fixture("OLDFORMAT.CWS");
-  cw::ReadOnlyDeck = 1;
+  cw::Deck().ReadOnlyDeck = 1;
   load("OLDFORMAT.CWS");
   for (const std::string& t : titles()) EXPECT_NE(t, "CWD File Creation");
   EXPECT_FALSE(exists("OLDFORMAT.CWD"));
   EXPECT_FALSE(exists("OLDFORMAT.~WS"));
-  EXPECT_EQ(cw::PairCount, 2);
-  EXPECT_EQ(cw::PairLastDay[1], cw::Today);
+  EXPECT_EQ(cw::Deck().PairCount, 2);
+  EXPECT_EQ(cw::Deck().PairLastDay[1], cw::Deck().Today);
   cw::CloseDeckFiles();
   EXPECT_FALSE(exists("OLDFORMAT.CWD"));
-  EXPECT_FALSE(platform::FileExists(cw::ProgramIniPath));
+  EXPECT_FALSE(platform::FileExists(cw::Deck().ProgramIniPath));
 
   fixture("BASIC.CWS");
   fixture("BASIC.CWD");
   std::string data = read("BASIC.CWD");
   load("BASIC.CWS");
-  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
   EXPECT_EQ(read("BASIC.CWD"), data);
   EXPECT_FALSE(exists("BASIC.~WD"));
 }
@@ -361,11 +363,11 @@ TEST_F(DeckFiles, HistoryLinesPairByOrderFromTheFirstOne) {
         "Q&A2=20260302 2    2 0 0002\r\nmore=20260303 3    3 0 0003\r\nQ&A4=20260304 4    4 0 0003\r\n"
         "Q&A5=20260305 5    5 0 0003\r\n");
   load("BASIC.CWS");
-  EXPECT_EQ(cw::PairLastDay[1], 20260301);
-  EXPECT_EQ(cw::PairLastDay[2], 20260302);
-  EXPECT_EQ(cw::PairLastDay[3], 20260303);  // any line after the first history line is the next one
-  EXPECT_EQ(cw::CorrectToday[3], 3);
-  EXPECT_EQ(cw::PairLastDay[4], 20260304);
+  EXPECT_EQ(cw::Deck().PairLastDay[1], 20260301);
+  EXPECT_EQ(cw::Deck().PairLastDay[2], 20260302);
+  EXPECT_EQ(cw::Deck().PairLastDay[3], 20260303);  // any line after the first history line is the next one
+  EXPECT_EQ(cw::Deck().CorrectToday[3], 3);
+  EXPECT_EQ(cw::Deck().PairLastDay[4], 20260304);
   cw::CloseDeckFiles();  // the extra line disappears
   std::string text = read("BASIC.CWD");
   EXPECT_EQ(text.find("Q&A5="), std::string::npos);
@@ -379,14 +381,14 @@ TEST_F(DeckFiles, BlankLineAmongTheHistoryLinesReadsAsTheDefaultAndAppendsNothin
       "\r\nQ&A3=20260303 3    3 0 0003\r\nQ&A4=20260304 4    4 0 0003\r\n";
   write("BASIC.CWD", data);
   load("BASIC.CWS");
-  ASSERT_EQ(cw::LoadStatus, 1);
-  EXPECT_EQ(cw::PairLastDay[1], 20260301);
+  ASSERT_EQ(cw::Deck().LoadStatus, 1);
+  EXPECT_EQ(cw::Deck().PairLastDay[1], 20260301);
   // The blank line is pair 2's: the default history, today and nothing counted.
-  EXPECT_EQ(cw::PairLastDay[2], 20260315);
-  EXPECT_EQ(cw::CorrectSinceCleared[2], 0);
-  EXPECT_EQ(cw::ListState[2], 0);
-  EXPECT_EQ(cw::PairLastDay[3], 20260303);
-  EXPECT_EQ(cw::PairLastDay[4], 20260304);
+  EXPECT_EQ(cw::Deck().PairLastDay[2], 20260315);
+  EXPECT_EQ(cw::Deck().CorrectSinceCleared[2], 0);
+  EXPECT_EQ(cw::Deck().ListState[2], 0);
+  EXPECT_EQ(cw::Deck().PairLastDay[3], 20260303);
+  EXPECT_EQ(cw::Deck().PairLastDay[4], 20260304);
   EXPECT_EQ(read("BASIC.CWD"), data) << "nothing is appended at the load";
   // The close writes one proper line per pair.
   cw::CloseDeckFiles();
@@ -399,10 +401,10 @@ TEST_F(DeckFiles, BlankLineAmongTheHistoryLinesReadsAsTheDefaultAndAppendsNothin
 TEST_F(DeckFiles, EmptyDeckHasStorageAndStatusThree) {
   write("EMPTY.CWS", "[Cardwise]\r\n; nothing\r\n\r\n");
   load("EMPTY.CWS");
-  EXPECT_EQ(cw::PairCount, 0);
-  EXPECT_EQ(cw::LoadStatus, 3);
-  EXPECT_EQ(cw::PairTexts.size(), 11u);
-  EXPECT_EQ(cw::AskedMarks.size(), 11u);
+  EXPECT_EQ(cw::Deck().PairCount, 0);
+  EXPECT_EQ(cw::Deck().LoadStatus, 3);
+  EXPECT_EQ(cw::Deck().PairTexts.size(), 11u);
+  EXPECT_EQ(cw::Deck().AskedMarks.size(), 11u);
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_FALSE(exists("EMPTY.~WS"));
 }
@@ -414,22 +416,23 @@ TEST_F(DeckFiles, PairLimitAndLineLength) {
   write("BIG.CWD", "[CARDWISE]\r\nNoPriority=1\r\nHighRange=5000\r\n");
   load("BIG.CWS");
   EXPECT_TRUE(platform::test::Boxes().empty());
-  EXPECT_EQ(cw::PairCount, 5000);
+  EXPECT_EQ(cw::Deck().PairCount, 5000);
   cw::FreeDeck();
   write("BIG.CWS", deck + "Q5001=q\r\nA5001=a\r\nQ5002=q\r\n");
   load("BIG.CWS");
   ASSERT_EQ(titles(), std::vector<std::string>{"Oversize .CWS File"});
-  EXPECT_EQ(platform::test::Boxes()[0].text.substr(0, 62), "For Performance Considerations, Cardwise Limits The Deck Size ");
-  EXPECT_EQ(cw::PairCount, 5000);
-  EXPECT_EQ(cw::PairTexts[4999], "Q5000=q$#$!A5000=a");
+  EXPECT_EQ(platform::test::Boxes()[0].text.substr(0, 62),
+            "For Performance Considerations, Cardwise Limits The Deck Size ");
+  EXPECT_EQ(cw::Deck().PairCount, 5000);
+  EXPECT_EQ(cw::Deck().PairTexts[4999], "Q5000=q$#$!A5000=a");
 
   cw::FreeDeck();
   platform::test::ClearBoxes();
   std::string q1000 = "Q1=" + std::string(997, 'x'), q1001 = "Q2=" + std::string(998, 'y');
   write("LONG.CWS", q1000 + "\r\nA1=a\r\n" + q1001 + "\r\nA2=b\r\n");
   load("LONG.CWS");
-  EXPECT_EQ(cw::PairTexts[0], q1000 + "$#$!A1=a");
-  EXPECT_EQ(cw::PairTexts[1], q1001.substr(0, 1000) + "$#$!A2=b");
+  EXPECT_EQ(cw::Deck().PairTexts[0], q1000 + "$#$!A1=a");
+  EXPECT_EQ(cw::Deck().PairTexts[1], q1001.substr(0, 1000) + "$#$!A2=b");
 }
 
 TEST_F(DeckFiles, LastDayUsedIsReadAndKeptInRange) {
@@ -443,8 +446,8 @@ TEST_F(DeckFiles, LastDayUsedIsReadAndKeptInRange) {
     if (c.value) text += std::string("LastDayUsed=") + c.value + "\r\n";
     write("BASIC.CWD", text + "Q&A1=20260310 1    1 1 1001\r\n");
     load("BASIC.CWS");
-    EXPECT_EQ(cw::LastDayUsed, c.day) << (c.value ? c.value : "missing");
-    EXPECT_EQ(cw::CorrectToday[1], c.day < cw::Today ? 0 : 1);
+    EXPECT_EQ(cw::Deck().LastDayUsed, c.day) << (c.value ? c.value : "missing");
+    EXPECT_EQ(cw::Deck().CorrectToday[1], c.day < cw::Deck().Today ? 0 : 1);
     platform::ProfileText doc(read("BASIC.CWD"));
     EXPECT_EQ(doc.GetString("CARDWISE", "LastDayUsed", "", 20), c.rewritten ? "20260315" : c.value);
     cw::FreeDeck();

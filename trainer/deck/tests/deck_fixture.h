@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -18,14 +18,13 @@ class DeckTest : public testing::Test {
     dir_ = platform::FullPath(std::string("deck_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     wipe();
     ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
-    cw::ResetDeckState();
-    cw::ResetSettingsToInitial();
-    cw::Today = 20260315;
-    cw::ProgramIniPath = path("CARDWISE.INI");
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
     platform::test::ClearBoxes();
   }
   void TearDown() override {
-    cw::ResetDeckState();
+    cw::State() = cw::TrainerState();
     wipe();
   }
 
@@ -47,7 +46,7 @@ class DeckTest : public testing::Test {
   }
   // Names the deck and its companions the way the opening road does.
   void name(const std::string& deck) {
-    cw::DeckFileName = path(deck);
+    cw::Deck().DeckFileName = path(deck);
     cw::SetCompanionNames();
   }
   void load(const std::string& deck) {

@@ -1,6 +1,7 @@
 #include <string>
 
 #include "deck/file_lookup.h"
+#include "deck/trainer_state.h"
 #include "deck_fixture.h"
 
 namespace {
@@ -14,10 +15,10 @@ class FileLookup : public DeckTest {
     ASSERT_TRUE(platform::MakeDirectory(path("pics")));
     ASSERT_TRUE(platform::MakeDirectory(path("sounds")));
     ASSERT_TRUE(platform::ChangeDirectory(path("deck")));
-    cw::GraphicsDIR = path("pics") + "\\";
-    cw::SoundDIR = path("sounds") + "\\";
-    cw::UseGraphicsDIR = 0;
-    cw::UseSoundDIR = 0;
+    cw::Settings().GraphicsDIR = path("pics") + "\\";
+    cw::Settings().SoundDIR = path("sounds") + "\\";
+    cw::Settings().UseGraphicsDIR = 0;
+    cw::Settings().UseSoundDIR = 0;
   }
   void TearDown() override {
     platform::ChangeDirectory(cwd_);
@@ -53,8 +54,8 @@ TEST_F(FileLookup, PlacesTypesAndMessages) {
   };
   for (const Case& c : cases) {
     platform::test::ClearBoxes();
-    cw::DisplayRecord.Clear();
-    (std::string(c.kind) == "BMP" ? cw::DisplayRecord.BitmapFile : cw::DisplayRecord.MediaFile) = c.name;
+    cw::Side().DisplayRecord.Clear();
+    (std::string(c.kind) == "BMP" ? cw::Side().DisplayRecord.BitmapFile : cw::Side().DisplayRecord.MediaFile) = c.name;
     EXPECT_EQ(cw::ValidateFile(c.kind), c.ok) << c.name;
     if (*c.box) {
       ASSERT_EQ(titles(), std::vector<std::string>{c.box}) << c.name;
@@ -65,13 +66,13 @@ TEST_F(FileLookup, PlacesTypesAndMessages) {
   }
 
   platform::test::ClearBoxes();
-  cw::DisplayRecord.MediaFile = "gone.mid";
+  cw::Side().DisplayRecord.MediaFile = "gone.mid";
   cw::ValidateFile("MM");
   EXPECT_EQ(platform::test::Boxes()[0].text,
             "Cardwise Cannot Locate The Multi-Media File gone.mid Referenced By The Currently-Displayed Question Or "
             "Answer Please Check Its Path In The Editor's Associated Files Page.");
   platform::test::ClearBoxes();
-  cw::DisplayRecord.BitmapFile = "photo.gif";
+  cw::Side().DisplayRecord.BitmapFile = "photo.gif";
   cw::ValidateFile("BMP");
   EXPECT_EQ(platform::test::Boxes()[0].text,
             "The Graphics File photo.gif Referenced By The Currently-Displayed Question Or Answer Is Not Of The Type "
@@ -80,9 +81,9 @@ TEST_F(FileLookup, PlacesTypesAndMessages) {
 
 TEST_F(FileLookup, EditorKindsAndTheProgramFolder) {
   write("sounds\\a.mid", "MThd");
-  cw::EQAVI = "a.mid";
-  cw::EAAVI = "b.mid";
-  cw::EQBMP = "gone.bmp";
+  cw::Deck().EQAVI = "a.mid";
+  cw::Deck().EAAVI = "b.mid";
+  cw::Deck().EQBMP = "gone.bmp";
   EXPECT_TRUE(cw::ValidateFile("MMEQ"));
   EXPECT_FALSE(cw::ValidateFile("MMEA"));
   EXPECT_FALSE(cw::ValidateFile("BMPEQ"));
@@ -91,7 +92,7 @@ TEST_F(FileLookup, EditorKindsAndTheProgramFolder) {
   // A file beside the program is found by its bare name.
   std::string beside = platform::IncludeTrailingBackslash(platform::ProgramDirectory()) + "kv_lookup_probe.bmp";
   ASSERT_TRUE(platform::WriteFileAtomic(beside, "BM"));
-  cw::EABMP = "kv_lookup_probe.bmp";
+  cw::Deck().EABMP = "kv_lookup_probe.bmp";
   EXPECT_TRUE(cw::ValidateFile("BMPEA"));
   platform::RemoveFile(beside);
 }

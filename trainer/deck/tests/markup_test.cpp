@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "deck/deck_state.h"
 #include "deck/markup.h"
+#include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -11,12 +11,12 @@ namespace {
 
 // Puts one pair text into slot n and makes n the current pair.
 void storePair(int32_t n, const std::string& text) {
-  cw::ResetDeckState();
-  cw::PairCount = n;
-  cw::PairCapacity = n + cw::kSpareSlots;
-  cw::PairTexts.assign(size_t(cw::PairCapacity), "");
-  cw::PairTexts[size_t(n) - 1] = text;
-  cw::CurrentPair = n;
+  cw::Deck() = cw::DeckState();
+  cw::Deck().PairCount = n;
+  cw::Deck().PairCapacity = n + cw::kSpareSlots;
+  cw::Deck().PairTexts.assign(size_t(cw::Deck().PairCapacity), "");
+  cw::Deck().PairTexts[size_t(n) - 1] = text;
+  cw::Deck().CurrentPair = n;
   platform::test::ClearBoxes();
 }
 
@@ -69,9 +69,9 @@ TEST(ParsePairSide, TableOfSides) {
       ok = cw::ParsePairSide("A", c.pair);
     }
     EXPECT_EQ(ok, c.ok) << c.name;
-    EXPECT_EQ(cw::DisplayRecord.Text, c.text) << c.name;
-    EXPECT_EQ(cw::NoText, c.noText) << c.name;
-    EXPECT_EQ(cw::NoPicture, c.noPicture) << c.name;
+    EXPECT_EQ(cw::Side().DisplayRecord.Text, c.text) << c.name;
+    EXPECT_EQ(cw::Side().NoText, c.noText) << c.name;
+    EXPECT_EQ(cw::Side().NoPicture, c.noPicture) << c.name;
     auto& boxes = platform::test::Boxes();
     if (*c.box) {
       ASSERT_EQ(boxes.size(), 1u) << c.name;
@@ -86,37 +86,70 @@ TEST(ParsePairSide, TableOfSides) {
 TEST(ParsePairSide, FieldsOfTheRecord) {
   storePair(1, "Q1=<NAM>Birds<MC1>3<MC2>4<MC3>5<HC1>hint<FIB>x<BMP>b.bmp<WAV>s.wav%Which?$#$!A1=<NAM>Other<FIB>2%Four");
   ASSERT_TRUE(cw::ParsePairSide("Q", 1));
-  EXPECT_EQ(cw::DisplayRecord.Category, "Birds");
-  EXPECT_EQ(cw::ChoiceCount, 3);
-  EXPECT_EQ(cw::FillInQuestion, 1);
-  EXPECT_EQ(cw::DisplayRecord.ChoiceOrAnswer[2], "5");
-  EXPECT_EQ(cw::DisplayRecord.HintOrComment[0], "hint");
-  EXPECT_EQ(cw::DisplayRecord.BitmapFile, "b.bmp");
-  EXPECT_EQ(cw::DisplayRecord.MediaFile, "s.wav");
-  EXPECT_EQ(cw::DisplayRecord.Text, "Which?");
+  EXPECT_EQ(cw::Side().DisplayRecord.Category, "Birds");
+  EXPECT_EQ(cw::Side().ChoiceCount, 3);
+  EXPECT_EQ(cw::Side().FillInQuestion, 1);
+  EXPECT_EQ(cw::Side().DisplayRecord.ChoiceOrAnswer[2], "5");
+  EXPECT_EQ(cw::Side().DisplayRecord.HintOrComment[0], "hint");
+  EXPECT_EQ(cw::Side().DisplayRecord.BitmapFile, "b.bmp");
+  EXPECT_EQ(cw::Side().DisplayRecord.MediaFile, "s.wav");
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, "Which?");
 
   // The answer side keeps the category and the question's flags, and clears the rest.
   ASSERT_TRUE(cw::ParsePairSide("A", 1));
-  EXPECT_EQ(cw::DisplayRecord.Category, "Other");
-  EXPECT_EQ(cw::DisplayRecord.AnswerKey, "2");
-  EXPECT_EQ(cw::DisplayRecord.BitmapFile, "");
-  EXPECT_EQ(cw::DisplayRecord.ChoiceOrAnswer[0], "");
-  EXPECT_EQ(cw::FillInQuestion, 1);
-  EXPECT_EQ(cw::ChoiceCount, 3);
+  EXPECT_EQ(cw::Side().DisplayRecord.Category, "Other");
+  EXPECT_EQ(cw::Side().DisplayRecord.AnswerKey, "2");
+  EXPECT_EQ(cw::Side().DisplayRecord.BitmapFile, "");
+  EXPECT_EQ(cw::Side().DisplayRecord.ChoiceOrAnswer[0], "");
+  EXPECT_EQ(cw::Side().FillInQuestion, 1);
+  EXPECT_EQ(cw::Side().ChoiceCount, 3);
 
   // "N"/"n" gives "N"; a longer content takes its third character on.
   storePair(1, "Q1=<MC1>a%q$#$!A1=<FIB>None of them");
   ASSERT_TRUE(cw::ParsePairSide("Q", 1));
   ASSERT_TRUE(cw::ParsePairSide("A", 1));
-  EXPECT_EQ(cw::DisplayRecord.AnswerKey, "ne of them");
+  EXPECT_EQ(cw::Side().DisplayRecord.AnswerKey, "ne of them");
+}
+
+// ParseSide hands back its result and leaves the side the windows read alone; an answer side goes
+// on from the question parse it is given.
+TEST(ParseSide, ResultGoesOnFromTheGivenQuestion) {
+  storePair(1, "Q1=<NAM>Birds<MC1>3<MC2>4<FIB>x%Which?$#$!A1=<FIB>2%Four");
+  cw::Side() = cw::ParsedSide();
+  cw::Side().DisplayRecord.Text = "on screen";
+  const cw::ParsedSide question = cw::ParseSide("Q", 1, cw::Side());
+  EXPECT_TRUE(question.Valid);
+  EXPECT_EQ(question.DisplayRecord.Text, "Which?");
+  EXPECT_EQ(question.ChoiceCount, 2);
+  EXPECT_EQ(question.FillInQuestion, 1);
+  const cw::ParsedSide answer = cw::ParseSide("A", 1, question);
+  EXPECT_TRUE(answer.Valid);
+  EXPECT_EQ(answer.DisplayRecord.Category, "Birds");
+  EXPECT_EQ(answer.DisplayRecord.AnswerKey, "2");
+  EXPECT_EQ(answer.DisplayRecord.Text, "Four");
+  EXPECT_EQ(answer.ChoiceCount, 2);
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, "on screen");
+  EXPECT_TRUE(platform::test::Boxes().empty());
+
+  // After a question without choices the same answer names a choice that is not there.
+  const cw::ParsedSide alone = cw::ParseSide("A", 1, cw::ParsedSide());
+  EXPECT_FALSE(alone.Valid);
+  ASSERT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].caption, "Invalid Multiple Choice Answer Number");
+
+  // ParsePairSide leaves its result where the windows read it, also when the parse fails.
+  EXPECT_FALSE(cw::ParsePairSide("A", 1));
+  EXPECT_FALSE(cw::Side().Valid);
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, "Four");
 }
 
 TEST(ParsePairSide, MessagesNameTheCurrentPair) {
   storePair(7, "Q7=<HC1>a<HC2>b<HC3>c<HC1>d%x$#$!A7=y");
   EXPECT_FALSE(cw::ParsePairSide("Q", 7));
   ASSERT_EQ(platform::test::Boxes().size(), 1u);
-  EXPECT_EQ(platform::test::Boxes()[0].text,
-            "Cardwise Has Found More Than Three Hints In Question     7.  Please Limit The Hints Or Comments To Three. ");
+  EXPECT_EQ(
+      platform::test::Boxes()[0].text,
+      "Cardwise Has Found More Than Three Hints In Question     7.  Please Limit The Hints Or Comments To Three. ");
 
   storePair(12, "Q12=<MC1>x%q$#$!A12=<FIB>3");
   ASSERT_TRUE(cw::ParsePairSide("Q", 12));
@@ -147,7 +180,7 @@ TEST(ParsePairSide, SideTextByPosition) {
   // The answer prefix length depends on the pair's position, not on its label.
   storePair(12, "Q12=q$#$!A012=answer");
   ASSERT_TRUE(cw::ParsePairSide("A", 12));
-  EXPECT_EQ(cw::DisplayRecord.Text, "=answer");
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, "=answer");
   EXPECT_EQ(cw::AnswerPrefixLength(9), 3u);
   EXPECT_EQ(cw::AnswerPrefixLength(10), 4u);
   EXPECT_EQ(cw::AnswerPrefixLength(999), 5u);
@@ -157,20 +190,20 @@ TEST(ParsePairSide, SideTextByPosition) {
   // A side from the edit storage longer than 1000 characters is parsed from its first 1000.
   storePair(1, "Q1=x$#$!A1=y");
   cw::CreateEditStore();
-  cw::EditStore[1] = "Q1=" + std::string(1500, 'k') + "$#$!A1=y";
-  cw::EditIndex[1] = 1;
+  cw::Deck().EditStore[1] = "Q1=" + std::string(1500, 'k') + "$#$!A1=y";
+  cw::Deck().EditIndex[1] = 1;
   ASSERT_TRUE(cw::ParsePairSide("Q", 1));
-  EXPECT_EQ(cw::DisplayRecord.Text, std::string(1000, 'k'));
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, std::string(1000, 'k'));
 
   // A question line without "=": what follows its label.
   storePair(1, "Q1 no equals$#$!A1=y");
   ASSERT_TRUE(cw::ParsePairSide("Q", 1));
-  EXPECT_EQ(cw::DisplayRecord.Text, " no equals");
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, " no equals");
 
   // A pair number outside the storage parses as empty sides.
   storePair(1, "Q1=x$#$!A1=y");
   EXPECT_TRUE(cw::ParsePairSide("Q", 40));
-  EXPECT_EQ(cw::DisplayRecord.Text, "");
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, "");
 }
 
 TEST(ExpandCarets, RunsOfCarets) {
@@ -183,7 +216,7 @@ TEST(ExpandCarets, RunsOfCarets) {
   };
   for (const Case& c : cases) EXPECT_EQ(cw::ExpandedCarets(c.in), c.out) << c.in;
   cw::ExpandCarets(std::string(999, 'x') + "^");
-  EXPECT_EQ(cw::DisplayRecord.Text, std::string(999, 'x') + "\r");
+  EXPECT_EQ(cw::Side().DisplayRecord.Text, std::string(999, 'x') + "\r");
   EXPECT_EQ(cw::ExpandedCarets(std::string(3000, '^')).size(), 1000u);
 }
 

@@ -1,4 +1,6 @@
 #include <string>
+#include <type_traits>
+#include <variant>
 #include <vector>
 
 #include "deck_fixture.h"
@@ -10,11 +12,11 @@ class Settings : public DeckTest {
  protected:
   // A deck of n enabled pairs whose data file is X.CWD in the scratch folder.
   void deck(int32_t n, const std::string& dataName = "X.CWD") {
-    cw::PairCount = n;
-    cw::PairCapacity = n + cw::kSpareSlots;
-    cw::ListState.assign(size_t(cw::PairCapacity), 0);
-    cw::AskedMarks.assign(size_t(cw::PairCapacity), 1);
-    cw::DataFileName = path(dataName);
+    cw::Deck().PairCount = n;
+    cw::Deck().PairCapacity = n + cw::kSpareSlots;
+    cw::Deck().ListState.assign(size_t(cw::Deck().PairCapacity), 0);
+    cw::Deck().AskedMarks.assign(size_t(cw::Deck().PairCapacity), 1);
+    cw::Deck().DataFileName = path(dataName);
   }
   std::string key(const std::string& k) {
     return platform::ProfileText(read("X.CWD")).GetString("CARDWISE", k, "<none>", 300);
@@ -23,9 +25,9 @@ class Settings : public DeckTest {
 
 TEST_F(Settings, WriteSetUpWritesEveryKeyInOrder) {
   deck(4);
-  cw::DeckName = "Words";
-  cw::QFontStyle = cw::fsBold | cw::fsStrikeOut;
-  cw::StartDIR = std::string(300, 's');
+  cw::Settings().DeckName = "Words";
+  cw::Settings().QFontStyle = cw::fsBold | cw::fsStrikeOut;
+  cw::Settings().StartDIR = std::string(300, 's');
   cw::WriteSetUp();
   std::vector<std::string> l = lines(read("X.CWD"));
   ASSERT_EQ(l.size(), 60u);
@@ -39,10 +41,10 @@ TEST_F(Settings, WriteSetUpWritesEveryKeyInOrder) {
   EXPECT_EQ(key("DeckName"), "Words");
   EXPECT_EQ(key("QFontStyle"), "[fsBold][fsStrikeOut]");
   EXPECT_EQ(key("MWCurBkGndColor"), "8454143");
-  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[44]), "   8454143");
-  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[28]), "  30");
+  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[44], cw::Settings()), "   8454143");
+  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[28], cw::Settings()), "  30");
   EXPECT_EQ(key("AutoResetPage"), "1");
-  std::string ini = cw::ProgramIniPath;
+  std::string ini = cw::Deck().ProgramIniPath;
   EXPECT_EQ(platform::ProfileString("CARDWISE", "StartDIR", "", ini, 400), std::string(255, 's'));
   EXPECT_EQ(platform::ProfileString("CARDWISE", "UseLastOpenDIR", "", ini), "1");
   EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", ini), "0");
@@ -50,21 +52,21 @@ TEST_F(Settings, WriteSetUpWritesEveryKeyInOrder) {
 
 TEST_F(Settings, WriteSetUpClampsTheGeometryAndSkipsReadOnlyDecks) {
   deck(4);
-  cw::QLeft = -20;
-  cw::ATop = -1;
-  cw::QWidth = 3000;
-  cw::AHeight = 5000;
+  cw::Settings().QLeft = -20;
+  cw::Settings().ATop = -1;
+  cw::Settings().QWidth = 3000;
+  cw::Settings().AHeight = 5000;
   cw::WriteSetUp();
   int cx = platform::SystemMetric(platform::SM_CXFULLSCREEN_), cy = platform::SystemMetric(platform::SM_CYFULLSCREEN_);
-  EXPECT_EQ(cw::QLeft, 0);
-  EXPECT_EQ(cw::ATop, 0);
-  EXPECT_EQ(cw::QWidth, cx);
-  EXPECT_EQ(cw::AHeight, cy);
+  EXPECT_EQ(cw::Settings().QLeft, 0);
+  EXPECT_EQ(cw::Settings().ATop, 0);
+  EXPECT_EQ(cw::Settings().QWidth, cx);
+  EXPECT_EQ(cw::Settings().AHeight, cy);
   EXPECT_EQ(key("QLeft"), "0");
   EXPECT_EQ(key("QWidth"), std::to_string(cx));
 
   deck(4, "RO.CWD");
-  cw::ReadOnlyDeck = 1;
+  cw::Deck().ReadOnlyDeck = 1;
   cw::WriteSetUp();
   EXPECT_FALSE(exists("RO.CWD"));
 }
@@ -72,21 +74,21 @@ TEST_F(Settings, WriteSetUpClampsTheGeometryAndSkipsReadOnlyDecks) {
 TEST_F(Settings, MissingSettingsAreWrittenFromMemoryAndReadBack) {
   deck(4);
   write("X.CWD", "[CARDWISE]\r\nHighRange=2\r\nQ&A1=20260301 0    0 0 0000\r\n");
-  cw::HighRange = 4;
-  cw::QFontName = "Courier";
-  cw::CurrentPair = 3;
+  cw::Settings().HighRange = 4;
+  cw::Settings().QFontName = "Courier";
+  cw::Deck().CurrentPair = 3;
   cw::ReadSetUp();
-  EXPECT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_EQ(key("NoPriority"), "1");
   EXPECT_EQ(key("HighRange"), "4");  // the settings in memory win
-  EXPECT_EQ(cw::HighRange, 4);
-  EXPECT_EQ(cw::QFontName, "Courier");
-  EXPECT_EQ(cw::CurrentPair, 0);
-  EXPECT_EQ(cw::AskedMarks[4], 0);
-  EXPECT_EQ(cw::AskedMarks[5], 1);
+  EXPECT_EQ(cw::Settings().HighRange, 4);
+  EXPECT_EQ(cw::Settings().QFontName, "Courier");
+  EXPECT_EQ(cw::Deck().CurrentPair, 0);
+  EXPECT_EQ(cw::Deck().AskedMarks[4], 0);
+  EXPECT_EQ(cw::Deck().AskedMarks[5], 1);
   EXPECT_EQ(key("Q&A1"), "20260301 0    0 0 0000");
-  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", cw::ProgramIniPath), "0");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", cw::Deck().ProgramIniPath), "0");
 
   // "NoPriority=2" counts as missing too.
   write("X.CWD", "[CARDWISE]\r\nNoPriority=2\r\nHighRange=2\r\n");
@@ -98,20 +100,20 @@ TEST_F(Settings, MissingSettingsAreWrittenFromMemoryAndReadBack) {
 TEST_F(Settings, MissingSettingsOnAReadOnlyDeckChangeNothing) {
   deck(2);
   write("X.CWD", "[CARDWISE]\r\nHighRange=2\r\n");
-  cw::ReadOnlyDeck = 1;
-  cw::HighRange = 2;
+  cw::Deck().ReadOnlyDeck = 1;
+  cw::Settings().HighRange = 2;
   cw::ReadSetUp();
   EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nHighRange=2\r\n");
-  EXPECT_FALSE(platform::FileExists(cw::ProgramIniPath));
-  EXPECT_EQ(cw::LoadStatus, 1);
-  EXPECT_EQ(cw::HighRange, 2);
+  EXPECT_FALSE(platform::FileExists(cw::Deck().ProgramIniPath));
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
+  EXPECT_EQ(cw::Settings().HighRange, 2);
 }
 
 TEST_F(Settings, TheReadAgainRunsTheCheckTwice) {
   deck(2);
   write("X.CWD", "[CARDWISE]\r\n");
   cw::ReadSetUp();  // built-in HighRange 3 on a deck of 2 pairs
-  EXPECT_EQ(cw::LoadStatus, 0);
+  EXPECT_EQ(cw::Deck().LoadStatus, 0);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Data Error", "Data Error"}));
 }
 
@@ -123,23 +125,23 @@ TEST_F(Settings, ReadsTextsColoursStylesAndFonts) {
         "AFontSize=30\r\nAFontStyle=fsBold\r\nAFontColor=123\r\nMWCurBkGndColor= 77x\r\nQCurBkGndColor=none\r\n"
         "Center=65537\r\nLastDayUsed=20260315\r\n");
   cw::ReadSetUp();
-  ASSERT_EQ(cw::LoadStatus, 1);
-  EXPECT_EQ(cw::DeckName, "ABCDEFGHIJKLM");
-  EXPECT_EQ(cw::QLeft, 15);
-  EXPECT_EQ(cw::QFontName, "Courier");
-  EXPECT_EQ(cw::QFontSize, 20);
-  EXPECT_EQ(cw::QFontStyle, cw::fsItalic | cw::fsUnderline);
-  EXPECT_EQ(cw::QFontColor, 255);
-  EXPECT_EQ(cw::AFontName, "Arial");  // no AFontName: Arial 12 bold 0 whatever the other keys say
-  EXPECT_EQ(cw::AFontSize, 12);
-  EXPECT_EQ(cw::AFontStyle, cw::fsBold);
-  EXPECT_EQ(cw::AFontColor, 0);
-  EXPECT_EQ(cw::MWCurBkGndColor, 77);
-  EXPECT_EQ(cw::QCurBkGndColor, 0);
-  EXPECT_EQ(cw::ACurBkGndColor, 1);
-  EXPECT_EQ(cw::Center, 1);  // the low 16 bits
-  EXPECT_EQ(cw::RangeName, "1");
-  EXPECT_EQ(cw::GraphicsDIR, "1");
+  ASSERT_EQ(cw::Deck().LoadStatus, 1);
+  EXPECT_EQ(cw::Settings().DeckName, "ABCDEFGHIJKLM");
+  EXPECT_EQ(cw::Settings().QLeft, 15);
+  EXPECT_EQ(cw::Settings().QFontName, "Courier");
+  EXPECT_EQ(cw::Settings().QFontSize, 20);
+  EXPECT_EQ(cw::Settings().QFontStyle, cw::fsItalic | cw::fsUnderline);
+  EXPECT_EQ(cw::Settings().QFontColor, 255);
+  EXPECT_EQ(cw::Settings().AFontName, "Arial");  // no AFontName: Arial 12 bold 0 whatever the other keys say
+  EXPECT_EQ(cw::Settings().AFontSize, 12);
+  EXPECT_EQ(cw::Settings().AFontStyle, cw::fsBold);
+  EXPECT_EQ(cw::Settings().AFontColor, 0);
+  EXPECT_EQ(cw::Settings().MWCurBkGndColor, 77);
+  EXPECT_EQ(cw::Settings().QCurBkGndColor, 0);
+  EXPECT_EQ(cw::Settings().ACurBkGndColor, 1);
+  EXPECT_EQ(cw::Settings().Center, 1);  // the low 16 bits
+  EXPECT_EQ(cw::Settings().RangeName, "1");
+  EXPECT_EQ(cw::Settings().GraphicsDIR, "1");
 }
 
 TEST_F(Settings, TextConversions) {
@@ -175,31 +177,31 @@ TEST_F(Settings, SampleDeckNameAndNotepadReload) {
     deck(4, name);
     write(name, "[CARDWISE]\r\nNoPriority=1\r\nHighRange=4\r\nDeckName=\r\nLastDayUsed=20260315\r\n");
     cw::ReadSetUp();
-    EXPECT_EQ(cw::DeckName, std::string(name) == "CRDWSE40.CWD" ? "Demo Deck" : "") << name;
+    EXPECT_EQ(cw::Settings().DeckName, std::string(name) == "CRDWSE40.CWD" ? "Demo Deck" : "") << name;
   }
-  cw::CurrentPair = 3;
-  cw::NotepadReload = 1;
-  cw::AskedMarks[2] = 1;
+  cw::Deck().CurrentPair = 3;
+  cw::Deck().NotepadReload = 1;
+  cw::Deck().AskedMarks[2] = 1;
   cw::ReadSetUp();
-  EXPECT_EQ(cw::CurrentPair, 3);
-  EXPECT_EQ(cw::AskedMarks[2], 1);
-  cw::NotepadReload = 0;
+  EXPECT_EQ(cw::Deck().CurrentPair, 3);
+  EXPECT_EQ(cw::Deck().AskedMarks[2], 1);
+  cw::Deck().NotepadReload = 0;
   cw::ReadSetUp();
-  EXPECT_EQ(cw::CurrentPair, 0);
-  EXPECT_EQ(cw::AskedMarks[2], 0);
+  EXPECT_EQ(cw::Deck().CurrentPair, 0);
+  EXPECT_EQ(cw::Deck().AskedMarks[2], 0);
 }
 
 TEST_F(Settings, FailedCheckLeavesTheTextSettingsAlone) {
   deck(4);
   write("X.CWD", "[CARDWISE]\r\nNoPriority=1\r\nHighRange=9\r\nQFontName=Courier\r\nMWCurBkGndColor=5\r\n");
-  cw::CurrentPair = 2;
+  cw::Deck().CurrentPair = 2;
   cw::ReadSetUp();
-  EXPECT_EQ(cw::LoadStatus, 0);
-  EXPECT_EQ(cw::HighRange, 9);
-  EXPECT_EQ(cw::QFontName, "Arial");
-  EXPECT_EQ(cw::MWCurBkGndColor, 8454143);
-  EXPECT_EQ(cw::MainWindowColor, 8454143);
-  EXPECT_EQ(cw::CurrentPair, 2);
+  EXPECT_EQ(cw::Deck().LoadStatus, 0);
+  EXPECT_EQ(cw::Settings().HighRange, 9);
+  EXPECT_EQ(cw::Settings().QFontName, "Arial");
+  EXPECT_EQ(cw::Settings().MWCurBkGndColor, 8454143);
+  EXPECT_EQ(cw::Deck().MainWindowColor, 8454143);
+  EXPECT_EQ(cw::Deck().CurrentPair, 2);
 }
 
 // ---- CheckSetUp. ----
@@ -216,46 +218,115 @@ const char kHigh[] = "Error In High Range Value - High Range Must Be <=  Highest
 const char kRange[] = "Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter";
 
 const Rule kRules[] = {
-    {"no pairs", 0, [] { cw::NumSeconds = 0; cw::LastQuestionAsked = 9; }, 3, {}},
+    {"no pairs",
+     0,
+     [] {
+       cw::Settings().NumSeconds = 0;
+       cw::Settings().LastQuestionAsked = 9;
+     },
+     3,
+     {}},
     {"defaults on four pairs", 4, [] {}, 1, {}},
     {"two pairs with the built-in high range", 2, [] {}, 0, {kHigh}},
-    {"both range messages", 4, [] { cw::LowRange = 10; cw::HighRange = 5; }, 0, {kRange, kHigh}},
-    {"one pair, range 1 to 1", 1, [] { cw::HighRange = 1; }, 1, {}},
+    {"both range messages",
+     4,
+     [] {
+       cw::Settings().LowRange = 10;
+       cw::Settings().HighRange = 5;
+     },
+     0,
+     {kRange, kHigh}},
+    {"one pair, range 1 to 1", 1, [] { cw::Settings().HighRange = 1; }, 1, {}},
     {"one pair, built-in range", 1, [] {}, 0, {kHigh}},
-    {"one pair, low above high", 1, [] { cw::LowRange = 2; cw::HighRange = 1; }, 0, {kRange}},
-    {"two pairs, range 1 to 1", 2, [] { cw::HighRange = 1; }, 0, {kRange}},
-    {"only the first failing rule", 4, [] { cw::NumSeconds = 61; cw::LowRange = 0; }, 0,
+    {"one pair, low above high",
+     1,
+     [] {
+       cw::Settings().LowRange = 2;
+       cw::Settings().HighRange = 1;
+     },
+     0,
+     {kRange}},
+    {"two pairs, range 1 to 1", 2, [] { cw::Settings().HighRange = 1; }, 0, {kRange}},
+    {"only the first failing rule",
+     4,
+     [] {
+       cw::Settings().NumSeconds = 61;
+       cw::Settings().LowRange = 0;
+     },
+     0,
      {"Error In Display Answer After Value - Must Be An Integer Between 1 and 60 - Please Re-enter"}},
-    {"low range", 4, [] { cw::LowRange = 0; }, 0,
+    {"low range",
+     4,
+     [] { cw::Settings().LowRange = 0; },
+     0,
      {"Error In Low Range Value - Must Be A Positive Integer - Please Re-enter"}},
-    {"frequency", 4, [] { cw::Frequency = 100; }, 0,
+    {"frequency",
+     4,
+     [] { cw::Settings().Frequency = 100; },
+     0,
      {"Error In Frequency Value - Must Be An Integer Between 1 And 99 - Please Re-enter"}},
-    {"weights", 4, [] { cw::LongFrequency = 9; }, 0, {"Frequency Values Must Add Up To 100 - Please Re-enter"}},
-    {"unlearned weight", 4, [] { cw::UnFrequency = 0; }, 0,
+    {"weights",
+     4,
+     [] { cw::Settings().LongFrequency = 9; },
+     0,
+     {"Frequency Values Must Add Up To 100 - Please Re-enter"}},
+    {"unlearned weight",
+     4,
+     [] { cw::Settings().UnFrequency = 0; },
+     0,
      {"Unlearned Frequency Value Must Be An Integer Between 1 And 99 - Please Re-enter"}},
-    {"short weight", 4, [] { cw::ShortFrequency = 100; }, 0,
+    {"short weight",
+     4,
+     [] { cw::Settings().ShortFrequency = 100; },
+     0,
      {"Short Term Frequency Value Must Be An Integer Between 1 And 99 - Please Re-enter"}},
-    {"long weight", 4, [] { cw::LongFrequency = -1; }, 0,
+    {"long weight",
+     4,
+     [] { cw::Settings().LongFrequency = -1; },
+     0,
      {"Long Term Frequency Value Must Be An Integer Between 1 And 99 - Please Re-enter"}},
-    {"short threshold", 4, [] { cw::ShortThreshold = 10; }, 0,
+    {"short threshold",
+     4,
+     [] { cw::Settings().ShortThreshold = 10; },
+     0,
      {"Unlearned To Short Term Promotion Value Must Be An Integer Between 1 And 9 - Please Re-enter"}},
-    {"long threshold", 4, [] { cw::LongAnsThreshold = 0; }, 0,
+    {"long threshold",
+     4,
+     [] { cw::Settings().LongAnsThreshold = 0; },
+     0,
      {"Short Term To Long Term Promotion Value Must Be An Integer Between 1 And 9 - Please Re-enter"}},
-    {"day threshold", 4, [] { cw::LongDayThreshold = 10; }, 0,
+    {"day threshold",
+     4,
+     [] { cw::Settings().LongDayThreshold = 10; },
+     0,
      {"Number Of Days Threshold Value Must Be An Integer Between 1 And 9 - Please Re-enter"}},
-    {"history mode with question only and autopilot", 4, [] { cw::UseHistory = 1; cw::QOnly = 1; cw::AutoPilot = 1; }, 0,
+    {"history mode with question only and autopilot",
+     4,
+     [] {
+       cw::Settings().UseHistory = 1;
+       cw::Settings().QOnly = 1;
+       cw::Settings().AutoPilot = 1;
+     },
+     0,
      {"Question Only Cannot Be Used When In Priority Questions From History Mode.",
       "The AutoPilot Cannot Be Used When In Priority Questions From History Mode."}},
-    {"missing media folders", 4, [] { cw::UseGraphicsDIR = 1; cw::UseSoundDIR = 1; cw::GraphicsDIR = "Q:\\none\\"; }, 0,
+    {"missing media folders",
+     4,
+     [] {
+       cw::Settings().UseGraphicsDIR = 1;
+       cw::Settings().UseSoundDIR = 1;
+       cw::Settings().GraphicsDIR = "Q:\\none\\";
+     },
+     0,
      {"The Directory Specified For .BMP Files Does Not Exist.",
       "The Directory Specified For .AVI,.MID and .WAV Files Does Not Exist."}},
 };
 
 TEST_F(Settings, CheckRules) {
   for (const Rule& r : kRules) {
-    cw::ResetSettingsToInitial();
+    cw::Settings() = cw::DeckSettings();
     deck(r.pairs);
-    cw::LastDayUsedText = "20260315";
+    cw::Deck().LastDayUsedText = "20260315";
     platform::test::ClearBoxes();
     r.set();
     EXPECT_EQ(cw::CheckSetUp(), r.status) << r.name;
@@ -271,40 +342,40 @@ TEST_F(Settings, CheckRules) {
 
 TEST_F(Settings, CheckRepairs) {
   deck(25);
-  cw::HighRange = 10;
-  cw::LastDayUsedText = "20260315";
-  cw::LastQuestionAsked = 40;
-  cw::NumSeconds = 0;
+  cw::Settings().HighRange = 10;
+  cw::Deck().LastDayUsedText = "20260315";
+  cw::Settings().LastQuestionAsked = 40;
+  cw::Settings().NumSeconds = 0;
   EXPECT_EQ(cw::CheckSetUp(), 0);
-  EXPECT_EQ(cw::LastQuestionAsked, 25);
+  EXPECT_EQ(cw::Settings().LastQuestionAsked, 25);
 
   // Every pair disabled: re-enabled after the message, status 1.
   platform::test::ClearBoxes();
-  cw::NumSeconds = 5;
-  for (int n = 1; n <= 25; ++n) cw::ListState[size_t(n)] = n % 2 ? 2 : 3;
+  cw::Settings().NumSeconds = 5;
+  for (int n = 1; n <= 25; ++n) cw::Deck().ListState[size_t(n)] = n % 2 ? 2 : 3;
   EXPECT_EQ(cw::CheckSetUp(), 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"No Enabled Questions", "Priority List"}));
   EXPECT_EQ(platform::test::Boxes()[0].text, "There Are Now No Enabled Questions - All Questions Will Be Re-enabled");
   EXPECT_EQ(platform::test::Boxes()[1].text, "The Disabled Questions Have Been Re-enabled");
   EXPECT_EQ(platform::test::Boxes()[1].style, platform::MB_OK_ | platform::MB_ICONASTERISK_);
-  EXPECT_EQ(cw::ListState[1], 0);
-  EXPECT_EQ(cw::ListState[2], 1);
+  EXPECT_EQ(cw::Deck().ListState[1], 0);
+  EXPECT_EQ(cw::Deck().ListState[2], 1);
 
   // A missing start folder switches to the last deck's folder.
   platform::test::ClearBoxes();
-  cw::UseStartDIR = 1;
-  cw::StartDIR = path("gone") + "\\";
-  cw::UseLastOpenDIR = 0;
+  cw::Settings().UseStartDIR = 1;
+  cw::Settings().StartDIR = path("gone") + "\\";
+  cw::Settings().UseLastOpenDIR = 0;
   EXPECT_EQ(cw::CheckSetUp(), 1);
   EXPECT_EQ(titles(), std::vector<std::string>{"Options Data Error"});
-  EXPECT_EQ(cw::UseStartDIR, 0);
-  EXPECT_EQ(cw::UseLastOpenDIR, 1);
+  EXPECT_EQ(cw::Settings().UseStartDIR, 0);
+  EXPECT_EQ(cw::Settings().UseLastOpenDIR, 1);
 
   // Existing folders pass.
   platform::test::ClearBoxes();
   ASSERT_TRUE(platform::MakeDirectory(path("pics")));
-  cw::UseGraphicsDIR = 1;
-  cw::GraphicsDIR = path("pics") + "\\";
+  cw::Settings().UseGraphicsDIR = 1;
+  cw::Settings().GraphicsDIR = path("pics") + "\\";
   EXPECT_EQ(cw::CheckSetUp(), 1);
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
@@ -312,20 +383,55 @@ TEST_F(Settings, CheckRepairs) {
 TEST_F(Settings, CheckRewritesAnInvalidLastDay) {
   for (const char* day : {"1", "20990101", "2026031x", "19960731"}) {
     deck(4);
-    cw::HighRange = 4;
+    cw::Settings().HighRange = 4;
     write("X.CWD", "[CARDWISE]\r\nLastDayUsed=x\r\n");
-    cw::LastDayUsedText = day;
+    cw::Deck().LastDayUsedText = day;
     EXPECT_EQ(cw::CheckSetUp(), 1);
     EXPECT_EQ(key("LastDayUsed"), "20260315") << day;
   }
   write("X.CWD", "[CARDWISE]\r\nLastDayUsed=x\r\n");
-  cw::ReadOnlyDeck = 1;
+  cw::Deck().ReadOnlyDeck = 1;
   cw::CheckSetUp();
   EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nLastDayUsed=x\r\n");
-  cw::ReadOnlyDeck = 0;
-  cw::LastDayUsedText = "19960801";
+  cw::Deck().ReadOnlyDeck = 0;
+  cw::Deck().LastDayUsedText = "19960801";
   cw::CheckSetUp();
   EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nLastDayUsed=x\r\n");
+}
+
+// The options and mode dialogs take a copy of the settings as they open and put it back on Cancel.
+TEST_F(Settings, ACopyPutBackRestoresEverySetting) {
+  cw::Settings().RangeName = "Verbs";
+  const cw::DeckSettings saved = cw::Settings();
+  cw::Settings().NoPriority = 0;
+  cw::Settings().UseHistory = 1;
+  cw::Settings().RangeName = "Nouns";
+  cw::Settings().QFontStyle = cw::fsItalic;
+  cw::Settings().AFontColor = 0xFF;
+  EXPECT_NE(cw::Settings(), saved);
+  cw::Settings() = saved;
+  EXPECT_EQ(cw::Settings(), saved);
+  EXPECT_EQ(cw::Settings().RangeName, "Verbs");
+  EXPECT_EQ(cw::Settings().NoPriority, 1);
+
+  // Each row names a member of its own, and a change of any one of them counts.
+  for (size_t i = 0; i < cw::SettingsTable().size(); ++i) {
+    const cw::SettingRow& row = cw::SettingsTable()[i];
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cw::SettingsTable()[j].member == row.member) << row.key;
+    cw::DeckSettings changed = saved;
+    std::visit(
+        [&](auto member) {
+          auto& value = changed.*member;
+          using T = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<T, std::string>)
+            value += "x";
+          else
+            value = T(value + 1);
+        },
+        row.member);
+    EXPECT_NE(changed, saved) << row.key;
+    EXPECT_NE(cw::WrittenValue(row, changed), cw::WrittenValue(row, saved)) << row.key;
+  }
 }
 
 }  // namespace

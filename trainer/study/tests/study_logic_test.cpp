@@ -1,7 +1,7 @@
 // Window-free rules of the study windows, as tables.
 #include <gtest/gtest.h>
 
-#include "study_logic.h"
+#include "study/study_logic.h"
 
 using namespace cw;
 using namespace cw::study;

@@ -9,19 +9,20 @@
 #include <string>
 #include <utility>
 
+#include "answer.h"
 #include "deck/deck_files.h"
-#include "deck/deck_state.h"
 #include "deck/markup.h"
-#include "deck/selection.h"
 #include "deck/settings.h"
+#include "deck/trainer_state.h"
+#include "engine/selection.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "study/answer.h"
-#include "study/question.h"
-#include "study/study_windows.h"
-#include "study/viewers.h"
+#include "question.h"
+#include "study_windows.h"
 #include "toolkit/application.h"
 #include "toolkit/testing.h"
+#include "trainer/testing.h"
+#include "viewers.h"
 
 using namespace cw;
 using tk::testing::Click;
@@ -65,31 +66,33 @@ std::vector<std::string> Titles() {
   return t;
 }
 
+// The host of the study windows: the windows live for the whole test program, so does their host.
+test::RecordingHost& TestHost() {
+  static test::RecordingHost host;
+  return host;
+}
+
 class StudyRun : public testing::Test {
  protected:
-  static void SetUpTestSuite() { CreateStudyWindows(); }
+  static void SetUpTestSuite() { CreateStudyWindows(TestHost()); }
   static void TearDownTestSuite() { DestroyStudyWindows(); }
 
   void SetUp() override {
     dir_ = platform::FullPath(std::string("study_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     Wipe();
     ASSERT_TRUE(platform::MakeDirectory(dir_));
-    ResetDeckState();
-    ResetSettingsToInitial();
-    Today = 20261214;
-    ProgramIniPath = dir_ + "\\CARDWISE.INI";
-    UserAnswer.clear();
+    State() = TrainerState();
+    Deck().Today = 20261214;
+    Deck().ProgramIniPath = dir_ + "\\CARDWISE.INI";
     platform::test::ClearBoxes();
-    Host() = StudyHost{};
-    Host().CloseDeck = [this] { CloseDeck(); };
-    SetDeckCloser([this] { CloseDeck(); });
+    TestHost() = test::RecordingHost();
+    TestHost().onCloseDeck = [this] { CloseDeck(); };
   }
   void TearDown() override {
-    if (SessionActive == 1) CloseDeck();
-    SetDeckCloser(nullptr);
-    Host() = StudyHost{};
+    if (Deck().SessionActive == 1) CloseDeck();
+    TestHost() = test::RecordingHost();
     platform::ChangeDirectory(platform::ExtractFileDir(dir_));
-    ResetDeckState();
+    State() = TrainerState();
     Wipe();
   }
 
@@ -101,24 +104,24 @@ class StudyRun : public testing::Test {
   // The opening road of the main window, reduced to what the study windows need.
   void Open(const std::string& deck, const std::function<void()>& settings = {}) {
     Copy(deck);
-    DeckFileName = dir_ + "\\" + deck;
+    Deck().DeckFileName = dir_ + "\\" + deck;
     SetCompanionNames();
-    DeckDir = dir_ + "\\";
+    Deck().DeckDir = dir_ + "\\";
     platform::ChangeDirectory(dir_);
     LoadDeck();
-    ASSERT_EQ(LoadStatus, 1);
+    ASSERT_EQ(Deck().LoadStatus, 1);
     if (settings) settings();
-    ShuffleInit = 1;
-    SessionActive = 1;
-    RunStarting = 1;
-    RunFromEditor = 0;
-    SelectNextPair();
-    RunStarting = 0;
+    Deck().ShuffleInit = 1;
+    Deck().SessionActive = 1;
+    Deck().RunStarting = 1;
+    Deck().RunFromEditor = 0;
+    SelectNextPair(TestHost());
+    Deck().RunStarting = 0;
     FQuestion->Show();
   }
   // The close-deck command of the main window.
   void CloseDeck() {
-    SessionActive = 0;
+    Deck().SessionActive = 0;
     FQuestion->Close();
     FAnswer->Close();
     FullSlide->Close();
@@ -127,7 +130,7 @@ class StudyRun : public testing::Test {
   }
   std::string DataFile() {
     std::string s;
-    platform::ReadWholeFile(DataFileName, s);
+    platform::ReadWholeFile(Deck().DataFileName, s);
     return s;
   }
   static std::string Memo(TStudyFrame& f) { return f.Memo1.Text(); }
@@ -155,7 +158,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   Open("STUDY.CWS");
   // Pair 1: multiple choice with three choices, answered right.
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 1);
+  EXPECT_EQ(Deck().CurrentPair, 1);
   EXPECT_TRUE(Q().MC.Visible());
   EXPECT_FALSE(Q().FI.Visible());
   EXPECT_TRUE(Q().BBMC3.Visible());
@@ -171,7 +174,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   Click(Q().BBMC1);
   EXPECT_FALSE(Q().Visible());
   ASSERT_TRUE(A().Visible());
-  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_EQ(Step().AnswerCorrect, 1);
   EXPECT_TRUE(A().MC.Visible());
   EXPECT_FALSE(A().DE.Visible());
   EXPECT_TRUE(A().Image2.Visible());
@@ -179,12 +182,12 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   EXPECT_TRUE(Ends(Memo(A()), "The Nile is the longest river.\r\n\r\nThe correct answer was:\r\n\r\nNumber: 1"));
   EXPECT_EQ(A().Caption(), "Answer - Ask All Questions Equally Often Mode - STUDY.CWS");
   Click(A().BBNextQ);
-  EXPECT_EQ(SessionCorrect, 1);
-  EXPECT_EQ(CorrectToday[1], 1);
+  EXPECT_EQ(Deck().SessionCorrect, 1);
+  EXPECT_EQ(Deck().CorrectToday[1], 1);
 
   // Pair 2: fill-in, typed in capitals (letter case does not count).
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 2);
+  EXPECT_EQ(Deck().CurrentPair, 2);
   EXPECT_TRUE(Q().FI.Visible());
   EXPECT_EQ(Q().EBFillIn.Text(), "");
   EXPECT_EQ(Q().PTotal.Caption(), "1");
@@ -192,14 +195,14 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   Q().EBFillIn.SetText("PARIS");
   Click(Q().BBCheckFI);
   ASSERT_TRUE(A().Visible());
-  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_EQ(Step().AnswerCorrect, 1);
   EXPECT_EQ(Memo(A()),
             "You could have answered with any of the following:\r\n\r\n1. Paris\r\n2. paris city\r\n");
   Click(A().BBNextQ);
 
   // Pair 3: self-graded; the caret of the question is a line break.
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 3);
+  EXPECT_EQ(Deck().CurrentPair, 3);
   EXPECT_TRUE(Q().DE.Visible());
   EXPECT_FALSE(Q().SBHint.Enabled());
   EXPECT_EQ(Memo(Q()), "What colour is a clear sky?\r\nAt noon.");
@@ -208,22 +211,22 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   EXPECT_TRUE(A().DE.Visible());
   EXPECT_FALSE(A().MC.Visible());
   EXPECT_EQ(Memo(A()), "Blue");
-  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_EQ(Step().AnswerCorrect, 1);
   Click(A().BBIncorrect);
-  EXPECT_EQ(SessionIncorrect, 1);
-  EXPECT_EQ(IncorrectToday[3], 1);
+  EXPECT_EQ(Deck().SessionIncorrect, 1);
+  EXPECT_EQ(Deck().IncorrectToday[3], 1);
 
   // Pair 4: the key "All" as an author writes it is graded as All Of The Above.
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 4);
+  EXPECT_EQ(Deck().CurrentPair, 4);
   Click(Q().BBMCAll);
-  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_EQ(Step().AnswerCorrect, 1);
   EXPECT_TRUE(Ends(Memo(A()), "The correct answer was:\r\n\r\nAll Of The Above"));
   Click(A().BBNextQ);
 
   // Back at pair 1 with the session counts.
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 1);
+  EXPECT_EQ(Deck().CurrentPair, 1);
   EXPECT_EQ(Q().PTotal.Caption(), "4");
   EXPECT_EQ(Q().PCorrect.Caption(), "3");
   EXPECT_EQ(Q().PIncorrect.Caption(), "1");
@@ -231,12 +234,12 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
 
   // A wrong choice, then closing the question window closes the deck and writes the history.
   Click(Q().BBMC2);
-  EXPECT_EQ(AnswerCorrect, 0);
+  EXPECT_EQ(Step().AnswerCorrect, 0);
   EXPECT_TRUE(A().Image3.Visible());
   Click(A().BBNextQ);
-  const std::string dataFile = DataFileName;
+  const std::string dataFile = Deck().DataFileName;
   Q().Close();
-  EXPECT_EQ(SessionActive, 0);
+  EXPECT_EQ(Deck().SessionActive, 0);
   EXPECT_FALSE(Q().Visible());
   EXPECT_FALSE(A().Visible());
   std::string data;
@@ -249,79 +252,79 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
 }
 
 TEST_F(StudyRun, FillInWithCheckCaseOn) {
-  Open("STUDY.CWS", [] { CheckCase = 1; });
+  Open("STUDY.CWS", [] { Settings().CheckCase = 1; });
   Click(Q().BBMCNone);  // pair 1: wrong
   Click(A().BBNextQ);
   struct Case { const char* typed; bool correct; };
   for (const Case c : {Case{"PARIS", false}, Case{"Paris", true}, Case{"paris city", true}, Case{" Paris", false}}) {
-    ASSERT_EQ(CurrentPair, 2);
+    ASSERT_EQ(Deck().CurrentPair, 2);
     Q().EBFillIn.SetText(c.typed);
     Click(Q().BBCheckFI);
-    EXPECT_EQ(AnswerCorrect, c.correct ? 1 : 0) << c.typed;
+    EXPECT_EQ(Step().AnswerCorrect, c.correct ? 1 : 0) << c.typed;
     Click(A().BBTryAgain);  // nothing recorded, same question again with the typed text
     ASSERT_TRUE(Q().Visible());
     EXPECT_EQ(Q().EBFillIn.Text(), c.typed);
   }
-  EXPECT_EQ(SessionCorrect + SessionIncorrect, 1);
-  EXPECT_EQ(CorrectToday[2] + IncorrectToday[2], 0);
+  EXPECT_EQ(Deck().SessionCorrect + Deck().SessionIncorrect, 1);
+  EXPECT_EQ(Deck().CorrectToday[2] + Deck().IncorrectToday[2], 0);
   // A timed-out fill-in arrives with no answer and is graded incorrect.
   Q().EBFillIn.SetText("Paris");
-  UseTimer = 1;
-  NumSeconds = 5;
+  Settings().UseTimer = 1;
+  Settings().NumSeconds = 5;
   for (int i = 0; i < 5; ++i) Q().Timer1.Fire();
   EXPECT_TRUE(Q().Visible());
   Q().Timer1.Fire();
   EXPECT_FALSE(Q().Visible());
   ASSERT_TRUE(A().Visible());
-  EXPECT_EQ(UserAnswer, "");
-  EXPECT_EQ(AnswerCorrect, 0);
+  EXPECT_EQ(Step().UserAnswer, "");
+  EXPECT_EQ(Step().AnswerCorrect, 0);
 }
 
 TEST_F(StudyRun, SwappedSidesAndSelfGrading) {
-  Open("STUDY.CWS", [] { Backwards = 1; });
+  Open("STUDY.CWS", [] { Settings().Backwards = 1; });
   // Multiple choice stays on the question side.
-  EXPECT_EQ(SidesSwapped, 0);
+  EXPECT_EQ(Deck().SidesSwapped, 0);
   EXPECT_TRUE(Q().MC.Visible());
   Click(Q().BBMC1);
   Click(A().BBNextQ);
   // Fill-in as well.
-  EXPECT_EQ(SidesSwapped, 0);
+  EXPECT_EQ(Deck().SidesSwapped, 0);
   EXPECT_TRUE(Q().FI.Visible());
   Click(Q().BBCheckFI);
   Click(A().BBNextQ);
   // A plain pair is asked from its answer side, and graded by the user.
-  ASSERT_EQ(CurrentPair, 3);
-  EXPECT_EQ(SidesSwapped, 1);
+  ASSERT_EQ(Deck().CurrentPair, 3);
+  EXPECT_EQ(Deck().SidesSwapped, 1);
   EXPECT_TRUE(Q().DE.Visible());
   EXPECT_EQ(Memo(Q()), "Blue");
   Click(Q().BBDispAns);
   EXPECT_TRUE(A().DE.Visible());
   EXPECT_EQ(Memo(A()), "What colour is a clear sky?\r\nAt noon.");
   Click(A().BBCorrect);
-  EXPECT_EQ(CorrectToday[3], 1);
+  EXPECT_EQ(Deck().CorrectToday[3], 1);
 }
 
 TEST_F(StudyRun, QuestionsOnlyModeRecordsNothing) {
-  Open("STUDY.CWS", [] { QOnly = 1; });
+  Open("STUDY.CWS", [] { Settings().QOnly = 1; });
   Click(Q().BBMC1);
   EXPECT_FALSE(A().Visible());
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 2);
+  EXPECT_EQ(Deck().CurrentPair, 2);
   Q().EBFillIn.SetText("Paris");
   Click(Q().BBCheckFI);
-  EXPECT_EQ(CurrentPair, 3);
+  EXPECT_EQ(Deck().CurrentPair, 3);
   Click(Q().BBDispAns);
-  EXPECT_EQ(CurrentPair, 4);
+  EXPECT_EQ(Deck().CurrentPair, 4);
   EXPECT_FALSE(A().Visible());
-  EXPECT_EQ(SessionCorrect + SessionIncorrect, 0);
-  for (int n = 1; n <= 4; ++n) EXPECT_EQ(CorrectToday[n] + IncorrectToday[n], 0);
+  EXPECT_EQ(Deck().SessionCorrect + Deck().SessionIncorrect, 0);
+  for (int n = 1; n <= 4; ++n) EXPECT_EQ(Deck().CorrectToday[n] + Deck().IncorrectToday[n], 0);
 }
 
 TEST_F(StudyRun, AutoPilotRunsOnTimersAndRecordsNothing) {
   Open("STUDY.CWS", [] {
-    AutoPilot = 1;
-    AutoQTime = 2;
-    AutoATime = 1;
+    Settings().AutoPilot = 1;
+    Settings().AutoQTime = 2;
+    Settings().AutoATime = 1;
   });
   Q().Timer1.Fire();
   Q().Timer1.Fire();
@@ -339,18 +342,18 @@ TEST_F(StudyRun, AutoPilotRunsOnTimersAndRecordsNothing) {
   EXPECT_FALSE(A().Image4.Visible());
   EXPECT_FALSE(A().Visible());
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 2);
-  EXPECT_EQ(SessionCorrect + SessionIncorrect, 0);
-  EXPECT_EQ(CorrectToday[1] + IncorrectToday[1], 0);
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_EQ(Deck().SessionCorrect + Deck().SessionIncorrect, 0);
+  EXPECT_EQ(Deck().CorrectToday[1] + Deck().IncorrectToday[1], 0);
   // Stopping the auto-pilot on the answer window: the answer then waits for a button and is recorded.
   for (int i = 0; i < 3; ++i) Q().Timer1.Fire();
   ASSERT_TRUE(A().Visible());
   A().StopAutoPilot();
-  EXPECT_EQ(AutoPilot, 0);
+  EXPECT_EQ(Settings().AutoPilot, 0);
   for (int i = 0; i < 4; ++i) A().Timer1.Fire();
   EXPECT_TRUE(A().Visible());
   Click(A().BBNextQ);
-  EXPECT_EQ(IncorrectToday[2], 1);
+  EXPECT_EQ(Deck().IncorrectToday[2], 1);
 }
 
 TEST_F(StudyRun, BrokenSidesAreNeverRecorded) {
@@ -363,38 +366,38 @@ TEST_F(StudyRun, BrokenSidesAreNeverRecorded) {
   EXPECT_EQ(Memo(A()), "");
   platform::test::ClearBoxes();
   Click(A().BBCorrect);
-  EXPECT_EQ(SessionCorrect + SessionIncorrect, 0);
-  EXPECT_EQ(CorrectToday[1], 0);
+  EXPECT_EQ(Deck().SessionCorrect + Deck().SessionIncorrect, 0);
+  EXPECT_EQ(Deck().CorrectToday[1], 0);
   // Pair 2: the question side does not parse; Cancel skips it.
-  ASSERT_EQ(CurrentPair, 2);
+  ASSERT_EQ(Deck().CurrentPair, 2);
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Unidentified Tag Encountered", "Question Syntax Error"}));
   platform::test::ClearBoxes();
   platform::test::QueueAnswer(platform::ID_OK);
   platform::test::QueueAnswer(platform::ID_CANCEL);
-  SessionActive = 0;  // show the pair again to answer its box with Cancel
+  Deck().SessionActive = 0;  // show the pair again to answer its box with Cancel
   Q().Hide();
-  SessionActive = 1;
+  Deck().SessionActive = 1;
   Q().Show();
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Unidentified Tag Encountered", "Question Syntax Error"}));
   tk::testing::Pump();
   ASSERT_TRUE(Q().Visible());
-  EXPECT_EQ(CurrentPair, 3);
+  EXPECT_EQ(Deck().CurrentPair, 3);
   EXPECT_EQ(Memo(Q()), "Third question");
-  for (int n = 1; n <= 3; ++n) EXPECT_EQ(CorrectToday[n] + IncorrectToday[n], 0);
+  for (int n = 1; n <= 3; ++n) EXPECT_EQ(Deck().CorrectToday[n] + Deck().IncorrectToday[n], 0);
 }
 
 TEST_F(StudyRun, ParseFailureWithOkShowsNothingOfThePreviousPair) {
   Open("BROKEN.CWS");
   Click(Q().BBDispAns);
   Click(A().BBCorrect);
-  ASSERT_EQ(CurrentPair, 2);
+  ASSERT_EQ(Deck().CurrentPair, 2);
   EXPECT_TRUE(Q().DE.Visible());
   EXPECT_EQ(Memo(Q()), "");
-  EXPECT_EQ(StepParseFailed, 1);
+  EXPECT_EQ(Step().StepParseFailed, 1);
   Click(Q().BBDispAns);
   Click(A().BBCorrect);  // pair 2's answer parses but the pair is not recorded
-  EXPECT_EQ(CorrectToday[2], 0);
-  EXPECT_EQ(CurrentPair, 3);
+  EXPECT_EQ(Deck().CorrectToday[2], 0);
+  EXPECT_EQ(Deck().CurrentPair, 3);
 }
 
 TEST_F(StudyRun, HintsCommentsListAndDisable) {
@@ -412,25 +415,25 @@ TEST_F(StudyRun, HintsCommentsListAndDisable) {
   EXPECT_EQ(Titles(), (std::vector<std::string>{"There Are More Comments", "This Is The Last Comment",
                                                  "There Are More Comments"}));
   Click(A().BBAddToList1);
-  EXPECT_EQ(ListState[2], 1);
+  EXPECT_EQ(Deck().ListState[2], 1);
   Click(A().BBDisable1);
-  EXPECT_EQ(ListState[2], 3);
+  EXPECT_EQ(Deck().ListState[2], 3);
   platform::test::ClearBoxes();
-  NotepadBusy = 1;
+  Deck().NotepadBusy = 1;
   Click(A().BBDisable1);
   EXPECT_EQ(Titles(), std::vector<std::string>{"Editor Open"});
-  NotepadBusy = 0;
-  EXPECT_EQ(ListState[2], 3);
+  Deck().NotepadBusy = 0;
+  EXPECT_EQ(Deck().ListState[2], 3);
 }
 
 TEST_F(StudyRun, DisablingTheLastEnabledPairIsRefused) {
   Open("STUDY.CWS");
-  for (int n = 2; n <= 4; ++n) ListState[n] = 2;
+  for (int n = 2; n <= 4; ++n) Deck().ListState[n] = 2;
   Click(Q().BBMC1);
   platform::test::ClearBoxes();
   Click(A().BBDisable1);
   // The check either refuses or re-enables; the pair stays enabled either way.
-  EXPECT_TRUE(ListState[1] == 0 || ListState[1] == 1);
+  EXPECT_TRUE(Deck().ListState[1] == 0 || Deck().ListState[1] == 1);
 }
 
 TEST_F(StudyRun, ResizeKeepsTheMinimumAndSplitsTheWidth) {
@@ -462,11 +465,11 @@ TEST_F(StudyRun, ResizeKeepsTheMinimumAndSplitsTheWidth) {
   EXPECT_EQ(Q().Image.Height(), f.dh);
   // The geometry is kept for the deck when the window hides.
   Click(Q().BBDispAns);
-  EXPECT_EQ(QWidth, minW + 3);
-  EXPECT_EQ(QHeight, minH + 50);
+  EXPECT_EQ(Settings().QWidth, minW + 3);
+  EXPECT_EQ(Settings().QHeight, minH + 50);
   Click(A().BBCorrect);
   // Text only: the whole change goes to the text box.
-  ASSERT_EQ(CurrentPair, 2);
+  ASSERT_EQ(Deck().CurrentPair, 2);
   ASSERT_FALSE(Q().ScrollBox1.Visible());
   const int plain = Q().ScrollBox2.Width();
   Q().SetBounds(Q().Left(), Q().Top(), minW + 103, minH + 50);
@@ -492,24 +495,24 @@ TEST_F(StudyRun, DeferredShowNeedsAnOpenDeck) {
 TEST_F(StudyRun, RunFromTheEditorReturnsToItWithoutRecording) {
   int editorShown = 0;
   Open("STUDY.CWS");
-  Host().ShowEditor = [&] { ++editorShown; };
-  RunFromEditor = 1;
+  TestHost().onShowEditor = [&] { ++editorShown; };
+  Deck().RunFromEditor = 1;
   EXPECT_FALSE(Q().Close());  // the study windows refuse to close while a pair runs from the editor
   EXPECT_TRUE(Q().Visible());
   Click(Q().BBMC1);
   Click(A().BBNextQ);
   EXPECT_EQ(editorShown, 1);
-  EXPECT_EQ(RunFromEditor, 0);
+  EXPECT_EQ(Deck().RunFromEditor, 0);
   EXPECT_FALSE(Q().Visible());
-  EXPECT_EQ(CorrectToday[1], 0);
-  EXPECT_EQ(CurrentPair, 1);
+  EXPECT_EQ(Deck().CorrectToday[1], 0);
+  EXPECT_EQ(Deck().CurrentPair, 1);
   // In questions-only mode the answer goes straight back to the editor as well.
-  QOnly = 1;
-  RunFromEditor = 1;
+  Settings().QOnly = 1;
+  Deck().RunFromEditor = 1;
   Q().Show();
   Click(Q().BBMC2);
   EXPECT_EQ(editorShown, 2);
-  EXPECT_EQ(RunFromEditor, 0);
+  EXPECT_EQ(Deck().RunFromEditor, 0);
   EXPECT_FALSE(Q().Visible());
 }
 
@@ -526,7 +529,7 @@ TEST_F(StudyRun, MediaThatCannotBePlayedIsReported) {
     Click(Q().BBDispAns);
     Click(A().BBCorrect);
   }
-  ASSERT_EQ(CurrentPair, 3);
+  ASSERT_EQ(Deck().CurrentPair, 3);
   ASSERT_TRUE(Q().Visible());
   EXPECT_EQ(Memo(Q()), "Listen to the tone");
   const std::string cantPlay = "Can't Play Multi-Media File";
@@ -546,12 +549,12 @@ TEST_F(StudyRun, MediaThatCannotBePlayedIsReported) {
   // A damaged file cannot be played anywhere: the box names the file, and the show goes on.
   ASSERT_TRUE(platform::WriteFileAtomic(dir_ + "\\tone.wav", "RIFF not really a wave file"));
   platform::test::ClearBoxes();
-  ASSERT_EQ(CurrentPair, 1);
+  ASSERT_EQ(Deck().CurrentPair, 1);
   for (int step = 0; step < 2; ++step) {
     Click(Q().BBDispAns);
     Click(A().BBCorrect);
   }
-  ASSERT_EQ(CurrentPair, 3);
+  ASSERT_EQ(Deck().CurrentPair, 3);
   ASSERT_EQ(Titles(), std::vector<std::string>{cantPlay});
   EXPECT_EQ(platform::test::Boxes()[0].text, study::CantPlayText(Q().MP1.FileName));
   EXPECT_NE(Q().MP1.FileName.find("tone.wav"), std::string::npos);
@@ -564,7 +567,7 @@ TEST_F(StudyRun, MediaThatCannotBePlayedIsReported) {
 TEST_F(StudyRun, PictureFoundInGraphicsFolderAndShownFullScreen) {
   ASSERT_TRUE(platform::MakeDirectory(dir_ + "\\gfx"));
   WriteBmp(dir_ + "\\gfx\\scene.bmp", 400, 300);
-  Open("PICTURE.CWS", [this] { GraphicsDIR = dir_ + "\\gfx\\"; });
+  Open("PICTURE.CWS", [this] { Settings().GraphicsDIR = dir_ + "\\gfx\\"; });
   ASSERT_TRUE(Q().Visible());
   EXPECT_TRUE(platform::test::Boxes().empty()) << Titles().front();
   EXPECT_TRUE(Q().ScrollBox1.Visible());
@@ -627,15 +630,15 @@ TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
       SCOPED_TRACE(std::string(size.name) + (questionsOnly ? ", questions only" : ""));
       platform::RemoveFile(dir_ + "\\LAYOUT.CWD");  // a fresh history for every run
       Open("LAYOUT.CWS", [&] {
-        SessionCorrect = SessionIncorrect = 0;
-        QWidth = AWidth = size.width;
-        QHeight = AHeight = size.height;
-        QOnly = questionsOnly ? 1 : 0;
+        Deck().SessionCorrect = Deck().SessionIncorrect = 0;
+        Settings().QWidth = Settings().AWidth = size.width;
+        Settings().QHeight = Settings().AHeight = size.height;
+        Settings().QOnly = questionsOnly ? 1 : 0;
       });
       for (int step = 1; step <= 7; ++step) {
-        SCOPED_TRACE("pair " + std::to_string(CurrentPair));
+        SCOPED_TRACE("pair " + std::to_string(Deck().CurrentPair));
         ASSERT_TRUE(Q().Visible());
-        ASSERT_EQ(CurrentPair, step);
+        ASSERT_EQ(Deck().CurrentPair, step);
         EXPECT_GE(Q().Width(), Q().layout.minWidth);
         EXPECT_GE(Q().Height(), Q().layout.minHeight);
         EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
@@ -660,7 +663,7 @@ TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
         const bool graded = choice || fillIn;
         ExpectBottomPanels(A(), {{&A().MC, 71}, {&A().DE, 69}}, graded ? A().MC : A().DE);
         if (graded) {
-          EXPECT_EQ(AnswerCorrect, 1);
+          EXPECT_EQ(Step().AnswerCorrect, 1);
           EXPECT_TRUE(A().Image2.Visible());
           ASSERT_TRUE(Click(A().BBNextQ));
         } else {
@@ -669,8 +672,8 @@ TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
       }
       ASSERT_TRUE(Q().Visible());
       if (!questionsOnly) {
-        EXPECT_EQ(SessionCorrect, 7);
-        for (int n = 1; n <= 7; ++n) EXPECT_EQ(CorrectToday[n], 1) << "pair " << n;
+        EXPECT_EQ(Deck().SessionCorrect, 7);
+        for (int n = 1; n <= 7; ++n) EXPECT_EQ(Deck().CorrectToday[n], 1) << "pair " << n;
       }
       CloseDeck();
     }
@@ -689,25 +692,25 @@ TEST_F(StudyRun, PanelsFollowAResizeWhileTheyAreHidden) {
   Click(A().BBNextQ);
   // The fill-in panel was hidden during the resize: it shows where it belongs, and the answer box
   // takes the typing.
-  ASSERT_EQ(CurrentPair, 3);
+  ASSERT_EQ(Deck().CurrentPair, 3);
   EXPECT_EQ(Q().Width(), 800);
   ExpectBottomPanels(Q(), {{&Q().MC, 70}, {&Q().FI, 70}, {&Q().DE, 70}}, Q().FI);
   EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
   ASSERT_TRUE(tk::testing::TypeText(Q().EBFillIn, "4\r"));  // Enter checks the answer
   ASSERT_TRUE(A().Visible());
-  EXPECT_EQ(UserAnswer, "4");
-  EXPECT_EQ(AnswerCorrect, 1);
+  EXPECT_EQ(Step().UserAnswer, "4");
+  EXPECT_EQ(Step().AnswerCorrect, 1);
 }
 
 TEST_F(StudyRun, AStoredPlaceOffTheScreenIsMovedOntoIt) {
   const int screenW = tk::Screen::WidthPixels();
   Open("STUDY.CWS", [&] {
-    QLeft = screenW + 500;  // saved on a larger screen
-    QTop = 40;
-    QWidth = 674;
-    QHeight = 420;
-    ALeft = 20;  // on the screen: exactly as stored
-    ATop = 30;
+    Settings().QLeft = screenW + 500;  // saved on a larger screen
+    Settings().QTop = 40;
+    Settings().QWidth = 674;
+    Settings().QHeight = 420;
+    Settings().ALeft = 20;  // on the screen: exactly as stored
+    Settings().ATop = 30;
   });
   ASSERT_TRUE(Q().Visible());
   EXPECT_LE(Q().Left() + Q().Width(), screenW);
@@ -721,12 +724,12 @@ TEST_F(StudyRun, AStoredPlaceOffTheScreenIsMovedOntoIt) {
   EXPECT_EQ(A().Top(), 30);
   // The place the window had is what the deck keeps.
   Click(A().BBNextQ);
-  EXPECT_EQ(QLeft, Q().Left());
-  ASSERT_LT(QLeft, screenW);
+  EXPECT_EQ(Settings().QLeft, Q().Left());
+  ASSERT_LT(Settings().QLeft, screenW);
 }
 
 TEST(PictureViewer, FitsReloadsOnlyOnNewNamesAndSpringsBack) {
-  CreateStudyWindows();
+  CreateStudyWindows(TestHost());
   const std::string dir = platform::FullPath("viewer_pics");
   platform::MakeDirectory(dir);
   WriteBmp(dir + "\\a.bmp", 400, 300);

@@ -2,8 +2,10 @@
 // routines and the start-up keys, plus the other program-wide values of the main window.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cw {
 
@@ -11,10 +13,23 @@ namespace cw {
 // write that default back at once.
 constexpr int32_t kIniMissing = 30000;
 
-extern std::string WindowsDir;       // the Windows folder, read at start-up
-extern std::string HelpFileName;     // "CRDWSE40.HLP"
-extern std::string LastOptionsPage;  // options page to open first
-extern int32_t MainLeft, MainTop, MainWidth, MainHeight;  // main window bounds in pixels
+// The number of recent decks the File menu lists.
+constexpr int RecentFileSlots = 5;
+
+// The program-wide values of the main window, one instance (Program()); a fresh ProgramState is
+// the state at program start.
+struct ProgramState {
+  std::string WindowsDir;                         // the Windows folder, read at start-up
+  std::string HelpFileName = "CRDWSE40.HLP";
+  std::string LastOptionsPage = "Q&&A Modes";     // options page to open first
+  int32_t MainLeft = 10, MainTop = 10, MainWidth = 535, MainHeight = 240;  // main window bounds in pixels
+  // The recent decks, newest first: places 0..4 are the list; place 5 takes the entry pushed out
+  // while the list is shifted.
+  std::array<std::string, RecentFileSlots + 1> RecentFiles;
+  // The command line: argument 0 is the program's path. Set before the main window is created.
+  std::vector<std::string> ProgramArgs;
+};
+ProgramState& Program();
 
 // The program folder with a trailing backslash (the folder of the running program, unless a
 // test has chosen another).

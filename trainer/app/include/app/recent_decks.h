@@ -2,16 +2,13 @@
 // "UsedFilePath1" to "UsedFilePath5".
 #pragma once
 
-#include <array>
 #include <string>
+
+#include "app/program_settings.h"
 
 namespace cw {
 
-constexpr int RecentFileSlots = 5;
-// Places 0..4 are the list; place 5 takes the entry pushed out while the list is shifted.
-extern std::array<std::string, RecentFileSlots + 1> RecentFiles;
-
-// Reads the five keys into RecentFiles (a missing key gives an empty place).
+// Reads the five keys into Program().RecentFiles (a missing key gives an empty place).
 void ReadUsedFiles();
 // Moves or inserts path at the top of the list (exact comparison) and stores the list.
 void AddUsedFile(const std::string& path);

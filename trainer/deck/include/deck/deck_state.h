@@ -1,4 +1,6 @@
-// The one open deck, held as module-level state shared by every window, dialog and engine routine.
+// The one open deck: its per-pair storage, the selection lists, the pair editor's edit storage, the
+// flags of the study run and the deck's file names, in one DeckState that every window, dialog and
+// engine routine reaches through Deck() (deck/trainer_state.h).
 //
 // Slot numbering (binding for every reader):
 //   pair n is slot n of the counters, LearnedState, ListState, PairCategory, AskedMarks, the
@@ -25,25 +27,7 @@ constexpr size_t kFileNameMax = 256;         // characters of a file-name variab
 constexpr int32_t kEditStoreSlots = 11;      // EditStore slots 1..11
 constexpr int32_t kEditIndexEntries = 5013;  // EditIndex entries 0..5012
 constexpr int32_t kFirstDay = 19960801;      // earliest valid last-used day
-extern const char* const kPairSeparator;     // "$#$!"
-
-// ---- Per-pair storage (allocated by LoadDeck). ------------------------------------------------------
-// Question line + "$#$!" + answer line, labels included; slot n - 1 holds pair n.
-extern std::vector<std::string> PairTexts;
-// History line as read from the data file ("Z" when none); slot n - 1 holds pair n.
-extern std::vector<std::string> HistoryLines;
-// Category from the question line's N tag ("0" when none); slot n holds pair n.
-extern std::vector<std::string> PairCategory;
-
-extern std::vector<int32_t> PairLastDay;            // YYYYMMDD, 0 when never set
-extern std::vector<int32_t> CorrectToday;           // 0..99
-extern std::vector<int32_t> CorrectSinceCleared;    // 0..99999
-extern std::vector<int32_t> IncorrectToday;         // 0..99
-extern std::vector<int32_t> IncorrectSinceCleared;  // 0..99
-extern std::vector<int32_t> LongDayCount;           // 0..9
-extern std::vector<int32_t> LearnedState;           // 0 unlearned, 1 short term, 2 long term
-extern std::vector<int32_t> ListState;              // 0 enabled, 1 enabled+listed, 2 disabled, 3 disabled+listed
-extern std::vector<int32_t> AskedMarks;             // one-pass marks
+constexpr const char* kPairSeparator = "$#$!";  // between the two lines of a stored pair
 
 // Upper limits of the per-pair counters (the widths of their history-line fields).
 constexpr int32_t kMaxCorrectToday = 99;
@@ -52,73 +36,88 @@ constexpr int32_t kMaxIncorrectToday = 99;
 constexpr int32_t kMaxIncorrectSinceCleared = 99;
 constexpr int32_t kMaxLongDayCount = 9;
 
-// ---- Selection lists: entries from slot 1, PairCapacity slots each. ----------------------------------
-extern std::vector<int32_t> EnabledPairs, ListedPairs, UnlistedPairs, InRangePairs, OutOfRangePairs,
-    UnlearnedPairs, ShortTermPairs, LongTermPairs;
-extern int32_t EnabledCount, ListedCount, UnlistedCount, InRangeCount, OutOfRangeCount, UnlearnedCount,
-    ShortTermCount, LongTermCount;
+// A fresh DeckState is the state at program start: no deck, no run, no file names.
+struct DeckState {
+  // ---- Per-pair storage (allocated by LoadDeck). ----------------------------------------------------
+  // Question line + "$#$!" + answer line, labels included; slot n - 1 holds pair n.
+  std::vector<std::string> PairTexts;
+  // History line as read from the data file ("Z" when none); slot n - 1 holds pair n.
+  std::vector<std::string> HistoryLines;
+  // Category from the question line's N tag ("0" when none); slot n holds pair n.
+  std::vector<std::string> PairCategory;
 
-// ---- Edit storage of the pair editor. --------------------------------------------------------------
-extern uint8_t EditStoreActive;
-extern std::vector<std::string> EditStore;  // slots 1..11 used (12 entries)
-extern std::vector<int32_t> EditIndex;      // kEditIndexEntries entries, 0 = pair not edited
-extern int32_t EditCount;
+  std::vector<int32_t> PairLastDay;            // YYYYMMDD, 0 when never set
+  std::vector<int32_t> CorrectToday;           // 0..99
+  std::vector<int32_t> CorrectSinceCleared;    // 0..99999
+  std::vector<int32_t> IncorrectToday;         // 0..99
+  std::vector<int32_t> IncorrectSinceCleared;  // 0..99
+  std::vector<int32_t> LongDayCount;           // 0..9
+  std::vector<int32_t> LearnedState;           // 0 unlearned, 1 short term, 2 long term
+  std::vector<int32_t> ListState;              // 0 enabled, 1 enabled+listed, 2 disabled, 3 disabled+listed
+  std::vector<int32_t> AskedMarks;             // one-pass marks
+
+  // ---- Selection lists: entries from slot 1, PairCapacity slots each. --------------------------------
+  std::vector<int32_t> EnabledPairs, ListedPairs, UnlistedPairs, InRangePairs, OutOfRangePairs, UnlearnedPairs,
+      ShortTermPairs, LongTermPairs;
+  int32_t EnabledCount = 0, ListedCount = 0, UnlistedCount = 0, InRangeCount = 0, OutOfRangeCount = 0,
+          UnlearnedCount = 0, ShortTermCount = 0, LongTermCount = 0;
+
+  // ---- Edit storage of the pair editor. ------------------------------------------------------------
+  uint8_t EditStoreActive = 0;
+  std::vector<std::string> EditStore;  // slots 1..11 used (12 entries)
+  std::vector<int32_t> EditIndex;      // kEditIndexEntries entries, 0 = pair not edited
+  int32_t EditCount = 0;
+  // The pair editor's four file fields, as the editor kinds of ValidateFile read them.
+  std::string EQAVI, EAAVI, EQBMP, EABMP;
+
+  // True between a load and FreeDeck: the parsed side (Side().DisplayRecord) belongs to this deck.
+  bool DisplayRecordAllocated = false;
+
+  // ---- Scalars. -----------------------------------------------------------------------------------
+  int32_t PairCount = 0;
+  int32_t PairCapacity = 0;
+  int32_t CurrentPair = 0;
+  int32_t PreviousPair = 0;
+  int32_t PairBeforeEdit = 0;
+  uint8_t SessionActive = 0;
+  uint16_t RepeatQuestion = 0;
+  uint8_t RunStarting = 0;
+  uint16_t RestartNumerical = 0, RestartOnePass = 0;
+  uint8_t QuestionShowing = 0;
+  uint8_t SidesSwapped = 0;
+  uint16_t RunFromEditor = 0;
+  uint8_t PrintingDeck = 0;
+  uint8_t CmdLineStart = 0;
+  int32_t SessionCorrect = 0, SessionIncorrect = 0;
+  int32_t ShuffleInit = 1;
+  uint16_t LoadStatus = 0;        // 1 usable, 0 settings error, 3 no pairs
+  uint16_t ReadOnlyDeck = 0;
+  uint16_t NotepadReload = 0;
+  int32_t NotepadBusy = 0;
+  uint8_t HistorySectionFound = 0;
+  uint8_t PromotionsBlocked = 0;
+  int32_t Today = 0;              // YYYYMMDD of the run
+  int32_t LastDayUsed = kFirstDay;  // YYYYMMDD the deck was last closed
+  // The "LastDayUsed" key as the loader and ReadSetUp read it (at most 10 characters, default "1").
+  std::string LastDayUsedText;
+  // The main window's colour as ReadSetUp left it (the deck's MWCurBkGndColor).
+  int32_t MainWindowColor = 0;
+
+  // ---- File names. ----------------------------------------------------------------------------------
+  std::string DeckFileName;    // the deck text file (.CWS)
+  std::string DataFileName;    // the deck data file: last character replaced by "D"
+  std::string DeckBackupName;  // last three characters replaced by "~WS"
+  std::string DataBackupName;  // last three characters replaced by "~WD"
+  std::string DeckDir;         // folder of the deck with trailing backslash, or ""
+  std::string IniSection = "CARDWISE";
+  std::string ProgramIniPath;  // the program settings file CARDWISE.INI (set at program start)
+};
+
+// ---- Operations on Deck(). ------------------------------------------------------------------------
 // Creates the edit storage for the open deck (EditStoreActive := 1, EditIndex all 0).
 void CreateEditStore();
-
-// ---- The parsed form of one pair side (filled by ParsePairSide). -------------------------------------
-// Field capacities in characters (each holds at most this many).
-constexpr size_t kCategoryFieldMax = 20, kTextFieldMax = 1000, kPathFieldMax = 256, kTagFieldMax = 300;
-struct TDisplayRecord {
-  std::string Category;          // N tag
-  std::string Text;              // display text
-  std::string BitmapFile;        // B tag
-  std::string MediaFile;         // W tag
-  std::string HintOrComment[3];  // H tags: index 0..2 are numbers 1..3
-  std::string ChoiceOrAnswer[6]; // M tags: index 0..5 are numbers 1..6
-  std::string AnswerKey;         // F tag of the answer side
-  void Clear();
-};
-extern TDisplayRecord DisplayRecord;
-extern bool DisplayRecordAllocated;
-
-// ---- Scalars. -------------------------------------------------------------------------------------
-extern int32_t PairCount;
-extern int32_t PairCapacity;
-extern int32_t CurrentPair;
-extern int32_t PreviousPair;
-extern int32_t PairBeforeEdit;
-extern uint8_t SessionActive;
-extern uint16_t RepeatQuestion;
-extern uint8_t RunStarting;
-extern uint16_t RestartNumerical, RestartOnePass;
-extern uint8_t QuestionShowing;
-extern uint8_t SidesSwapped;
-extern uint16_t RunFromEditor;
-extern uint8_t PrintingDeck;
-extern uint8_t CmdLineStart;
-extern int32_t SessionCorrect, SessionIncorrect;
-extern int32_t ShuffleInit;
-extern uint16_t LoadStatus;        // 1 usable, 0 settings error, 3 no pairs
-extern uint16_t ReadOnlyDeck;
-extern uint16_t NotepadReload;
-extern int32_t NotepadBusy;
-extern uint8_t HistorySectionFound;
-extern uint8_t PromotionsBlocked;
-extern int32_t Today;              // YYYYMMDD of the run
-extern int32_t LastDayUsed;        // YYYYMMDD the deck was last closed
-
-// ---- File names. ------------------------------------------------------------------------------------
-extern std::string DeckFileName;    // the deck text file (.CWS)
-extern std::string DataFileName;    // the deck data file: last character replaced by "D"
-extern std::string DeckBackupName;  // last three characters replaced by "~WS"
-extern std::string DataBackupName;  // last three characters replaced by "~WD"
-extern std::string DeckDir;         // folder of the deck with trailing backslash, or ""
-extern std::string IniSection;      // "CARDWISE"
-
-// ---- Operations. ------------------------------------------------------------------------------------
-// Releases the per-pair storage, the edit storage and DisplayRecord; keeps PairCount, the run flags
-// and the file names.
+// Releases the per-pair storage, the edit storage and the parsed side; keeps PairCount, the run
+// flags and the file names.
 void FreeDeck();
 // True while the per-pair storage exists (between a load and FreeDeck).
 bool DeckAllocated();
@@ -129,7 +128,5 @@ const std::string& PairText(int32_t n);
 void SetCompanionNames();
 // Disabled pairs become enabled again, keeping their priority-list mark (2 -> 0, 3 -> 1).
 void ReEnableDisabledPairs();
-// Resets every variable of this header to its program-start value (for tests and start-up).
-void ResetDeckState();
 
 }  // namespace cw

@@ -1,4 +1,5 @@
-// Pair markup: parsing one side of a pair into DisplayRecord, and the caret rule of display texts.
+// Pair markup: parsing one side of a pair, the parsed side that the study windows read, and the
+// caret rule of display texts.
 #pragma once
 
 #include <cstdint>
@@ -6,11 +7,31 @@
 
 namespace cw {
 
-// Side flags of the side parsed last.
-extern uint8_t NoText;          // 1: no display text after the tags
-extern uint8_t NoPicture;       // 1: neither a picture nor a video
-extern uint8_t FillInQuestion;  // 1: the question side has an F tag (question-side parse only)
-extern int32_t ChoiceCount;     // M tags of the question side (question-side parse only)
+// Field capacities in characters (each holds at most this many).
+constexpr size_t kCategoryFieldMax = 20, kTextFieldMax = 1000, kPathFieldMax = 256, kTagFieldMax = 300;
+
+// The parsed form of one pair side.
+struct TDisplayRecord {
+  std::string Category;          // N tag
+  std::string Text;              // display text
+  std::string BitmapFile;        // B tag
+  std::string MediaFile;         // W tag
+  std::string HintOrComment[3];  // H tags: index 0..2 are numbers 1..3
+  std::string ChoiceOrAnswer[6]; // M tags: index 0..5 are numbers 1..6
+  std::string AnswerKey;         // F tag of the answer side
+  void Clear();
+};
+
+// A parsed side with its flags: what ParsePairSide leaves in Side() (deck/trainer_state.h) for the
+// windows to read.
+struct ParsedSide {
+  TDisplayRecord DisplayRecord;
+  uint8_t NoText = 0;          // 1: no display text after the tags
+  uint8_t NoPicture = 1;       // 1: neither a picture nor a video
+  uint8_t FillInQuestion = 0;  // 1: the question side has an F tag (question-side parse only)
+  int32_t ChoiceCount = 0;     // M tags of the question side (question-side parse only)
+  bool Valid = true;           // false: the parse stopped at an error (its message shown)
+};
 
 // The side text of pair n: the question line after its first "=", or the answer line without
 // its first P characters (P by the pair's position); at most 1000 characters.
@@ -18,10 +39,13 @@ std::string SideText(const std::string& pairText, bool question, int32_t n);
 // The answer-line prefix length of pair n: 3 below 10, 4 below 100, 5 below 1000, ...
 size_t AnswerPrefixLength(int32_t n);
 
-// Parses side "Q" (question) or any other text (answer) of pair into DisplayRecord and the side
-// flags; shows a message box and returns false on an error.
+// Parses side "Q" (question) or any other text (answer) of pair; shows a message box on an error.
+// The answer side goes on from before, the parse of the question side shown with it: it keeps its
+// category, FillInQuestion and ChoiceCount.
+ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& before);
+// ParseSide on Side(), its result left in Side(); false on an error.
 bool ParsePairSide(const std::string& side, int32_t pair);
-// Rewrites DisplayRecord.Text with the caret rule applied.
+// Rewrites Side().DisplayRecord.Text with the caret rule applied.
 void ExpandCarets(const std::string& text);
 // The caret rule on any text (k carets: k div 2 carets, then CR LF when k is odd), cut to 1000.
 std::string ExpandedCarets(const std::string& text);

@@ -1,0 +1,318 @@
+// The main window: start-up settings, the menu, the command line, recent decks and deck commands.
+#include "main_form.h"
+
+#include <cstdlib>
+#include <initializer_list>
+
+#include "about_form.h"
+#include "answer.h"
+#include "app/deck_paths.h"
+#include "app/program_settings.h"
+#include "app/recent_decks.h"
+#include "deck/deck_files.h"
+#include "deck/settings.h"
+#include "deck/trainer_state.h"
+#include "engine/selection.h"
+#include "platform/platform.h"
+#include "program_windows.h"
+#include "question.h"
+#include "viewers.h"
+
+TFMain::TFMain() {
+  SetColor(tk::clAppWorkSpace);
+  tk::Font f;
+  f.name = "Arial";
+  f.height = 13;
+  f.bold = true;
+  SetFont(f);
+  SetIcon(tk::ResourceIcon("MAINICON"));
+
+  FileSaveAs.SetEnabled(false);
+  FileStatistics.SetEnabled(false);
+  PrintTestCard1.SetEnabled(false);
+  PrintDeck1.SetEnabled(false);
+  FileExitQA.SetEnabled(false);
+  for (int i = 0; i < cw::RecentFileSlots; ++i) UsedFileItem(i)->SetVisible(false);
+  Edit1.SetEnabled(false);
+  N8.SetVisible(false);
+  ENextPair.SetVisible(false);
+  ENextPair.SetEnabled(false);
+  EPreviousPair.SetVisible(false);
+  EPreviousPair.SetEnabled(false);
+  ClickHintorCommentButton1.SetVisible(false);
+  Options1.SetEnabled(false);
+
+  FileNew.OnClick = [this] { FileNewClick(); };
+  FileOpen.OnClick = [this] { FileOpenClick(); };
+  FileSaveAs.OnClick = [this] { FileSaveAsClick(); };
+  FileStatistics.OnClick = [this] { FileStatisticsClick(); };
+  PrintTestCard1.OnClick = [this] { PrintTestCard1Click(); };
+  PrintDeck1.OnClick = [this] { PrintDeck1Click(); };
+  FileExitQA.OnClick = [this] { FileExitQAClick(); };
+  FileExit.OnClick = [this] { FileExitClick(); };
+  for (int i = 0; i < cw::RecentFileSlots; ++i) UsedFileItem(i)->OnClick = [this, i] { UsedFileClick(i); };
+  EditFile.OnClick = [this] { EditFileClick(); };
+  OpenCurrentQAFileInCardwiseEditor1.OnClick = [this] { OpenCurrentQAFileInCardwiseEditor1Click(); };
+  EditCurrentQAPair1.OnClick = [this] { EditCurrentQAPair1Click(); };
+  InsertNewQAPair1.OnClick = [this] { InsertNewQAPair1Click(); };
+  ENextPair.OnClick = [this] { ENextPairClick(); };
+  EPreviousPair.OnClick = [this] { EPreviousPairClick(); };
+  ClickHintorCommentButton1.OnClick = [this] { ClickHintorCommentButton1Click(); };
+  Options1.OnClick = [this] { Options1Click(); };
+  RunQuickDemo1.OnClick = [this] { RunQuickDemo1Click(); };
+  HelpContents.OnClick = [this] { HelpContentsClick(); };
+  HelpHelp.OnClick = [this] { HelpHelpClick(); };
+  HelpAbout.OnClick = [this] { HelpAboutClick(); };
+
+  OpenCwsDialog.Filter = "CWS Files|*.cws";
+  OpenCwsDialog.DefaultExt = "CWS";
+  OpenCwsDialog.HideReadOnly = true;
+  OpenCwsDialog.PathMustExist = true;
+  OpenCwsDialog.FileMustExist = true;
+  SaveAsDialog.Filter = "CWS Files|*.cws";
+  SaveAsDialog.DefaultExt = "";
+  SaveAsDialog.HideReadOnly = true;
+  SaveAsDialog.OverwritePrompt = false;
+}
+
+TFMain::~TFMain() = default;
+
+// ---- Creation, showing, closing. ------------------------------------------------------------------
+
+void TFMain::FormCreate() {
+  cw::Deck().IniSection = "CARDWISE";
+  cw::Program().HelpFileName = "CRDWSE40.HLP";
+  cw::Deck().SessionActive = 0;
+  cw::Settings() = cw::DeckSettings();  // the deck settings start from their built-in values
+  cw::Program().LastOptionsPage = "Q&&A Modes";
+  platform::SystemTime now = platform::LocalTime();
+  cw::Deck().Today = cw::MakeToday(now.year, now.month, now.day);
+  if (!ReadIni()) return;
+  Help1.SetCaption("\b" + Help1.Caption());
+}
+
+bool TFMain::ReadIni() {
+  cw::ProgramState& program = cw::Program();
+  program.WindowsDir = platform::WindowsDirectory();
+  if (program.WindowsDir.empty()) {
+    platform::MsgBox(nullptr, "Could Not Find Windows Directory", "Error",
+                     platform::MB_ICONEXCLAMATION_ | platform::MB_OK_);
+    tk::Application::Terminate(1);
+    return false;
+  }
+  for (const std::string& arg : program.ProgramArgs)
+    if (cw::IsPromotionSwitch(arg)) cw::Deck().PromotionsBlocked = 1;
+  cw::Deck().ProgramIniPath = cw::LocateProgramIni(cw::ProgramFolder(), program.WindowsDir);
+  AppReadInfo();
+  return true;
+}
+
+void TFMain::AppReadInfo() { cw::AppReadInfo(); }
+
+void TFMain::FormShow() {
+  cw::DeckState& d = cw::Deck();
+  const cw::ProgramState& program = cw::Program();
+  d.CmdLineStart = 0;
+  SetCaption("Cardwise32 v4.0");
+  tk::Application::SetTitle(d.IniSection);
+  if (!platform::FileExists(cw::SampleDeckPath())) RunQuickDemo1.SetVisible(false);
+  const cw::study::Box place =
+      cw::StoredPlaceOnScreen(program.MainLeft, program.MainTop, program.MainWidth, program.MainHeight);
+  SetLeft(place.left);
+  SetTop(place.top);
+  SetHeight(place.height);
+  SetWidth(place.width);
+  cw::ReadUsedFiles();
+  UpdateUsedFileMenu();
+  for (size_t i = 1; i < program.ProgramArgs.size(); ++i) {
+    const std::string& arg = program.ProgramArgs[i];
+    if (arg.empty() || cw::IsPromotionSwitch(arg)) continue;
+    std::string path = arg.substr(0, 255);
+    cw::AddUsedFile(path);
+    UpdateUsedFileMenu();
+    if (d.SessionActive == 1) FileExitQAClick();
+    d.DeckFileName = path;
+    d.CmdLineStart = 1;
+    InitCWSFile();
+  }
+}
+
+void TFMain::FormClose(tk::CloseAction& action) {
+  cw::ProgramState& program = cw::Program();
+  // A minimised or maximised window keeps its normal place, which is what the next start restores.
+  WINDOWPLACEMENT wp{};
+  wp.length = sizeof wp;
+  if (hwnd() && GetWindowPlacement(hwnd(), &wp) && (IsIconic(hwnd()) || IsZoomed(hwnd()))) {
+    program.MainLeft = wp.rcNormalPosition.left;
+    program.MainTop = wp.rcNormalPosition.top;
+    program.MainHeight = wp.rcNormalPosition.bottom - wp.rcNormalPosition.top;
+    program.MainWidth = wp.rcNormalPosition.right - wp.rcNormalPosition.left;
+  } else {
+    program.MainLeft = Left();
+    program.MainTop = Top();
+    program.MainHeight = Height();
+    program.MainWidth = Width();
+  }
+  cw::IniWriteInt("MainLeft", program.MainLeft);
+  cw::IniWriteInt("MainTop", program.MainTop);
+  cw::IniWriteInt("MainHeight", program.MainHeight);
+  cw::IniWriteInt("MainWidth", program.MainWidth);
+  if (cw::Deck().SessionActive) FileExitQAClick();
+}
+
+// ---- Deck routines. --------------------------------------------------------------------------------
+
+void TFMain::InitCWSFile() { cw::InitCWSFile(*this); }
+void TFMain::RunCWSFile() { cw::RunCWSFile(*this); }
+void TFMain::FileExitQAClick() { cw::CloseDeck(*this); }
+void TFMain::FileSaveAsClick() { cw::SaveDeckAs(*this); }
+
+void TFMain::openDeck(const std::string& path) {
+  if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  cw::Deck().DeckFileName = path.substr(0, 255);
+  InitCWSFile();
+}
+
+tk::MenuItem* TFMain::UsedFileItem(int index) {
+  tk::MenuItem* items[] = {&UsedFile1, &UsedFile2, &UsedFile3, &UsedFile4, &UsedFile5};
+  return index >= 0 && index < cw::RecentFileSlots ? items[index] : nullptr;
+}
+
+void TFMain::UpdateUsedFileMenu() {
+  for (int i = 0; i < cw::RecentFileSlots; ++i) {
+    std::string caption = cw::UsedFileCaption(i);
+    if (caption.empty()) continue;
+    UsedFileItem(i)->SetCaption(caption);
+    UsedFileItem(i)->SetVisible(true);
+  }
+}
+
+void TFMain::UsedFileClick(int index) {
+  // The entry's path is the list's own (the caption may show it cut).
+  cw::ReadUsedFiles();
+  std::string path = cw::Program().RecentFiles[size_t(index)];
+  if (path.empty()) path = UsedFileItem(index)->Caption().substr(4, 255);
+  cw::AddUsedFile(path);
+  UpdateUsedFileMenu();
+  openDeck(path);
+}
+
+// ---- File commands. --------------------------------------------------------------------------------
+
+void TFMain::FileOpenClick() {
+  cw::DeckFileDialog dialog;
+  if (!ExecuteFileDialog(dialog)) return;
+  openDeck(dialog.FileName);
+}
+
+void TFMain::FileNewClick() {
+  std::string name;
+  for (;;) {
+    cw::DeckFileDialog dialog;
+    dialog.kind = cw::DeckFileDialog::Kind::Save;
+    dialog.Title = "Create New .CWS File";
+    if (!ExecuteFileDialog(dialog)) return;
+    name = cw::WithDeckExtension(dialog.FileName);
+    cw::NewDeckCheck check = cw::CheckNewDeckName(name);
+    if (check == cw::NewDeckCheck::Ok) break;
+    int answer =
+        check == cw::NewDeckCheck::Exists
+            ? platform::MsgBox(hwnd(),
+                               "Creating A New File With The Same Name And Path As An Existing File Is Not Allowed.",
+                               "File Already Exists", platform::MB_ICONHAND_ | platform::MB_OKCANCEL_)
+            : platform::MsgBox(hwnd(), "Creating A New File With A Non-.CWS Extension Is Not Allowed.",
+                               "Invalid .CWS Extension", platform::MB_ICONHAND_ | platform::MB_OKCANCEL_);
+    if (answer != platform::ID_OK) return;
+  }
+  if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  cw::Settings().DeckName.clear();
+  if (!platform::WriteFileAtomic(name, cw::NewDeckTemplate())) {
+    cw::ShowIoError(cw::DeckIoError(name, platform::LastError()));
+    return;
+  }
+  cw::Deck().DeckFileName = name.substr(0, 255);
+  cw::AddUsedFile(cw::Deck().DeckFileName);
+  UpdateUsedFileMenu();
+  InitCWSFile();
+  // The pair editor opens on pair 1 of the new deck once it is part of the program.
+}
+
+void TFMain::RunQuickDemo1Click() {
+  std::string path = cw::SampleDeckPath();
+  if (!platform::FileExists(path)) return;
+  openDeck(path);
+}
+
+void TFMain::FileStatisticsClick() {
+  if (cw::FStats) cw::FStats->ShowModal();
+}
+
+void TFMain::Options1Click() {}
+void TFMain::PrintTestCard1Click() {}
+void TFMain::PrintDeck1Click() {}
+void TFMain::OpenCurrentQAFileInCardwiseEditor1Click() {}
+void TFMain::EditCurrentQAPair1Click() {}
+void TFMain::InsertNewQAPair1Click() {}
+void TFMain::ENextPairClick() {}
+void TFMain::EPreviousPairClick() {}
+
+void TFMain::ClickHintorCommentButton1Click() {
+  if (!cw::Deck().SessionActive) return;
+  if (cw::Deck().QuestionShowing) {
+    if (cw::FQuestion) cw::FQuestion->SBHintClick();
+  } else if (cw::FAnswer) {
+    cw::FAnswer->SBCommentClick();
+  }
+}
+
+void TFMain::EditFileClick() { cw::EditDeckInNotepad(*this); }
+
+void TFMain::FileExitClick() { Close(); }
+
+// ---- Help. -------------------------------------------------------------------------------------------
+
+void TFMain::HelpContentsClick() { WinHelpA(GetActiveWindow(), cw::Program().HelpFileName.c_str(), HELP_CONTENTS, 0); }
+void TFMain::HelpHelpClick() { WinHelpA(GetActiveWindow(), cw::Program().HelpFileName.c_str(), HELP_HELPONHELP, 0); }
+
+void TFMain::HelpAboutClick() {
+  TFAbout about;
+  about.ShowModal();
+}
+
+// ---- cw::CardwiseHost. -------------------------------------------------------------------------------
+
+void* TFMain::OwnerWindow() { return hwnd(); }
+
+void TFMain::SetMainWindowColour(int32_t colour) { SetColor(tk::Color(uint32_t(colour))); }
+
+bool TFMain::ExecuteFileDialog(cw::DeckFileDialog& request) {
+  tk::OpenDialog& dialog = request.kind == cw::DeckFileDialog::Kind::Open ? OpenCwsDialog : SaveAsDialog;
+  dialog.InitialDir = cw::DialogStartFolder(dialog.InitialDir);
+  if (!request.Title.empty()) dialog.Title = request.Title;
+  if (!dialog.Execute(hwnd())) return false;
+  request.FileName = dialog.FileName;
+  return true;
+}
+
+// The mode dialogs, the pair editor and its return are not part of the program yet.
+void TFMain::ShowModeDialog(cw::SelectionMode) {}
+void TFMain::ShowEditor() {}
+
+void TFMain::SetDeckMenusEnabled(bool on) {
+  for (tk::MenuItem* item :
+       {&FileSaveAs, &FileStatistics, &FileExitQA, &PrintTestCard1, &PrintDeck1, &Edit1, &Options1})
+    item->SetEnabled(on);
+}
+
+void TFMain::CloseEditor() {}
+
+void TFMain::CloseStudyWindows() {
+  for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FQuestion, cw::FAnswer, cw::FullSlide})
+    if (f && !f->Destroyed()) f->Close();
+}
+
+void TFMain::ShowQuestion(bool later) {
+  if (!cw::FQuestion) return;
+  if (later) cw::FQuestion->FakeShow();
+  else cw::FQuestion->Show();
+}

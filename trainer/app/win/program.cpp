@@ -1,0 +1,49 @@
+// Program start: one copy at a time, the six long-lived windows, the message loop.
+#include "program.h"
+
+#include "app/deck_paths.h"
+#include "app/program_settings.h"
+#include "main_form.h"
+#include "program_windows.h"
+
+namespace cw {
+
+HWND RunningWindow = nullptr;
+
+namespace {
+char g_caption[100];
+}
+
+BOOL CALLBACK FindRunningInstance(HWND window, LPARAM) {
+  g_caption[0] = 0;
+  GetWindowTextA(window, g_caption, sizeof g_caption);
+  if (IsRunningCopyCaption(g_caption)) RunningWindow = window;
+  return TRUE;
+}
+
+bool HandOverToRunningCopy() {
+  RunningWindow = nullptr;
+  EnumWindows(FindRunningInstance, 0);
+  if (!RunningWindow) return false;
+  if (IsIconic(RunningWindow)) ShowWindow(RunningWindow, SW_RESTORE);
+  else BringWindowToTop(RunningWindow);
+  return true;
+}
+
+int ProgramBlock(const std::vector<std::string>& args) {
+  if (HandOverToRunningCopy()) return 0;
+  tk::Application::SetTitle("Cardwise");
+  Program().ProgramArgs = args;
+  {
+    TFMain main;
+    tk::Application::SetMainForm(&main);
+    main.Create();
+    if (tk::Application::Terminated()) return tk::Application::ExitCode();  // it could not start
+    CreateProgramWindows(main);
+    tk::Application::Run(main);
+    DestroyProgramWindows();
+  }
+  return 0;
+}
+
+}  // namespace cw

@@ -1,0 +1,49 @@
+// The answer window: shows the other side of the current pair, grades a multiple-choice or
+// fill-in answer itself or lets the user grade, and on its hide records the grade and goes on.
+#pragma once
+
+#include "study_frame.h"
+#include "study_windows.h"
+
+namespace cw {
+
+class TFAnswer : public TStudyFrame {
+ public:
+  explicit TFAnswer(CardwiseHost& host);
+  void FormShow() override;
+  void FormHide() override;
+
+  void BBNextQClick() { Hide(); }
+  void BBCorrectClick();
+  void BBIncorrectClick();
+  void BBTryAgainClick();
+  void BBShowAgainClick() { BBTryAgainClick(); }
+  void BBAddToList1Click();
+  void BBDisable1Click();
+  void StopAutoPilot();
+  void SBCommentClick();
+  void Timer1Timer();
+
+  tk::Panel MC{*this};
+  tk::Button BBNextQ{MC, "Show &Next Question"};
+  tk::Button BBTryAgain{MC, "&Try Question Again"};
+  tk::Image Image2{MC}, Image3{MC}, Image4{MC};
+  tk::Button BBAddToList1{MC, "&Add Question To Priority List"};
+  tk::Button BBDisable1{MC, "&Disable This Question"};
+  tk::Panel DE{*this};
+  tk::Button BBCorrect{DE, "&Correct"};
+  tk::Button BBIncorrect{DE, "&Incorrect"};
+  tk::Button BBShowAgain{DE, "&Try Question Again"};
+  tk::Image Image1{DE};
+  tk::Button BBAddToList2{DE, "&Add Question To Priority List"};
+  tk::Button BBDisable2{DE, "&Disable This Question"};
+
+  tk::Button& SBComment = SBNotes;
+  tk::Panel& PANumber = PNumber;
+  TMediaPlayer& MP2 = MP;
+
+ private:
+  void ShowGradePicture(bool on);
+};
+
+}  // namespace cw

@@ -1,0 +1,49 @@
+#include "viewers.h"
+
+#include "study_windows.h"
+
+namespace cw {
+
+TFBmpview::TFBmpview() {
+  SetCaption(".BMP Viewer");
+  SetBorderStyle(tk::BorderStyle::Sizeable);
+  SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
+  SetBounds(0, 0, study::kViewerMin, study::kViewerMin);
+  CenterOnScreen();
+  ScrollBox1.SetBevelOuter(tk::Panel::Bevel::Lowered);
+  ScrollBox1.SetBounds(5, 5, layout.scrollWidth, layout.scrollHeight);
+}
+
+void TFBmpview::ShowBitmapFile(const std::string& FileName) {
+  if (image.get_filename() != FileName) image.ChangeFromFile(FileName);
+}
+
+void TFBmpview::FormResize() {
+  const study::ViewerResize r = study::ApplyViewerResize(layout, Width(), Height());
+  ScrollBox1.SetBounds(ScrollBox1.Left(), ScrollBox1.Top(), layout.scrollWidth, layout.scrollHeight);
+  if (r.redraw) {
+    int t, l, w, h;
+    image.GetDesignedSize(t, l, w, h);
+    image.SetDesignedSize(t, l, layout.designed.width, layout.designed.height);
+    image.ReDraw();
+  }
+  if (r.clamped) SetBounds(Left(), Top(), r.width, r.height);
+}
+
+TFullSlide::TFullSlide() {
+  SetBorderStyle(tk::BorderStyle::None);
+  SetColor(tk::clBlack);
+  SetTopMost(true);
+  SetShowInTaskbar(false);
+  image.OnClick = [this] { ImageClick(); };
+}
+
+void TFullSlide::FormCreate() {
+  const int w = tk::Screen::WidthPixels(), h = tk::Screen::HeightPixels();
+  SetBounds(0, 0, w, h);
+  image.SetDesignedSize(0, 0, w, h);
+}
+
+void TFullSlide::ImageClick() { Close(); }
+
+}  // namespace cw

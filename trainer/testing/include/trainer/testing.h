@@ -1,0 +1,58 @@
+// Test support of the trainer: a host that records what the deck routines, the engine and the
+// study windows ask of the main window.
+#pragma once
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "deck/cardwise_host.h"
+
+namespace cw::test {
+
+// Records every call by name ("CloseDeck", "ShowQuestion later", "SetDeckMenusEnabled on", ...)
+// and does nothing else, unless the test gives a call something to do.
+class RecordingHost : public CardwiseHost {
+ public:
+  std::vector<std::string> calls;
+  std::function<void()> onCloseDeck;                    // the close-deck command's work
+  std::function<void()> onShowEditor;                   // the editor coming back
+  std::function<bool(DeckFileDialog&)> onFileDialog;    // answers the file dialogs; unset: cancelled
+  int32_t colour = -1;                                  // the last main window colour
+
+  int Count(const std::string& call) const { return int(std::count(calls.begin(), calls.end(), call)); }
+
+  void* OwnerWindow() override { return nullptr; }
+  void SetMainWindowColour(int32_t c) override {
+    colour = c;
+    calls.push_back("SetMainWindowColour");
+  }
+  void SetDeckMenusEnabled(bool on) override {
+    calls.push_back(on ? "SetDeckMenusEnabled on" : "SetDeckMenusEnabled off");
+  }
+  void UpdateUsedFileMenu() override { calls.push_back("UpdateUsedFileMenu"); }
+  bool ExecuteFileDialog(DeckFileDialog& dialog) override {
+    calls.push_back("ExecuteFileDialog");
+    return onFileDialog ? onFileDialog(dialog) : false;
+  }
+  void CloseDeck() override {
+    calls.push_back("CloseDeck");
+    if (onCloseDeck) onCloseDeck();
+  }
+  void EditDeckInNotepad() override { calls.push_back("EditDeckInNotepad"); }
+  void ShowQuestion(bool later) override { calls.push_back(later ? "ShowQuestion later" : "ShowQuestion"); }
+  void CloseStudyWindows() override { calls.push_back("CloseStudyWindows"); }
+  void ShowOptions() override { calls.push_back("ShowOptions"); }
+  void ShowModeDialog(SelectionMode) override { calls.push_back("ShowModeDialog"); }
+  void ShowStatistics() override { calls.push_back("ShowStatistics"); }
+  void EditCurrentPair() override { calls.push_back("EditCurrentPair"); }
+  void InsertNewPair() override { calls.push_back("InsertNewPair"); }
+  void ShowEditor() override {
+    calls.push_back("ShowEditor");
+    if (onShowEditor) onShowEditor();
+  }
+  void CloseEditor() override { calls.push_back("CloseEditor"); }
+};
+
+}  // namespace cw::test
