@@ -128,6 +128,25 @@ void MemorySurface::Reset() {
   w_ = h_ = 0;
 }
 
+ScopedPen::ScopedPen(HDC dc, int width, COLORREF colour)
+    : dc_(dc), pen_(CreatePen(PS_SOLID, width, colour)), previous_(SelectObject(dc, pen_)) {}
+
+ScopedPen::~ScopedPen() {
+  if (previous_) SelectObject(dc_, previous_);
+  DeleteObject(pen_);
+}
+
+HBITMAP StretchedCopy(HBITMAP source, int sourceWidth, int sourceHeight, int width, int height) {
+  MemorySurface from = MemorySurface::Borrow(source);
+  MemorySurface to(width, height, MemorySurface::Format::Screen);
+  SetStretchBltMode(to.dc(), COLORONCOLOR);
+  if (width == sourceWidth && height == sourceHeight)
+    BitBlt(to.dc(), 0, 0, width, height, from.dc(), 0, 0, SRCCOPY);
+  else
+    StretchBlt(to.dc(), 0, 0, width, height, from.dc(), 0, 0, sourceWidth, sourceHeight, SRCCOPY);
+  return to.ReleaseBitmap();
+}
+
 void FillSolid(HDC dc, const RECT& r, COLORREF colour) {
   HBRUSH brush = CreateSolidBrush(colour);
   FillRect(dc, &r, brush);

@@ -76,7 +76,26 @@ class ScopedSelect {
   HGDIOBJ previous_;
 };
 
+// A solid pen of the given width and colour, selected into a DC for the life of the object; the
+// previous pen is put back and the pen freed after.
+class ScopedPen {
+ public:
+  ScopedPen(HDC dc, int width, COLORREF colour);
+  ~ScopedPen();
+  ScopedPen(const ScopedPen&) = delete;
+  ScopedPen& operator=(const ScopedPen&) = delete;
+
+ private:
+  HDC dc_;
+  HPEN pen_;
+  HGDIOBJ previous_;
+};
+
 // Fills the rectangle with one colour.
 void FillSolid(HDC dc, const RECT& r, COLORREF colour);
+// Copies source (its full size) into a new screen-compatible bitmap of width x height pixels,
+// stretched by whole rows and columns (dropped or repeated, never blended). The caller owns the
+// result.
+HBITMAP StretchedCopy(HBITMAP source, int sourceWidth, int sourceHeight, int width, int height);
 
 }  // namespace tk

@@ -7,6 +7,7 @@
 #include "engine/selection.h"
 #include "platform/platform.h"
 #include "question.h"
+#include "toolkit/drawing.h"
 
 namespace cw {
 
@@ -17,13 +18,9 @@ enum class Mark { Correct, Incorrect, AutoPilot };
 void DrawMark(tk::Image& img, Mark m) {
   img.SetBounds(285, 19, 32, 32);
   HDC dc = img.DrawDC();
-  RECT r{0, 0, 32, 32};
-  HBRUSH back = CreateSolidBrush(GetSysColor(COLOR_BTNFACE));
-  FillRect(dc, &r, back);
-  DeleteObject(back);
+  tk::FillSolid(dc, RECT{0, 0, 32, 32}, GetSysColor(COLOR_BTNFACE));
   const COLORREF colour = m == Mark::Correct ? RGB(0, 150, 0) : m == Mark::Incorrect ? RGB(210, 0, 0) : RGB(0, 0, 200);
-  HPEN pen = CreatePen(PS_SOLID, 4, colour);
-  HGDIOBJ oldPen = SelectObject(dc, pen);
+  tk::ScopedPen pen(dc, 4, colour);
   if (m == Mark::Correct) {
     MoveToEx(dc, 5, 17, nullptr);
     LineTo(dc, 13, 26);
@@ -34,17 +31,16 @@ void DrawMark(tk::Image& img, Mark m) {
     MoveToEx(dc, 26, 6, nullptr);
     LineTo(dc, 6, 26);
   } else {
-    HGDIOBJ oldBrush = SelectObject(dc, GetStockObject(NULL_BRUSH));
-    Ellipse(dc, 3, 3, 29, 29);
-    SelectObject(dc, oldBrush);
+    {
+      tk::ScopedSelect hollow(dc, GetStockObject(NULL_BRUSH));
+      Ellipse(dc, 3, 3, 29, 29);
+    }
     MoveToEx(dc, 10, 22, nullptr);
     LineTo(dc, 16, 9);
     LineTo(dc, 22, 22);
     MoveToEx(dc, 12, 17, nullptr);
     LineTo(dc, 20, 17);
   }
-  SelectObject(dc, oldPen);
-  DeleteObject(pen);
   img.Invalidate();
   img.Hide();
 }

@@ -2,35 +2,14 @@
 
 #include "platform/platform.h"
 #include "study/study_logic.h"
+#include "toolkit/drawing.h"
 
 namespace cw {
 
 namespace {
-// A new bitmap of dw x dh holding src (sw x sh) stretched with whole rows and columns dropped or
-// repeated, never blended.
-HBITMAP ScaledCopy(HBITMAP src, int sw, int sh, int dw, int dh) {
-  HDC screen = GetDC(nullptr);
-  HDC from = CreateCompatibleDC(screen);
-  HDC to = CreateCompatibleDC(screen);
-  HBITMAP out = CreateCompatibleBitmap(screen, dw > 0 ? dw : 1, dh > 0 ? dh : 1);
-  HGDIOBJ oldFrom = SelectObject(from, src);
-  HGDIOBJ oldTo = SelectObject(to, out);
-  SetStretchBltMode(to, COLORONCOLOR);
-  if (dw == sw && dh == sh)
-    BitBlt(to, 0, 0, dw, dh, from, 0, 0, SRCCOPY);
-  else
-    StretchBlt(to, 0, 0, dw, dh, from, 0, 0, sw, sh, SRCCOPY);
-  SelectObject(from, oldFrom);
-  SelectObject(to, oldTo);
-  DeleteDC(from);
-  DeleteDC(to);
-  ReleaseDC(nullptr, screen);
-  return out;
-}
-
 HBITMAP CopyOf(const tk::Bitmap& b) {
   if (b.Empty()) return nullptr;
-  return ScaledCopy(b.Handle(), b.Width(), b.Height(), b.Width(), b.Height());
+  return tk::StretchedCopy(b.Handle(), b.Width(), b.Height(), b.Width(), b.Height());
 }
 }  // namespace
 
@@ -86,7 +65,7 @@ void TSimage::SizeAndShow() {
   }
   Scale = f.scale;
   tk::Bitmap shown;
-  shown.Assign(ScaledCopy(FullPicture.Handle(), sw, sh, f.dw, f.dh));
+  shown.Assign(tk::StretchedCopy(FullPicture.Handle(), sw, sh, f.dw, f.dh));
   SetBounds(DesignedLeft + f.ox, DesignedTop + f.oy, f.dw, f.dh);
   SetPicture(std::move(shown));
   Show();
