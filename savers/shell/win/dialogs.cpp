@@ -234,6 +234,7 @@ frmAbout::frmAbout() {
   lblVersion.SetBounds(12, 138, 316, 24);
   lblVersion.SetAlignment(tk::Alignment::Center);
   tk::Font f;
+  f.name = "MS Sans Serif";  // a face whose bold weight shows at this size
   f.size = 12;
   f.bold = true;
   lblVersion.SetFont(f);
