@@ -634,7 +634,7 @@ void CheckLabelDrawing(const Label& l, std::vector<std::string>& out) {
   if (inked == 0) {
     why << "draws no pixel of its text colour " << colour;
   } else if (inked == count) {
-    why << "draws nothing but its text colour " << colour << " (no background behind the text)";
+    why << "draws nothing but its text colour " << colour << " (no background behind the text, or one of that colour)";
   }
   if (!why.str().empty()) out.push_back(PathOf(l) + ": " + why.str());
 }
