@@ -1,27 +1,265 @@
 #!/usr/bin/env bash
-# Takes the README's screenshots (docs/screenshots/*.png) on a virtual screen. Run after a build;
-# CI does not run it. Each program runs under Wine with the X11 driver under Xvfb.
+# Takes the README's screenshots (docs/screenshots/*.png) and the gallery, one picture of every
+# window of every program (docs/screenshots/gallery/*.png), on a virtual screen. Run after a
+# build; CI does not run it. Each program runs under Wine with the X11 driver under Xvfb and is
+# brought into each state as a user would: keys, clicks and the mouse through xdotool.
+#   bash scripts/screenshots.sh [NAME...]   (only the shots whose names are given)
 set -uo pipefail
 cd "$(dirname "$0")/.."
-w=build/win-x86_64
-out=docs/screenshots
-mkdir -p "$out"
-shot() {  # name settle-seconds [--window TITLE]... program [args]
-  local name="$1" settle="$2" windows=(); shift 2
-  while [ "$1" = --window ]; do windows+=(--window "$2"); shift 2; done
-  local prog="$1"; shift
-  if [ -f "$prog" ]; then
-    bash scripts/screenshot.sh ${windows[@]+"${windows[@]}"} "$out/$name.png" "$settle" "$prog" "$@" ||
-      echo "screenshot of $name failed"
-  else
-    echo "skipped $name: $prog is not built"
-  fi
+top=$PWD
+if [ "${SCREENSHOTS_ON_DISPLAY:-0}" != 1 ]; then
+  exec xvfb-run -a -s "-screen 0 1024x768x24" env SCREENSHOTS_ON_DISPLAY=1 "$0" "$@"
+fi
+w=$top/build/win-x86_64
+run=$w/wine-run.sh
+out=$top/docs/screenshots
+gallery=$out/gallery
+mkdir -p "$gallery"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export WINE_GRAPHICS=x11
+failed=0
+wanted=("$@")
+
+# ---- helpers --------------------------------------------------------------------------------
+
+pid=""
+start() {  # program [args]: runs it in its own folder
+  local prog=$1; shift
+  "$run" --start >/dev/null
+  ( cd "$(dirname "$prog")" && exec "$run" "$(basename "$prog")" "$@" ) </dev/null >/dev/null 2>&1 &
+  pid=$!
 }
-# The second field is how long each program draws after its windows appeared.
-shot cardwise 2 --window '^Cardwise32' --window '^Question - ' "$w/trainer/app/cardwise.exe" "EXAMPLES\\CRDWSE40.CWS"
-shot fernwood 5 "$w/savers/scenes/fernwood/Fernwood.scr" /S
-shot sysvane 4 --window '^Sysvane$' "$w/inspector/reports/Sysvane.exe"
-shot inspector_gallery 3 "$w/inspector/display/sysv_gallery.exe" /quit-after 30000
-shot toolkit_sample 2 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
-# The question and the answer window side by side on one pair.
-bash scripts/study-screenshots.sh "$w" "$out" || echo "study screenshots failed"
+stop() {
+  [ -n "$pid" ] && kill "$pid" 2>/dev/null
+  "$run" --stop
+  [ -n "$pid" ] && wait "$pid" 2>/dev/null
+  pid=""
+}
+await() {  # title-pattern [seconds]: prints the id of the first visible window with that title
+  local t=$1 limit=${2:-60} s=$SECONDS id
+  while [ $((SECONDS - s)) -lt "$limit" ]; do
+    id=$(xdotool search --onlyvisible --name "$t" 2>/dev/null | head -n 1)
+    if [ -n "$id" ]; then echo "$id"; return 0; fi
+    sleep 0.2
+  done
+  echo "screenshots: no window '$t' within $limit s" >&2
+  return 1
+}
+keys() {  # window-id key...: the window gets the focus and the keys, one after another
+  local id=$1; shift
+  xdotool windowfocus --sync "$id" 2>/dev/null
+  sleep 0.3
+  for k in "$@"; do xdotool key "$k"; sleep 0.4; done
+}
+window_shot() {  # file title-pattern [settle]: a picture of that window alone
+  local id
+  id=$(await "$2") || return 1
+  sleep "${3:-1.5}"
+  import -window "$id" "$1"
+}
+screen_shot() {  # file [settle]
+  sleep "${2:-1.5}"
+  import -window root "$1"
+}
+shot() {  # name function: runs one shot when wanted, reports a failure and goes on
+  local name=$1 fn=$2
+  if [ ${#wanted[@]} -gt 0 ] && [[ " ${wanted[*]} " != *" $name "* ]]; then return; fi
+  if $fn; then
+    echo "screenshots: $name"
+  else
+    echo "screenshots: $name FAILED" >&2
+    import -window root "$work/$name.failed.png" 2>/dev/null && cp "$work/$name.failed.png" "$gallery/$name.failed.png"
+    failed=1
+  fi
+  stop
+}
+
+cardwise=$w/trainer/app/cardwise.exe
+study=$w/trainer/study/cw_study_gallery.exe
+fernwood=$w/savers/scenes/fernwood/Fernwood.scr
+sysvane=$w/inspector/reports/Sysvane.exe
+splash=$w/inspector/reports/sysv_splash_gallery.exe
+sample=$w/toolkit/sample/toolkit_sample.exe
+displays=$w/inspector/display/sysv_gallery.exe
+for p in "$cardwise" "$study" "$fernwood" "$sysvane" "$splash" "$sample" "$displays"; do
+  [ -f "$p" ] || { echo "screenshots: $p is not built (build first)" >&2; exit 1; }
+done
+
+# ---- Cardwise ---------------------------------------------------------------------------------
+
+cardwise_main() {  # the main window and the question window on the sample deck
+  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
+  await '^Question - ' >/dev/null && screen_shot "$out/cardwise.png" 2
+}
+cardwise_alone() {  # the main window without a deck
+  start "$cardwise"
+  window_shot "$gallery/cardwise-main.png" '^Cardwise32'
+}
+cardwise_about() {
+  start "$cardwise"
+  local id
+  id=$(await '^Cardwise32') || return 1
+  sleep 1
+  keys "$id" alt+h a
+  window_shot "$gallery/cardwise-about.png" '^About Cardwise$'
+}
+study_windows() {  # the question and the answer window side by side
+  start "$study" /quit-after 60000
+  await '^Answer - ' >/dev/null || return 1
+  window_shot "$gallery/cardwise-question.png" '^Question - ' 2 &&
+    window_shot "$gallery/cardwise-answer.png" '^Answer - ' 0 &&
+    cp "$gallery/cardwise-question.png" "$out/cardwise-question.png" &&
+    cp "$gallery/cardwise-answer.png" "$out/cardwise-answer.png"
+}
+study_viewer() {
+  start "$study" /quit-after 60000 /show viewer
+  window_shot "$gallery/cardwise-viewer.png" '^\.BMP Viewer$' 2
+}
+study_fullscreen() {  # a click on the question window's picture
+  start "$study" /quit-after 60000 /show fullscreen
+  await '^Answer - ' >/dev/null || return 1
+  sleep 1
+  screen_shot "$gallery/cardwise-fullscreen.png" 2
+}
+
+# ---- Savers -----------------------------------------------------------------------------------
+
+# A copy of the saver in a folder of its own, with its settings file (korvelss.ini).
+saver_copy() {  # ini-lines...
+  rm -rf "$work/saver" && mkdir -p "$work/saver"
+  cp "$fernwood" "$work/saver/"
+  printf '[Fernwood]\r\n' >"$work/saver/korvelss.ini"
+  for line in "$@"; do printf '%s\r\n' "$line" >>"$work/saver/korvelss.ini"; done
+  echo "$work/saver/$(basename "$fernwood")"
+}
+fernwood_running() {
+  start "$(saver_copy)" /S
+  sleep 1
+  await '^SCRNSAVE' >/dev/null && screen_shot "$out/fernwood.png" 5 && cp "$out/fernwood.png" "$gallery/fernwood.png"
+}
+saver_settings() {
+  start "$(saver_copy PWProtected=True Password=Raptor FishSpeed=6)" /C
+  window_shot "$gallery/saver-settings.png" ' Settings$'
+}
+saver_about() {  # a click on "About" (client 16,270, 100 x 30 of the 400 x 318 dialog)
+  start "$(saver_copy)" /C
+  local id
+  id=$(await ' Settings$') || return 1
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local edge=$(((WIDTH - 400) / 2))
+  xdotool mousemove $((X + edge + 66)) $((Y + HEIGHT - edge - 318 + 285)) click 1
+  window_shot "$gallery/saver-about.png" '^About '
+}
+saver_change_password() {
+  start "$(saver_copy PWProtected=True Password=Raptor)" /A
+  window_shot "$gallery/saver-change-password.png" '^Change Password$'
+}
+saver_password() {  # the prompt of a protected saver, then the notice of a wrong password
+  start "$(saver_copy PWProtected=True Password=Raptor)" /S
+  await '^SCRNSAVE' >/dev/null || return 1
+  sleep 2
+  xdotool mousemove 500 400 sleep 0.3 mousemove 520 420
+  local id
+  id=$(await '^Enter Password$') || return 1
+  sleep 1
+  keys "$id" D i n o
+  window_shot "$gallery/saver-password.png" '^Enter Password$' 0.5 || return 1
+  keys "$id" Return
+  window_shot "$gallery/saver-wrong-password.png" '^Incorrect Password!$'
+}
+
+# ---- Sysvane ----------------------------------------------------------------------------------
+
+sysvane_splash() {
+  start "$splash" /hold 30000
+  sleep 2
+  screen_shot "$work/splash.png" 1 || return 1
+  # The splash has no frame: the picture is cut to it.
+  local id geo
+  id=$(xdotool search --onlyvisible --class 'sysv_splash_gallery' 2>/dev/null | head -n 1)
+  [ -n "$id" ] || return 1
+  geo=$(xdotool getwindowgeometry --shell "$id") || return 1
+  eval "$geo"
+  convert "$work/splash.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$gallery/sysvane-splash.png"
+}
+sysvane_monitor() {
+  start "$sysvane"
+  window_shot "$gallery/sysvane-monitor.png" '^Sysvane$' 4 && import -window root "$out/sysvane.png"
+}
+sysvane_high_performance() {
+  start "$sysvane"
+  local id
+  id=$(await '^Sysvane$') || return 1
+  sleep 2
+  keys "$id" alt+t h
+  sleep 2
+  # The Timing menu open, with its mark at "High Performance".
+  keys "$id" alt+t
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$gallery/sysvane-monitor-high-performance.png"
+}
+sysvane_tray() {  # asleep: the monitor hidden, the tray icon's menu open
+  start "$sysvane"
+  local id tray
+  id=$(await '^Sysvane$') || return 1
+  sleep 2
+  keys "$id" alt+p Return
+  tray=$(await '^Wine System Tray$') || return 1
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  xdotool mousemove $((X + 12)) $((Y + HEIGHT - 12)) click 3
+  sleep 1.5
+  import -window root -crop 200x240+0+0 +repage "$gallery/sysvane-tray.png"
+}
+sysvane_about() {
+  start "$sysvane"
+  local id
+  id=$(await '^Sysvane$') || return 1
+  sleep 2
+  keys "$id" alt+h a
+  window_shot "$gallery/sysvane-about.png" '^About this program$'
+}
+sysvane_displays() {
+  start "$displays" /quit-after 60000
+  await '^Sysvane display gallery$' >/dev/null || return 1
+  screen_shot "$out/inspector_gallery.png" 3
+}
+
+# ---- The toolkit sample -----------------------------------------------------------------------
+
+sample_main() {
+  start "$sample" /quit-after 60000
+  window_shot "$gallery/toolkit-sample.png" '^Toolkit Sample$' 2 && import -window root "$out/toolkit_sample.png"
+}
+sample_about() {
+  start "$sample" /quit-after 60000
+  local id
+  id=$(await '^Toolkit Sample$') || return 1
+  sleep 1
+  keys "$id" F1
+  window_shot "$gallery/toolkit-sample-about.png" '^About Toolkit Sample$'
+}
+
+shot cardwise cardwise_main
+shot cardwise-main cardwise_alone
+shot cardwise-about cardwise_about
+shot study study_windows
+shot viewer study_viewer
+shot fullscreen study_fullscreen
+shot fernwood fernwood_running
+shot saver-settings saver_settings
+shot saver-about saver_about
+shot saver-change-password saver_change_password
+shot saver-password saver_password
+shot sysvane-splash sysvane_splash
+shot sysvane sysvane_monitor
+shot sysvane-high-performance sysvane_high_performance
+shot sysvane-tray sysvane_tray
+shot sysvane-about sysvane_about
+shot displays sysvane_displays
+shot sample sample_main
+shot sample-about sample_about
+exit $failed

@@ -550,6 +550,17 @@ void Control::SetFont(const Font& f) {
   if (old) DeleteObject(old);
 }
 
+SIZE Control::TextExtent(const std::string& text) const {
+  SIZE s{0, 0};
+  HDC dc = GetDC(hwnd_);
+  {
+    ScopedSelect font(dc, FontHandle());
+    GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &s);
+  }
+  ReleaseDC(hwnd_, dc);
+  return s;
+}
+
 void Control::ApplyFont() {
   if (hwnd_) SendMessageA(hwnd_, WM_SETFONT, reinterpret_cast<WPARAM>(FontHandle()), TRUE);
   FontChanged();
@@ -627,7 +638,21 @@ bool Control::CanFocus() const {
 }
 
 void Control::Invalidate() {
-  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
+  if (!hwnd_) return;
+  InvalidateRect(hwnd_, nullptr, TRUE);
+  // Children clipped out of this window's painting that show it behind them are redrawn with it.
+  for (Control* c : children_)
+    if (c->hwnd_ && c->ShowsParent()) InvalidateRect(c->hwnd_, nullptr, FALSE);
+}
+
+void Control::PaintBackgroundInto(HDC dc, const RECT& area) {
+  if (!hwnd_) return;
+  const RECT all{0, 0, area.right - area.left, area.bottom - area.top};
+  FillSolid(dc, all, BackColorRef());
+  POINT old{};
+  OffsetViewportOrgEx(dc, -area.left, -area.top, &old);
+  SendMessageA(hwnd_, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc), PRF_CLIENT);
+  SetViewportOrgEx(dc, old.x, old.y, nullptr);
 }
 void Control::Refresh() {
   if (hwnd_) RedrawWindow(hwnd_, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_UPDATENOW | RDW_ALLCHILDREN);

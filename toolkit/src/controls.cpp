@@ -50,10 +50,6 @@ void Label::SetAutoSize(bool on) {
 void Label::SetCaption(const std::string& s) {
   Control::SetCaption(s);
   if (autoSize_) FitText();
-  if (transparent_ && parent_) {
-    RECT r{Left(), Top(), Left() + Width(), Top() + Height()};
-    InvalidateRect(parent_->hwnd(), &r, TRUE);
-  }
 }
 void Label::FitText() {
   if (!hwnd_) return;
@@ -77,6 +73,55 @@ HBRUSH Label::CtlColor(HDC dc) {
     return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
   }
   return b;
+}
+
+// A transparent label is drawn whole in a memory bitmap and shown with one copy: first what its
+// parent shows at its place (the parent paints itself into the bitmap, moved to the label's
+// position), then the system's text over it.
+void Label::PaintTransparent(HDC dc) {
+  RECT client;
+  GetClientRect(hwnd_, &client);
+  MemorySurface buffer(client.right, client.bottom);
+  if (parent_) {
+    parent_->PaintBackgroundInto(buffer.dc(), RECT{Left(), Top(), Left() + client.right, Top() + client.bottom});
+  } else {
+    FillSolid(buffer.dc(), client, BackColorRef());
+  }
+  CallDefault(WM_PRINTCLIENT, reinterpret_cast<WPARAM>(buffer.dc()), PRF_CLIENT);
+  BitBlt(dc, 0, 0, client.right, client.bottom, buffer.dc(), 0, 0, SRCCOPY);
+}
+
+LRESULT Label::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  if (transparent_) {
+    switch (msg) {
+      case WM_PAINT: {
+        PAINTSTRUCT ps;
+        HDC dc = BeginPaint(hwnd_, &ps);
+        PaintTransparent(dc);
+        EndPaint(hwnd_, &ps);
+        return 0;
+      }
+      case WM_PRINTCLIENT:
+        PaintTransparent(reinterpret_cast<HDC>(wp));
+        return 0;
+      case WM_ERASEBKGND:
+        return 1;
+      case WM_SETTEXT:
+      case WM_ENABLE: {
+        // The system's label draws its new text straight over the old one; it is drawn whole
+        // at the next paint instead.
+        const bool shown = (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE) != 0;
+        if (shown) CallDefault(WM_SETREDRAW, FALSE, 0);
+        LRESULT r = Control::HandleMessage(msg, wp, lp);
+        if (shown) CallDefault(WM_SETREDRAW, TRUE, 0);
+        InvalidateRect(hwnd_, nullptr, FALSE);
+        return r;
+      }
+      default:
+        break;
+    }
+  }
+  return Control::HandleMessage(msg, wp, lp);
 }
 
 // ---- Button ----
@@ -672,9 +717,31 @@ void Panel::SetAlignment(Alignment a) {
   alignment_ = a;
   Invalidate();
 }
+void Panel::SetWordWrap(bool on) {
+  wordWrap_ = on;
+  Invalidate();
+}
 void Panel::SetCaption(const std::string& s) {
   Control::SetCaption(s);
   Invalidate();
+}
+
+namespace {
+int BevelCount(Panel::Bevel outer, Panel::Bevel inner) {
+  return (outer != Panel::Bevel::None ? 1 : 0) + (inner != Panel::Bevel::None ? 1 : 0);
+}
+}  // namespace
+
+RECT Panel::CaptionRect() const {
+  RECT r{};
+  if (!hwnd_) return r;
+  GetClientRect(hwnd_, &r);
+  const int inset = (border_ ? 1 : 0) + BevelCount(outer_, inner_) * bevelWidth_;
+  InflateRect(&r, -inset, -inset);
+  // A one-line caption at the left or right keeps a small margin from the bevel; a centred one
+  // has its margins from the centring.
+  if (!wordWrap_ && alignment_ != Alignment::Center) InflateRect(&r, -2, 0);
+  return r;
 }
 
 void Panel::Paint(HDC dc) {
@@ -705,16 +772,24 @@ void Panel::Paint(HDC dc) {
   };
   bevel(outer_);
   bevel(inner_);
-  std::string text = Caption();
+  const std::string text = Caption();
   if (!text.empty()) {
-    HGDIOBJ old = SelectObject(dc, FontHandle());
+    ScopedSelect font(dc, FontHandle());
     SetBkMode(dc, TRANSPARENT);
     SetTextColor(dc, Enabled() ? TextColorRef() : GetSysColor(COLOR_GRAYTEXT));
-    InflateRect(&r, -2, 0);
-    UINT fmt = DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX |
-               (alignment_ == Alignment::Center ? DT_CENTER : alignment_ == Alignment::Right ? DT_RIGHT : DT_LEFT);
-    DrawTextA(dc, text.c_str(), -1, &r, fmt);
-    SelectObject(dc, old);
+    RECT t = CaptionRect();
+    const UINT align = alignment_ == Alignment::Center ? DT_CENTER : alignment_ == Alignment::Right ? DT_RIGHT : DT_LEFT;
+    SIZE one{};
+    GetTextExtentPoint32A(dc, text.c_str(), int(text.size()), &one);
+    if (!wordWrap_ || one.cx <= t.right - t.left) {
+      DrawTextA(dc, text.c_str(), -1, &t, DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | align);
+    } else {
+      // The wrapped lines are measured first to centre them vertically.
+      RECT m = t;
+      const int h = DrawTextA(dc, text.c_str(), -1, &m, DT_CALCRECT | DT_WORDBREAK | DT_NOPREFIX | align);
+      if (h < t.bottom - t.top) t.top += (t.bottom - t.top - h) / 2;
+      DrawTextA(dc, text.c_str(), -1, &t, DT_WORDBREAK | DT_NOPREFIX | align);
+    }
   }
   PaintGraphics(dc);
 }
@@ -726,7 +801,13 @@ LRESULT Panel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
-      Paint(dc);
+      RECT r;
+      GetClientRect(hwnd_, &r);
+      if (r.right > 0 && r.bottom > 0) {
+        MemorySurface buffer(r.right, r.bottom);
+        Paint(buffer.dc());
+        BitBlt(dc, 0, 0, r.right, r.bottom, buffer.dc(), 0, 0, SRCCOPY);
+      }
       EndPaint(hwnd_, &ps);
       return 0;
     }

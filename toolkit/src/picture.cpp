@@ -60,6 +60,58 @@ bool Bitmap::LoadResource(const std::string& name, bool dibSection) {
 HICON ResourceIcon(const char* name) { return LoadIconA(Application::Instance(), name); }
 HICON ResourceIcon(int id) { return ResourceIcon(MAKEINTRESOURCEA(id)); }
 
+// ---- Media glyphs ----
+
+namespace {
+// One symbol of n x n pixels in one colour, moved by dx, dy.
+void DrawSymbol(HDC dc, MediaSymbol symbol, int n, int dx, int dy, COLORREF colour) {
+  HBRUSH brush = CreateSolidBrush(colour);
+  HPEN pen = CreatePen(PS_SOLID, 1, colour);
+  HGDIOBJ oldBrush = SelectObject(dc, brush), oldPen = SelectObject(dc, pen);
+  const int third = n / 3, quarter = std::max(2, n / 4);
+  switch (symbol) {
+    case MediaSymbol::Play: {
+      // A triangle pointing right, as tall as the glyph.
+      const POINT tri[3] = {{third - 1 + dx, dy}, {third - 1 + dx, n - 1 + dy}, {third + n / 2 + dx, (n - 1) / 2 + dy}};
+      Polygon(dc, tri, 3);
+      break;
+    }
+    case MediaSymbol::Pause: {
+      const RECT left{quarter - 1 + dx, 1 + dy, 2 * quarter - 1 + dx, n - 1 + dy};
+      const RECT right{n - 2 * quarter + 1 + dx, 1 + dy, n - quarter + 1 + dx, n - 1 + dy};
+      FillRect(dc, &left, brush);
+      FillRect(dc, &right, brush);
+      break;
+    }
+    case MediaSymbol::Stop: {
+      const RECT square{2 + dx, 2 + dy, n - 2 + dx, n - 2 + dy};
+      FillRect(dc, &square, brush);
+      break;
+    }
+  }
+  SelectObject(dc, oldBrush);
+  SelectObject(dc, oldPen);
+  DeleteObject(pen);
+  DeleteObject(brush);
+}
+}  // namespace
+
+Bitmap MediaGlyph(MediaSymbol symbol, int size, bool disabled) {
+  const int n = std::max(6, size);
+  // One pixel more each way for the highlight of the disabled look; the lower-left pixel stays free.
+  MemorySurface s(n + 1, n + 1);
+  s.Fill(RGB(255, 0, 255));
+  if (disabled) {
+    DrawSymbol(s.dc(), symbol, n, 1, 1, GetSysColor(COLOR_BTNHIGHLIGHT));
+    DrawSymbol(s.dc(), symbol, n, 0, 0, GetSysColor(COLOR_BTNSHADOW));
+  } else {
+    DrawSymbol(s.dc(), symbol, n, 0, 0, GetSysColor(COLOR_BTNTEXT));
+  }
+  Bitmap glyph;
+  glyph.Assign(s.ReleaseBitmap());
+  return glyph;
+}
+
 // ---- PictureBox ----
 
 PictureBox::PictureBox(Control& parent, bool border)

@@ -458,9 +458,9 @@ std::string PathOf(const Control& c) {
 
 // The caption's size in the control's own font: single line, or wrapped at wrapWidth when it is
 // not 0. Mnemonic ampersands are left out unless the control shows them.
-SIZE TextSize(HWND h, const std::string& text, int wrapWidth, bool noPrefix) {
-  HFONT font = reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0));
-  if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+SIZE TextSize(const Control& c, const std::string& text, int wrapWidth, bool noPrefix) {
+  const HWND h = c.hwnd();
+  HFONT font = c.FontHandle();
   HDC dc = GetDC(h);
   HGDIOBJ old = SelectObject(dc, font);
   RECT r{0, 0, wrapWidth, 0};
@@ -476,7 +476,31 @@ constexpr int kButtonMarginX = 4;  // each side of a push button's caption: fram
 constexpr int kButtonMarginY = 2;
 constexpr int kCheckGap = 6;       // between a check mark and its caption, and after the caption
 
+// A panel's caption inside its frame and bevels: one line, or wrapped between words.
+void CheckPanelCaption(const Panel& p, std::vector<std::string>& out) {
+  const std::string text = WindowText(p.hwnd());
+  if (text.empty()) return;
+  const RECT room = p.CaptionRect();
+  const int w = room.right - room.left, ht = room.bottom - room.top;
+  SIZE s = TextSize(p, text, 0, true);
+  bool wrapped = false;
+  if (p.WordWrap() && s.cx > w) {
+    s = TextSize(p, text, std::max(1, w), true);
+    wrapped = true;
+  }
+  if (s.cx > w || s.cy > ht) {
+    std::ostringstream why;
+    why << "caption needs " << s.cx << "x" << s.cy << (wrapped ? " wrapped" : "") << " inside the bevels in " << w
+        << "x" << ht;
+    out.push_back(PathOf(p) + ": " + why.str());
+  }
+}
+
 void CheckCaption(const Control& c, std::vector<std::string>& out) {
+  if (const auto* p = dynamic_cast<const Panel*>(&c)) {
+    CheckPanelCaption(*p, out);
+    return;
+  }
   HWND h = c.hwnd();
   const Captioned kind = CaptionKind(h);
   const std::string text = WindowText(h);
@@ -490,7 +514,7 @@ void CheckCaption(const Control& c, std::vector<std::string>& out) {
     const DWORD type = st & SS_TYPEMASK;
     const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
     const bool noPrefix = (st & SS_NOPREFIX) != 0;
-    const SIZE s = TextSize(h, text, wraps ? std::max(1, w) : 0, noPrefix);
+    const SIZE s = TextSize(c, text, wraps ? std::max(1, w) : 0, noPrefix);
     if (s.cx > w || s.cy > ht)
       why << "caption needs " << s.cx << "x" << s.cy << (wraps ? " wrapped" : "") << " in " << w << "x" << ht;
   } else if (kind == Captioned::PushButton) {
@@ -503,7 +527,7 @@ void CheckCaption(const Control& c, std::vector<std::string>& out) {
     }
     const bool multiLine = (st & BS_MULTILINE) != 0;
     const int room = w - 2 * kButtonMarginX - glyph;
-    const SIZE s = TextSize(h, text, multiLine ? std::max(1, room) : 0, false);
+    const SIZE s = TextSize(c, text, multiLine ? std::max(1, room) : 0, false);
     if (s.cx + glyph + 2 * kButtonMarginX > w || std::max<int>(s.cy, glyphH) + 2 * kButtonMarginY > ht)
       why << "caption needs " << s.cx + glyph << "x" << std::max<int>(s.cy, glyphH) << " and a margin in " << w
           << "x" << ht;
@@ -511,7 +535,7 @@ void CheckCaption(const Control& c, std::vector<std::string>& out) {
     const int mark = GetSystemMetrics(SM_CXMENUCHECK);
     const bool multiLine = (st & BS_MULTILINE) != 0;
     const int room = w - mark - 2 * kCheckGap;
-    const SIZE s = TextSize(h, text, multiLine ? std::max(1, room) : 0, false);
+    const SIZE s = TextSize(c, text, multiLine ? std::max(1, room) : 0, false);
     if (s.cx + mark + 2 * kCheckGap > w || s.cy > ht)
       why << "caption needs " << s.cx << "x" << s.cy << " beside its check mark in " << w << "x" << ht;
   }
@@ -565,13 +589,80 @@ std::vector<std::string> CheckLayout(const Form& form) {
   return problems;
 }
 
-::testing::AssertionResult LayoutIsClean(const Form& form) {
-  const std::vector<std::string> problems = CheckLayout(form);
+namespace {
+
+::testing::AssertionResult Listed(const Form& form, const char* what, const std::vector<std::string>& problems) {
   if (problems.empty()) return ::testing::AssertionSuccess();
   ::testing::AssertionResult r = ::testing::AssertionFailure();
-  r << problems.size() << " layout problem(s) in form \"" << WindowText(form.hwnd()) << "\":";
+  r << problems.size() << " " << what << " problem(s) in form \"" << WindowText(form.hwnd()) << "\":";
   for (const std::string& p : problems) r << "\n  " << p;
   return r;
+}
+
+// ---- Drawing check ----
+
+bool HasInk(const std::string& caption) {
+  for (size_t i = 0; i < caption.size(); ++i) {
+    const unsigned char ch = static_cast<unsigned char>(caption[i]);
+    if (ch > ' ' && ch != '&') return true;
+    if (ch == '&' && i + 1 < caption.size() && caption[i + 1] == '&') return true;
+  }
+  return false;
+}
+
+void CheckLabelDrawing(const Label& l, std::vector<std::string>& out) {
+  const HWND h = l.hwnd();
+  if (!HasInk(WindowText(h))) return;
+  RECT client{};
+  GetClientRect(h, &client);
+  if (client.right <= 0 || client.bottom <= 0) return;  // the layout check reports it
+  const bool enabled = IsWindowEnabled(h) != FALSE;
+  const COLORREF ink = enabled ? l.TextColorRef() : GetSysColor(COLOR_GRAYTEXT);
+  MemorySurface print(client.right, client.bottom, MemorySurface::Format::Dib32);
+  print.Fill(ink);
+  SendMessageA(h, WM_PRINT, reinterpret_cast<WPARAM>(print.dc()), PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND);
+  GdiFlush();
+  // Pixels are blue, green, red from the low byte; a COLORREF has red in the low byte.
+  const uint32_t want = (uint32_t(GetRValue(ink)) << 16) | (uint32_t(GetGValue(ink)) << 8) | GetBValue(ink);
+  const size_t count = size_t(client.right) * size_t(client.bottom);
+  size_t inked = 0;
+  for (size_t i = 0; i < count; ++i)
+    if ((print.Bits()[i] & 0xFFFFFF) == want) ++inked;
+  std::ostringstream why;
+  char colour[16];
+  wsprintfA(colour, "#%02X%02X%02X", GetRValue(ink), GetGValue(ink), GetBValue(ink));
+  if (inked == 0) {
+    why << "draws no pixel of its text colour " << colour;
+  } else if (inked == count) {
+    why << "draws nothing but its text colour " << colour << " (no background behind the text, or one of that colour)";
+  }
+  if (!why.str().empty()) out.push_back(PathOf(l) + ": " + why.str());
+}
+
+void CheckContainerDrawing(const Control& parent, std::vector<std::string>& out) {
+  for (const Control* c : parent.Children()) {
+    if (!Shown(*c)) continue;
+    if (const auto* l = dynamic_cast<const Label*>(c)) CheckLabelDrawing(*l, out);
+    CheckContainerDrawing(*c, out);
+  }
+}
+
+}  // namespace
+
+::testing::AssertionResult LayoutIsClean(const Form& form) { return Listed(form, "layout", CheckLayout(form)); }
+
+std::vector<std::string> CheckDrawing(const Form& form) {
+  std::vector<std::string> problems;
+  if (form.hwnd()) CheckContainerDrawing(form, problems);
+  return problems;
+}
+
+::testing::AssertionResult DrawingIsClean(const Form& form) { return Listed(form, "drawing", CheckDrawing(form)); }
+
+::testing::AssertionResult LooksRight(const Form& form) {
+  std::vector<std::string> problems = CheckLayout(form);
+  for (std::string& p : CheckDrawing(form)) problems.push_back(std::move(p));
+  return Listed(form, "look", problems);
 }
 
 }  // namespace tk::testing

@@ -2,6 +2,8 @@
 #include <gtest/gtest-spi.h>
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "toolkit/testing.h"
@@ -342,6 +344,38 @@ TEST_F(ControlsTest, ColorsFontsAndBitmapButtons) {
   bb.Refresh();
   tt::Click(bb);
   EXPECT_EQ(clicks, 1);
+}
+
+// Counts the pixels of each colour a button shows, printed into a bitmap.
+std::map<COLORREF, int> PrintedColours(const tk::Control& c) {
+  tk::MemorySurface print(c.ClientWidth(), c.ClientHeight());
+  print.Fill(RGB(1, 2, 3));
+  SendMessageA(c.hwnd(), WM_PRINT, reinterpret_cast<WPARAM>(print.dc()), PRF_CLIENT | PRF_ERASEBKGND | PRF_NONCLIENT);
+  std::map<COLORREF, int> seen;
+  for (int y = 0; y < c.ClientHeight(); ++y)
+    for (int x = 0; x < c.ClientWidth(); ++x) ++seen[GetPixel(print.dc(), x, y)];
+  return seen;
+}
+
+TEST_F(ControlsTest, MediaGlyphsInTextColourOrEmbossedWhenDisabled) {
+  const COLORREF text = GetSysColor(COLOR_BTNTEXT), shadow = GetSysColor(COLOR_BTNSHADOW),
+                 light = GetSysColor(COLOR_BTNHIGHLIGHT);
+  for (tk::MediaSymbol symbol : {tk::MediaSymbol::Play, tk::MediaSymbol::Pause, tk::MediaSymbol::Stop}) {
+    tk::Button b(form);
+    b.SetBounds(10, 10, 27, 26);
+    b.SetGlyph(tk::MediaGlyph(symbol, 11, false));
+    b.SetDisabledGlyph(tk::MediaGlyph(symbol, 11, true));
+    EXPECT_EQ(b.Glyph().Width(), 12);
+    std::map<COLORREF, int> on = PrintedColours(b);
+    EXPECT_GT(on[text], 20) << "a solid picture in the text colour";
+    EXPECT_EQ(on.count(RGB(255, 0, 255)), 0u) << "the glyph's free colour is not drawn";
+    b.SetEnabled(false);
+    std::map<COLORREF, int> off = PrintedColours(b);
+    EXPECT_GT(off[shadow], 20);
+    EXPECT_GT(off[light], on[light]) << "the highlight of the embossed look";
+    // A disabled button's frame may use the text colour; its picture does not.
+    EXPECT_LT(off[text], on[text] - 20);
+  }
 }
 
 }  // namespace

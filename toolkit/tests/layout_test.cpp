@@ -145,4 +145,131 @@ TEST_F(LayoutCheck, CheckBoxesNeedRoomForTheirMark) {
   EXPECT_TRUE(Mentions(tt::CheckLayout(form), "beside its check mark"));
 }
 
+TEST_F(LayoutCheck, PanelCaptionsMustFitInsideTheirBevels) {
+  tk::Panel value(form, "Microsoft Windows NT Version: 6.01 Build 7601");
+  value.SetBevelOuter(tk::Panel::Bevel::Lowered);
+  const SIZE s = Extent(value, value.Caption());
+  value.SetBounds(10, 10, int(s.cx) + 2, 16);  // centred: within the bevel
+  EXPECT_TRUE(tt::LayoutIsClean(form));
+  value.SetAlignment(tk::Alignment::Left);      // at the left: a margin of 2 from the bevel
+  EXPECT_TRUE(Mentions(tt::CheckLayout(form), "inside the bevels")) << Joined(tt::CheckLayout(form));
+  value.SetBounds(10, 10, int(s.cx) + 6, 16);
+  EXPECT_TRUE(tt::LayoutIsClean(form));
+  value.SetBounds(10, 10, int(s.cx), 16);
+  value.SetAlignment(tk::Alignment::Center);
+  EXPECT_TRUE(Mentions(tt::CheckLayout(form), "inside the bevels")) << Joined(tt::CheckLayout(form));
+  // Wrapped onto a second line it needs the height of two lines.
+  value.SetWordWrap(true);
+  EXPECT_TRUE(Mentions(tt::CheckLayout(form), "wrapped")) << Joined(tt::CheckLayout(form));
+  value.SetBounds(10, 10, int(s.cx), 2 * int(s.cy) + 2);
+  EXPECT_TRUE(tt::LayoutIsClean(form));
+}
+
+// ---- The drawing check ----
+
+// A label that answers its colour request with a hollow brush and paints nothing behind its
+// text: what a transparent label drew before it showed its parent.
+class HollowLabel : public tk::Label {
+ public:
+  using tk::Label::Label;
+  HBRUSH CtlColor(HDC dc) override {
+    tk::Label::CtlColor(dc);
+    SetBkMode(dc, TRANSPARENT);
+    return static_cast<HBRUSH>(GetStockObject(NULL_BRUSH));
+  }
+};
+
+// The colour of a pixel of what the control shows, printed alone into a bitmap that holds
+// `before` first.
+COLORREF Printed(const tk::Control& c, int x, int y, COLORREF before = RGB(1, 2, 3)) {
+  tk::MemorySurface print(c.ClientWidth(), c.ClientHeight(), tk::MemorySurface::Format::Dib32);
+  print.Fill(before);
+  SendMessageA(c.hwnd(), WM_PRINT, reinterpret_cast<WPARAM>(print.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+  return GetPixel(print.dc(), x, y);
+}
+
+TEST_F(LayoutCheck, LabelsMustDrawTheirTextOnABackground) {
+  EXPECT_TRUE(tt::DrawingIsClean(form));
+  EXPECT_TRUE(tt::LooksRight(form));
+  // White on white: nothing to tell the text from.
+  tk::Label pale(form, "Pale");
+  pale.SetBounds(10, 10, 100, 16);
+  pale.SetColor(tk::clWhite);
+  pale.SetFontColor(tk::clWhite);
+  std::vector<std::string> problems = tt::CheckDrawing(form);
+  ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+  EXPECT_TRUE(Mentions(problems, "label \"Pale\" (10,10 100x16): draws nothing but its text colour #FFFFFF"))
+      << Joined(problems);
+  pale.SetFontColor(tk::clBlack);
+  EXPECT_TRUE(tt::DrawingIsClean(form));
+  // A label too low for its text shows none of it; so does one that hides its text.
+  pale.SetBounds(10, 10, 100, 1);
+  EXPECT_TRUE(Mentions(tt::CheckDrawing(form), "draws no pixel of its text colour #000000"))
+      << Joined(tt::CheckDrawing(form));
+  EXPECT_FALSE(tt::LooksRight(form));
+  pale.SetBounds(10, 10, 100, 16);
+  // A disabled label draws in the grey text colour.
+  pale.SetEnabled(false);
+  EXPECT_TRUE(tt::DrawingIsClean(form));
+  // Labels without a visible caption, and hidden ones, are not checked.
+  pale.SetCaption("  ");
+  EXPECT_TRUE(tt::DrawingIsClean(form));
+  pale.SetCaption("Pale");
+  pale.SetFontColor(tk::clWhite);
+  pale.SetEnabled(true);
+  pale.Hide();
+  EXPECT_TRUE(tt::DrawingIsClean(form));
+}
+
+TEST_F(LayoutCheck, ALabelThatPaintsNothingBehindItsTextIsReported) {
+  HollowLabel hollow(panel, "First name:");
+  hollow.SetBounds(200, 10, 100, 16);
+  const std::vector<std::string> problems = tt::CheckDrawing(form);
+  ASSERT_EQ(problems.size(), 1u) << Joined(problems);
+  EXPECT_TRUE(Mentions(problems, "panel (0,200 400x100) / label \"First name:\" (200,10 100x16): draws nothing but"))
+      << Joined(problems);
+}
+
+TEST_F(LayoutCheck, TransparentLabelsShowTheirParentsBackgroundAndDrawing) {
+  // A form with a kept drawing (a red band) and a shape (a blue box), and transparent labels over
+  // both, on the form and on a panel: every program's forms clip their children.
+  form.SetColor(tk::clSilver);
+  ASSERT_TRUE(GetWindowLongA(form.hwnd(), GWL_STYLE) & WS_CLIPCHILDREN);
+  HDC kept = form.DrawDC();
+  tk::FillSolid(kept, RECT{0, 0, 400, 200}, RGB(192, 192, 192));
+  tk::FillSolid(kept, RECT{0, 100, 400, 130}, RGB(200, 0, 0));
+  tk::Shape box(form);
+  box.SetBounds(0, 140, 200, 40);
+  box.SetFillColor(tk::clBlue);
+  tk::Label onDrawing(form, "Company:");
+  onDrawing.SetBounds(20, 105, 120, 20);
+  onDrawing.SetTransparent(true);
+  tk::Label onShape(form, "Fernwood");
+  onShape.SetBounds(20, 150, 120, 20);
+  onShape.SetTransparent(true);
+  onShape.SetFontColor(tk::clWhite);
+  tk::Label onPanel(panel, "Operating System:");
+  onPanel.SetBounds(200, 50, 150, 20);
+  onPanel.SetTransparent(true);
+  panel.SetColor(tk::clYellow);
+  form.Show();
+  tt::Pump();
+  EXPECT_TRUE(tt::LooksRight(form));
+  // Around the text each label shows what lies behind it, whatever was there before.
+  EXPECT_EQ(Printed(onDrawing, 118, 1), RGB(200, 0, 0));
+  EXPECT_EQ(Printed(onShape, 118, 1), RGB(0, 0, 255));
+  EXPECT_EQ(Printed(onPanel, 148, 18), RGB(255, 255, 0));
+  // A change of the parent's drawing reaches the label, and a new caption replaces the old one.
+  tk::FillSolid(kept, RECT{0, 100, 400, 130}, RGB(0, 160, 0));
+  form.Invalidate();
+  RECT due{};
+  EXPECT_TRUE(GetUpdateRect(onDrawing.hwnd(), &due, FALSE)) << "the label is redrawn with the form";
+  tt::Pump();
+  EXPECT_EQ(Printed(onDrawing, 118, 1), RGB(0, 160, 0));
+  onDrawing.SetCaption("");
+  tt::Pump();
+  EXPECT_EQ(Printed(onDrawing, 10, 8), RGB(0, 160, 0)) << "no trace of the old caption";
+  form.Hide();
+}
+
 }  // namespace

@@ -42,6 +42,21 @@ namespace {
 const char kTitle[] = "Sysvane";
 }
 
+int GlyphHeightToFit(const std::string& text, int insideWidth) {
+  int wide = 0, narrow = 0;
+  for (char ch : text) {
+    if ((ch >= '0' && ch <= '9') || ch == '-' || ch == ' ' || ch == 'a' || ch == 'A' || ch == 'p' || ch == 'P')
+      ++wide;
+    else if (ch == '.' || ch == ':' || ch == ',')
+      ++narrow;
+  }
+  for (int h = lcdstrip::kCellHeight; h > 0; --h) {
+    const long width = wide * std::lround(h / 25.0 * 14) + narrow * std::lround(h / 25.0 * 5);
+    if (width <= insideWidth) return h;
+  }
+  return 0;
+}
+
 clsLCD::clsLCD() = default;
 
 clsLCD::~clsLCD() {

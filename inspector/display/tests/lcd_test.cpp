@@ -233,5 +233,18 @@ TEST_F(Lcd, DestructionClearsTheBox) {
   EXPECT_EQ(b.rec().strs(), std::vector<std::string>{"clear c0"});
 }
 
+TEST(GlyphHeightToFit, LargestHeightWhoseCellsFitTheWidth) {
+  struct Case { const char* text; int width, height; } cases[] = {
+      {"12,345", 200, 25},          // 5 x 14 + 5 = 75
+      {"2,147,483,647", 155, 25},   // 10 x 14 + 3 x 5 = 155 exactly
+      {"2,147,483,647", 154, 24},   // 10 x 13 + 3 x 5 = 145
+      {"2,147,483,647", 133, 22},   // 10 x 12 + 3 x 4 = 132; 23 would give 13 and 5: 145
+      {"-8 A:P.", 47, 15},          // 5 wide + 2 narrow: 5 x 8 + 2 x 3 = 46; 16 gives 9 and 3: 51
+      {"x?", 0, 25},                // characters without a cell take no room
+      {"88", 0, 0},
+  };
+  for (const Case& c : cases) EXPECT_EQ(GlyphHeightToFit(c.text, c.width), c.height) << c.text << " in " << c.width;
+}
+
 }  // namespace
 }  // namespace insp

@@ -21,19 +21,12 @@ class SSPanel : public tk::Panel {
   void SetCaption(int value) { SetCaption(long(value)); }
   void SetCaption(long value);
   void SetCaption(double value);
-  std::string Caption() const override;
   int Index() const { return index_; }
   std::function<void(int index)> OnIndexClick;
-  void SetWordWrap(bool on);
-  bool WordWrap() const { return wordWrap_; }
-  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
   static std::string NumberText(double value);
  private:
-  void PaintWrapped(HDC dc);
   int index_;
-  bool wordWrap_ = false;
-  bool hideCaption_ = false;  // while the panel's own painting draws only the frame
 };
 
 // A titled frame that holds other controls; they move with it.

@@ -211,6 +211,68 @@ TEST_F(MonitorWindows, ModeChangesMoveIconTipTimerAndWindow) {
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
+// The twelve displays' texts fit their boxes: the cells of the shown text in the display's glyph
+// size within the box's inside.
+::testing::AssertionResult DisplaysFit(MonitorForm& m) {
+  for (int i = 0; i < 12; ++i) {
+    const insp::clsLCD& l = *m.lcd[size_t(i)];
+    int width = 0;
+    for (char ch : l.Caption()) width += (ch == ',' || ch == '.' || ch == ':') ? l.NarrowWidth() : l.DigitWidth();
+    if (width > m.SSPanel37[size_t(i)]->ClientWidth())
+      return ::testing::AssertionFailure() << "display " << i << " \"" << l.Caption() << "\" needs " << width
+                                           << " pixels in " << m.SSPanel37[size_t(i)]->ClientWidth();
+    if (l.GlyphHeight() > m.SSPanel37[size_t(i)]->ClientHeight())
+      return ::testing::AssertionFailure() << "display " << i << " glyphs are higher than the box";
+  }
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(MonitorWindows, EveryModeLooksRightWithTheLargestFigures) {
+  // Page counts of some 400 GB, and the largest total physical memory a 32-bit figure holds.
+  for (auto& v : stats.values) v.second = 99999999;
+  stats.values["VMM\\cpgSwapFileDefective"] = 0;
+  stats.values["KERNEL\\CPUUsage"] = 100;
+  stats.values["Kernel\\Threads"] = 9999;
+  stats.values["Kernel\\VMs"] = 100;
+  stats.memoryLoad = 100;
+  stats.totalPhysical = 2147483647;
+  for (int screen : {0, 12000}) {
+    Load(screen, screen * 3 / 4);
+    tt::FireTimer(monitor->Timer1);
+    EXPECT_EQ(monitor->lcd[0]->Caption(), "2,147,483,647");
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "regular timer, screen " << screen;
+    EXPECT_TRUE(tt::LooksRight(*tray));
+    EXPECT_TRUE(DisplaysFit(*monitor)) << "screen " << screen;
+    // Display 0 takes smaller glyphs where its box is too narrow for 25-pixel ones, and then
+    // stands centred beside its label; the others keep theirs.
+    const tk::Control& label = *monitor->SSPanel[10];
+    const tk::Control& box = *monitor->SSPanel37[0];
+    if (monitor->lcd[0]->GlyphHeight() < 25)
+      EXPECT_EQ(box.Top() - label.Top(), label.Top() + label.Height() - box.Top() - box.Height());
+    EXPECT_EQ(screen == 0 ? 22 : 25, monitor->lcd[0]->GlyphHeight());
+    EXPECT_EQ(monitor->lcd[1]->GlyphHeight(), 25);
+    // High performance, looked at during its third pass, then back to the regular timer.
+    const int opensBefore = stats.opened;
+    bool looked = false;
+    stats.onOpen = [&](int n) {
+      if (n != opensBefore + 3) return;
+      EXPECT_TRUE(tt::LooksRight(*monitor)) << "high performance";
+      looked = true;
+      tt::ClickMenu(monitor->mnuPerf);
+    };
+    tt::ClickMenu(monitor->mnuHighPerf);
+    EXPECT_TRUE(looked);
+    stats.onOpen = nullptr;
+    tt::ClickMenu(monitor->RestBar);  // asleep: the window is hidden, its layout the same
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "asleep";
+    tt::ClickMenu(tray->mnuShow);
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "awake again";
+    monitor.reset();
+    tray.reset();
+  }
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
 TEST_F(MonitorWindows, MenuOpensOnlyOnRightButtonRelease) {
   Load();
   for (unsigned msg : {513u, 514u, 515u, 516u, 518u, 512u})

@@ -1,5 +1,7 @@
 #include "monitor_form.h"
 
+#include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -84,7 +86,8 @@ void MonitorForm::BuildControls() {
   SetBoundsTwips(1500, 705, 7215, 6015);
   SetClientSize(tk::Screen::TwipsToPixelsX(7215), tk::Screen::TwipsToPixelsY(6015));
   const char* frameTitles[3] = {"CPU Info", "Processor and OS Info", "Memory Info"};
-  const int frameTop[3] = {0, 960, 2880}, frameHeight[3] = {955, 1935, 3135};
+  // Each frame ends where the next begins.
+  const int frameTop[3] = {0, 960, 2880}, frameHeight[3] = {955, 1920, 3135};
   for (int i = 0; i < 3; ++i) {
     SSframe[size_t(i)] = std::make_unique<insp::SSFrame>(*this, frameTitles[i]);
     SSframe[size_t(i)]->SetBoundsTwips(0, frameTop[i], 7215, frameHeight[i]);
@@ -106,7 +109,8 @@ void MonitorForm::BuildControls() {
   for (int i = 0; i < 12; ++i) {
     const DisplayPlace& d = kDisplayPlaces[i];
     int x = d.column == 0 ? 1560 : 5040, y = 240 + 480 * d.row;
-    panel(d.label, *SSframe[2], kDisplayCaptions[i], false, d.column == 0 ? 120 : 3600, y, 1400, 455);
+    // The right column's labels start just clear of the left column's displays.
+    panel(d.label, *SSframe[2], kDisplayCaptions[i], false, d.column == 0 ? 120 : 3615, y, 1400, 455);
     SSPanel37[size_t(i)] = std::make_unique<tk::PictureBox>(*SSframe[2], true);
     SSPanel37[size_t(i)]->SetBoundsTwips(x, y, 2055, 455);
     SSPanel37[size_t(i)]->SetColor(0);
@@ -160,6 +164,15 @@ void MonitorForm::PlaceOnScreen() {
   }
   SetHeightTwips(HeightTwips() - 175);
   SetWidthTwips(WidthTwips() - 30);
+  // The frames' edges stay inside the window: the scaled places may end a pixel lower or further
+  // right than the smaller window leaves.
+  int right = 0, bottom = 0;
+  for (const auto& f : SSframe) {
+    right = std::max(right, f->Left() + f->Width());
+    bottom = std::max(bottom, f->Top() + f->Height());
+  }
+  if (right > ClientWidth() || bottom > ClientHeight())
+    SetClientSize(std::max(right, ClientWidth()), std::max(bottom, ClientHeight()));
   insp::BarRect bar;
   insp::TaskBarRect(bar);
   insp::Placement p = insp::CenterPosition(sw, sh, WidthTwips(), HeightTwips(), bar, tk::Screen::TwipsPerPixelX(),
@@ -174,6 +187,22 @@ void MonitorForm::LCDInit() {
     lcd[size_t(i)]->AutoSize(2);
     lcd[size_t(i)]->Redisplay();
   }
+  FitTotalMemoryDisplay();
+}
+
+void MonitorForm::FitTotalMemoryDisplay() {
+  // "Total Physical memory:" is a count of bytes: up to the largest 32-bit figure, thirteen cells
+  // with the separators, which 25-pixel glyphs make wider than the box. Its glyphs take the
+  // height at which that figure fits, by the display's rule for glyphs as high as their box, and
+  // the box, lower by as much, stays centred beside its label.
+  tk::PictureBox& box = *SSPanel37[0];
+  const int height = insp::GlyphHeightToFit(FormatFigure(INT32_MAX, ThousandsSeparator()), box.ClientWidth());
+  if (height <= 0 || height >= insp::lcdstrip::kCellHeight) return;
+  const int outer = height + (box.Height() - box.ClientHeight());
+  const tk::Control& label = *SSPanel[size_t(kDisplayPlaces[0].label)];
+  box.SetBounds(box.Left(), label.Top() + (label.Height() - outer) / 2, box.Width(), outer);
+  lcd[0]->AutoSize(1);
+  lcd[0]->Redisplay();
 }
 
 void MonitorForm::ShowProcessorFacts() {

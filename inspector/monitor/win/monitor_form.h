@@ -84,6 +84,7 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
  private:
   void BuildControls();
   void PlaceOnScreen();
+  void FitTotalMemoryDisplay();
   void ShowProcessorFacts();
   void mnuHelpWinClick(int index);
   TrayForm& tray_;

@@ -111,6 +111,42 @@ TEST_F(AboutBoxTest, ClicksMoveFocusToOkAndOkCloses) {
   EXPECT_EQ(box.Caption(), "About this program");
 }
 
+TEST_F(AboutBoxTest, LooksRightForEverySystemAndProcessor) {
+  struct Case { unsigned long p, major, minor, build; CpuCodes cpu; } cases[] = {
+      {1, 4, 0, 0x040003B6, CpuCodes{true, 4, 66, 3}},
+      {2, 6, 1, 7601, CpuCodes{true, 5, 3400, -1}},
+      {2, 10, 0, 19045, CpuCodes{}},
+      {0, 1, 30, 172, CpuCodes{true, 5, 233, 0}},
+  };
+  for (const Case& c : cases) {
+    Version(c.p, c.major, c.minor, c.build);
+    frmDlgInfo::CpuSource = [&] { return c.cpu; };
+    frmDlgInfo box;
+    tt::WhileModal([&] {
+      EXPECT_TRUE(tt::LooksRight(box)) << box.SSPanel2[2]->Caption();
+      box.Close();
+    });
+    box.ShowModal();
+  }
+}
+
+TEST(Splash, LetteringFitsItsLabelsAndTheWindowLooksRight) {
+  Welcome splash([] {});
+  splash.Create();
+  EXPECT_TRUE(tt::LooksRight(splash)) << "before the lettering is drawn";
+  // The name and edition lines carry a shadow 3 pixels away, the notices 2 pixels of relief.
+  const std::pair<tk::Label*, int> lines[] = {
+      {&splash.Label1, 3}, {&splash.Label2, 3}, {&splash.Label3_0, 2}, {&splash.Label3_1, 2}};
+  for (const auto& l : lines) {
+    EXPECT_LE(l.first->TextExtent(l.first->Caption()).cx + l.second, l.first->Width()) << l.first->Caption();
+    EXPECT_LE(l.first->Left() + l.first->Width(), splash.ClientWidth());
+  }
+  EXPECT_GE(splash.Label2.GetFont().size, 30) << "the edition line stays big lettering";
+  splash.Start();
+  EXPECT_TRUE(tt::LooksRight(splash)) << "drawn";
+  tt::Pump();
+}
+
 TEST(Splash, OpensTheMonitorFromTheMessageLoopAndGoes) {
   int opened = 0;
   Welcome splash([&] { ++opened; });

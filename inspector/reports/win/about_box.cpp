@@ -30,10 +30,11 @@ CpuCodes ReadCpu32() {
 
 namespace {
 struct LabelSpec { const char* caption; int y; int panelX, panelW, panelH; };
-// "First name:", "Company:", ... with the value panels SSPanel2(0), (1), (2), (4), (5), (6).
+// "First name:", "Company:", ... with the value panels SSPanel2(0), (1), (2), (4), (5), (6). The
+// system line reaches to the box's right margin: a version and five-digit build take its width.
 const LabelSpec kLabels[6] = {
     {"First name:", 960, 960, 3855, 240},        {"Company:", 1680, 855, 3975, 240},
-    {"Operating System:", 2040, 1455, 3615, 240}, {"CPU Type:", 2400, 960, 1935, 255},
+    {"Operating System:", 2040, 1455, 4245, 240}, {"CPU Type:", 2400, 960, 1935, 255},
     {"CPU Speed:", 2760, 1080, 1815, 240},        {"Math Co-Processor:", 3120, 1560, 1455, 255},
 };
 const int kPanelOfLabel[6] = {0, 1, 2, 4, 5, 6};

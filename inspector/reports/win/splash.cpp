@@ -9,7 +9,17 @@ namespace sysv {
 
 namespace {
 constexpr UINT kClickMessage = tk::kFormMessage;
+
+// Lettering wider than its label, with the extra pixels of its three-dimensional passes, would
+// run past the window's edge: it gets the largest font size at which it fits.
+void FitLettering(tk::Label& l, int passes) {
+  tk::Font f = l.GetFont();
+  while (f.size > 1 && l.TextExtent(l.Caption()).cx + passes > l.Width()) {
+    --f.size;
+    l.SetFont(f);
+  }
 }
+}  // namespace
 
 Welcome::Welcome(std::function<void()> openMonitor) : openMonitor_(std::move(openMonitor)) {
   SetBorderStyle(tk::BorderStyle::None);
@@ -22,7 +32,7 @@ Welcome::Welcome(std::function<void()> openMonitor) : openMonitor_(std::move(ope
   tk::Font f2{"Arial", 43};
   f2.bold = true;
   Label2.SetFont(f2);
-  Label3_0.SetBoundsTwips(240, 2400, 5305, 285);
+  Label3_0.SetBoundsTwips(240, 2400, 5305, 240);  // ends where the second notice begins
   Label3_0.SetFont(tk::Font{"Arial", 9});
   Label3_1.SetBoundsTwips(360, 2640, 5175, 225);
   Label3_1.SetFont(tk::Font{"Arial", 9});
@@ -58,6 +68,11 @@ void Welcome::Form_Load() {
       labels[i]->SetFont(font);
     }
   }
+  // The name and edition lines take a drop shadow 3 pixels away, the notices 2 pixels of relief.
+  FitLettering(Label1, 3);
+  FitLettering(Label2, 3);
+  FitLettering(Label3_0, 2);
+  FitLettering(Label3_1, 2);
   insp::BarRect bar;
   insp::TaskBarRect(bar);
   insp::Placement p = insp::CenterPosition(tk::Screen::WidthTwips(), tk::Screen::HeightTwips(), WidthTwips(),

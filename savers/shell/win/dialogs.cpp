@@ -255,6 +255,7 @@ frmAbout::frmAbout() {
   lblVersion.SetBounds(12, 138, 316, 24);
   lblVersion.SetAlignment(tk::Alignment::Center);
   tk::Font f;
+  f.name = "MS Sans Serif";  // a face whose bold weight shows at this size
   f.size = 12;
   f.bold = true;
   lblVersion.SetFont(f);
@@ -266,6 +267,15 @@ frmAbout::frmAbout() {
 void frmAbout::FormCreate() {
   SetCaption(std::string("About ") + kMaker);
   lblVersion.SetCaption((Profile ? Profile->saverName : std::string("Saver")) + " v2.0 - 32 bit version");
+  // The version line in its 12-point type may be wider than the contact frame: the box widens
+  // to the line, the frame with it, and the button stays centred.
+  const int grow = lblVersion.TextExtent(lblVersion.Caption()).cx + 8 - lblVersion.Width();
+  if (grow > 0) {
+    SetClientSize(ClientWidth() + grow, ClientHeight());
+    fraContact.SetWidth(fraContact.Width() + grow);
+    lblVersion.SetWidth(lblVersion.Width() + grow);
+    cmdOK.SetLeft(cmdOK.Left() + grow / 2);
+  }
   Center(*this);
 }
 

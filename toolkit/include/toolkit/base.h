@@ -167,6 +167,8 @@ class Control {
   // Font: a control without a font of its own uses its parent's.
   Font GetFont() const;
   void SetFont(const Font& f);
+  // The size of one line of text in the control's font, in pixels.
+  SIZE TextExtent(const std::string& text) const;
   // Background colour and text colour (the font's colour).
   Color GetColor() const { return color_; }
   virtual void SetColor(Color c);
@@ -225,6 +227,12 @@ class Control {
   // The toolkit's own window classes (panel, picture box) make their clicks out of mouse presses;
   // the standard controls report them through notifications.
   virtual bool ClicksFromMouse() const { return false; }
+  // A control whose look includes its parent's drawing around it (a transparent label): it is
+  // repainted whenever its parent is invalidated.
+  virtual bool ShowsParent() const { return false; }
+  // Paints what this control's client area shows at the given rectangle of it into dc, with dc's
+  // origin at the rectangle's top left: what a child that shows its parent needs behind itself.
+  void PaintBackgroundInto(HDC dc, const RECT& area);
   COLORREF BackColorRef() const;         // the effective background colour
   COLORREF TextColorRef() const;         // the effective text colour
   HFONT FontHandle() const;              // the effective font

@@ -53,6 +53,13 @@ class Bitmap {
   int w_ = 0, h_ = 0;
 };
 
+// The pictures of a media player's buttons (play, pause, stop) as button glyphs of size x size
+// pixels: in the button text colour, or embossed in the shadow and highlight colours for the
+// disabled look (the way the system draws disabled pictures). The glyph's free area has the
+// colour of its lower-left pixel, which a button leaves transparent.
+enum class MediaSymbol { Play, Pause, Stop };
+Bitmap MediaGlyph(MediaSymbol symbol, int size, bool disabled);
+
 class Label : public Control {
  public:
   explicit Label(Control& parent, const std::string& caption = "");
@@ -61,12 +68,18 @@ class Label : public Control {
   void SetWordWrap(bool on);
   void SetAutoSize(bool on);        // size to the text now and on every caption change
   void SetCaption(const std::string& s) override;
-  void SetTransparent(bool on);     // draws no background of its own
+  // A transparent label has no background of its own: its parent's background and drawing (a
+  // form's kept drawing, shapes, a panel's bevels) show around its text.
+  void SetTransparent(bool on);
+  bool Transparent() const { return transparent_; }
   void Command(WORD code) override;
   HBRUSH CtlColor(HDC dc) override;
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool ShowsParent() const override { return transparent_; }
  private:
   void Restyle();
   void FitText();
+  void PaintTransparent(HDC dc);
   Alignment alignment_ = Alignment::Left;
   bool wordWrap_ = false, autoSize_ = false, transparent_ = false;
 };
@@ -256,7 +269,11 @@ class GroupBox : public Control {
 };
 using Frame = GroupBox;
 
-// A coloured panel with optional bevels and a centred caption (a container).
+// A coloured panel with optional bevels and a caption (a container). The caption stands on one
+// line, centred vertically; with word wrap on, a caption that is too long for one line breaks
+// between words onto further lines, centred as a block in the inside of the bevels. The panel is
+// drawn whole in a memory bitmap and shown with one copy, so that a panel whose caption changes
+// often never shows blank.
 class Panel : public Control {
  public:
   enum class Bevel { None, Raised, Lowered };
@@ -266,14 +283,19 @@ class Panel : public Control {
   void SetBevelWidth(int w);
   void SetBorder(bool single);      // a one-pixel black frame
   void SetAlignment(Alignment a);   // of the caption
+  void SetWordWrap(bool on);
+  bool WordWrap() const { return wordWrap_; }
   void SetCaption(const std::string& s) override;
+  // Where the caption is drawn: the client area inside the frame and the bevels (less a small
+  // margin each side for a one-line caption that is not centred).
+  RECT CaptionRect() const;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   bool ClicksFromMouse() const override { return true; }
  protected:
   void Paint(HDC dc);
   Bevel outer_ = Bevel::Raised, inner_ = Bevel::None;
   int bevelWidth_ = 1;
-  bool border_ = false;
+  bool border_ = false, wordWrap_ = false;
   Alignment alignment_ = Alignment::Center;
 };
 

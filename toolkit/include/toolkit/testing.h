@@ -73,15 +73,29 @@ int PendingModalActions();
 // per problem, empty when there is none:
 //   - a shown control that does not lie inside its container's client area, or has no size;
 //   - two shown controls of the same container that overlap (the one below is covered);
-//   - a label or button (push button, check box, radio button) whose caption does not fit its
-//     size in the font the control draws with (a button keeps a few pixels of margin; a label
-//     that wraps words may take more lines, as long as they fit its height).
+//   - a label, button (push button, check box, radio button) or panel whose caption does not fit
+//     its size in the font the control draws with (a button keeps a few pixels of margin; a label
+//     or panel that wraps words may take more lines, as long as they fit its height; a panel's
+//     caption stands inside its frame and bevels).
 // "Shown" means the control and every container up to the form are set visible; the form itself
 // may be hidden, so a layout can be checked before the first show.
 std::vector<std::string> CheckLayout(const Form& form);
 // The same as a GoogleTest assertion that lists the problems:
 //   EXPECT_TRUE(tk::testing::LayoutIsClean(form)) << "after the resize";
 ::testing::AssertionResult LayoutIsClean(const Form& form);
+
+// Drawing: what a user would find missing from what the form's labels draw. Every shown label
+// with a caption is printed alone into a bitmap that holds its text colour beforehand (what an
+// unpainted screen area may show); a problem is reported when the printed area has no pixel of
+// the label's text colour (the text is not drawn, or drawn in another colour) or nothing but
+// that colour (no background is drawn behind the text, or the text cannot be told from it). The
+// text colour of a disabled label is the system's grey text colour.
+std::vector<std::string> CheckDrawing(const Form& form);
+::testing::AssertionResult DrawingIsClean(const Form& form);
+
+// Both checks at once, for every window a test brings into one of its usual states:
+//   EXPECT_TRUE(tk::testing::LooksRight(dialog)) << "with the password protection on";
+::testing::AssertionResult LooksRight(const Form& form);
 
 // Fixes the keyboard shift state that the toolkit reads while alive.
 class ScopedShift {

@@ -220,6 +220,24 @@ TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
   EXPECT_EQ(platform::ProfileString("CARDWISE", "LastDayUsed", "", Decks("GEO.CWD")), "20261214");
 }
 
+TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
+  Start();
+  EXPECT_TRUE(tk::testing::LooksRight(*main_)) << "without a deck";
+  tk::testing::WhileModal([] {
+    tk::Form* about = tk::Application::ModalForm();
+    ASSERT_NE(about, nullptr);
+    EXPECT_EQ(about->Caption(), "About Cardwise");
+    EXPECT_TRUE(tk::testing::LooksRight(*about));
+    about->Close();
+  });
+  ClickMenu(main_->HelpAbout);
+  EXPECT_EQ(tk::testing::PendingModalActions(), 0);
+  ClickMenu(main_->RunQuickDemo1);
+  ASSERT_TRUE(Shown(cw::FQuestion)) << ::testing::PrintToString(BoxTitles());
+  EXPECT_TRUE(tk::testing::LooksRight(*main_)) << "with the sample deck";
+  EXPECT_TRUE(tk::testing::LooksRight(*cw::FQuestion));
+}
+
 TEST_F(AppTest, RelativeDeckPathWithAFolderOpensTheRightFile) {
   ASSERT_TRUE(platform::ChangeDirectory(root_));
   Start({"decks\\GEO.CWS"});

@@ -561,7 +561,7 @@ TEST_F(StudyRun, MediaThatCannotBePlayedIsReported) {
   EXPECT_TRUE(Q().Visible());
   EXPECT_EQ(Memo(Q()), "Listen to the tone");
   EXPECT_EQ(Q().MP1.EnabledButtons(), 0);
-  EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
+  EXPECT_TRUE(tk::testing::LooksRight(Q()));
 }
 
 TEST_F(StudyRun, PictureFoundInGraphicsFolderAndShownFullScreen) {
@@ -580,6 +580,7 @@ TEST_F(StudyRun, PictureFoundInGraphicsFolderAndShownFullScreen) {
   // A click opens the full-screen view with the same picture; a click there closes it.
   tk::testing::WhileModal([] {
     EXPECT_TRUE(FullSlide->Visible());
+    EXPECT_TRUE(tk::testing::LooksRight(*FullSlide));
     Click(FullSlide->image);
   });
   Click(Q().Image);
@@ -641,7 +642,7 @@ TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
         ASSERT_EQ(Deck().CurrentPair, step);
         EXPECT_GE(Q().Width(), Q().layout.minWidth);
         EXPECT_GE(Q().Height(), Q().layout.minHeight);
-        EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
+        EXPECT_TRUE(tk::testing::LooksRight(Q()));
         const bool choice = step <= 2, fillIn = step == 3 || step == 4;
         const tk::Panel& qPanel = choice ? Q().MC : fillIn ? Q().FI : Q().DE;
         ExpectBottomPanels(Q(), {{&Q().MC, 70}, {&Q().FI, 70}, {&Q().DE, 70}}, qPanel);
@@ -659,7 +660,7 @@ TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
           continue;
         }
         ASSERT_TRUE(A().Visible());
-        EXPECT_TRUE(tk::testing::LayoutIsClean(A()));
+        EXPECT_TRUE(tk::testing::LooksRight(A()));
         const bool graded = choice || fillIn;
         ExpectBottomPanels(A(), {{&A().MC, 71}, {&A().DE, 69}}, graded ? A().MC : A().DE);
         if (graded) {
@@ -695,7 +696,7 @@ TEST_F(StudyRun, PanelsFollowAResizeWhileTheyAreHidden) {
   ASSERT_EQ(Deck().CurrentPair, 3);
   EXPECT_EQ(Q().Width(), 800);
   ExpectBottomPanels(Q(), {{&Q().MC, 70}, {&Q().FI, 70}, {&Q().DE, 70}}, Q().FI);
-  EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
+  EXPECT_TRUE(tk::testing::LooksRight(Q()));
   ASSERT_TRUE(tk::testing::TypeText(Q().EBFillIn, "4\r"));  // Enter checks the answer
   ASSERT_TRUE(A().Visible());
   EXPECT_EQ(Step().UserAnswer, "4");
@@ -735,20 +736,28 @@ TEST(PictureViewer, FitsReloadsOnlyOnNewNamesAndSpringsBack) {
   WriteBmp(dir + "\\a.bmp", 400, 300);
   TFBmpview& v = *FBmpview;
   v.ShowBitmapFile(dir + "\\a.bmp");
-  const study::Fit f = study::FitPicture(400, 300, 432, 412);
+  // The whole picture shows: its box fills the scroll box, which fills the window.
+  EXPECT_EQ(v.ScrollBox1.Width(), v.ClientWidth() - 10);
+  EXPECT_EQ(v.ScrollBox1.Height(), v.ClientHeight() - 10);
+  const int boxW = v.ScrollBox1.Width() - 19, boxH = v.ScrollBox1.Height() - 18;
+  EXPECT_EQ(v.image.DesignedWidth, boxW);
+  const study::Fit f = study::FitPicture(400, 300, boxW, boxH);
   EXPECT_EQ(v.image.Width(), f.dw);
   EXPECT_EQ(v.image.Height(), f.dh);
   EXPECT_EQ(v.image.Top(), 9 + f.oy);
+  EXPECT_TRUE(tk::testing::LooksRight(v));
   // The same name is not read again, even when the file changed.
   WriteBmp(dir + "\\a.bmp", 100, 50);
   v.ShowBitmapFile(dir + "\\a.bmp");
   EXPECT_EQ(v.image.FullPicture.Width(), 400);
   // ReDraw without a file does nothing; a failed load keeps the picture and its name.
-  TSimage empty(v, 0, 0, 10, 10);
-  const bool wasVisible = empty.Visible();
-  empty.ReDraw();
-  EXPECT_EQ(empty.Visible(), wasVisible);
-  EXPECT_EQ(empty.Width(), 10);
+  {
+    TSimage empty(v, 0, 0, 10, 10);
+    const bool wasVisible = empty.Visible();
+    empty.ReDraw();
+    EXPECT_EQ(empty.Visible(), wasVisible);
+    EXPECT_EQ(empty.Width(), 10);
+  }
   EXPECT_THROW(v.image.ChangeFromFile(dir + "\\missing.bmp"), tk::LoadError);
   EXPECT_EQ(v.image.get_filename(), dir + "\\a.bmp");
   EXPECT_EQ(platform::WaitCursorDepth(), 0);
@@ -759,9 +768,10 @@ TEST(PictureViewer, FitsReloadsOnlyOnNewNamesAndSpringsBack) {
   const int sw = v.ScrollBox1.Width();
   v.SetBounds(v.Left(), v.Top(), 477, 377);
   EXPECT_EQ(v.ScrollBox1.Width(), sw + 100);
-  EXPECT_EQ(v.image.DesignedWidth, 532);
-  const study::Fit wide = study::FitPicture(400, 300, 532, 412);
+  EXPECT_EQ(v.image.DesignedWidth, boxW + 100);
+  const study::Fit wide = study::FitPicture(400, 300, boxW + 100, boxH);
   EXPECT_EQ(v.image.Width(), wide.dw);
+  EXPECT_TRUE(tk::testing::LooksRight(v)) << "widened";
   v.Hide();
   platform::RemoveFile(dir + "\\a.bmp");
   platform::RemoveFolder(dir);

@@ -3,15 +3,27 @@
 #include <mmsystem.h>
 #include <digitalv.h>
 
+#include <utility>
+
 #include "platform/platform.h"
 
 namespace cw {
+
+namespace {
+constexpr int kGlyphSize = 11;
+}
 
 TMediaPlayer::TMediaPlayer(tk::Control& parent) : tk::Panel(parent) {
   SetBevelOuter(Bevel::None);
   BPlay.SetBounds(1, 2, 27, 26);
   BPause.SetBounds(29, 2, 27, 26);
   BStop.SetBounds(57, 2, 27, 26);
+  const std::pair<tk::Button*, tk::MediaSymbol> glyphs[] = {
+      {&BPlay, tk::MediaSymbol::Play}, {&BPause, tk::MediaSymbol::Pause}, {&BStop, tk::MediaSymbol::Stop}};
+  for (const auto& g : glyphs) {
+    g.first->SetGlyph(tk::MediaGlyph(g.second, kGlyphSize, false));
+    g.first->SetDisabledGlyph(tk::MediaGlyph(g.second, kGlyphSize, true));
+  }
   BPlay.OnClick = [this] { Action(btPlay); };
   BPause.OnClick = [this] { Action(btPause); };
   BStop.OnClick = [this] { Action(btStop); };

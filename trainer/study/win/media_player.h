@@ -28,9 +28,10 @@ class TMediaPlayer : public tk::Panel {
   // Runs on any button of the bar (after its action).
   tk::Event OnButton;
 
-  tk::Button BPlay{*this, ">"};
-  tk::Button BPause{*this, "||"};
-  tk::Button BStop{*this, "[]"};
+  // Glyph buttons: play, pause and stop pictures, embossed grey while disabled.
+  tk::Button BPlay{*this};
+  tk::Button BPause{*this};
+  tk::Button BStop{*this};
 
  private:
   void Action(int button);

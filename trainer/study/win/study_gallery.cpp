@@ -1,5 +1,7 @@
 // Shows the question window and the answer window of Cardwise on a sample pair, side by side on
-// the screen, for screenshots: study_gallery.exe [/quit-after MS]
+// the screen, for screenshots: study_gallery.exe [/quit-after MS] [/show viewer | /show fullscreen]
+// With /show viewer the picture viewer shows the pair's picture as well; with /show fullscreen
+// the question window's picture is clicked, which opens the full-screen view.
 #include <windows.h>
 
 #include <cmath>
@@ -14,6 +16,7 @@
 #include "platform/platform.h"
 #include "question.h"
 #include "study_windows.h"
+#include "viewers.h"
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
 #include "trainer/testing.h"
@@ -99,6 +102,20 @@ int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR cmdLine, int) {
   // The answer window as it looks after choice 2.
   cw::Step().UserAnswer = "2";
   cw::FAnswer->Show();
+
+  const std::string show = args.find("/show viewer") != std::string::npos       ? "viewer"
+                           : args.find("/show fullscreen") != std::string::npos ? "fullscreen"
+                                                                                : "";
+  if (show == "viewer") {
+    cw::FBmpview->ShowBitmapFile(dir + "\\lake.bmp");
+    cw::FBmpview->Show();
+  }
+  // The click comes from the message loop, once the question window is up.
+  tk::Timer click(300, show == "fullscreen");
+  click.OnTimer = [&click] {
+    click.SetEnabled(false);
+    cw::FQuestion->ImageClick();
+  };
 
   tk::Timer quit(quitAfter ? quitAfter : 1000, quitAfter != 0);
   quit.OnTimer = [] { tk::Application::Terminate(); };

@@ -10,6 +10,13 @@ TFBmpview::TFBmpview() {
   SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
   SetBounds(0, 0, study::kViewerMin, study::kViewerMin);
   CenterOnScreen();
+  // The scroll box fills the window inside a margin of 5 pixels and the picture's box the scroll
+  // box inside its margin of 9, so that the whole picture shows; the resize rule keeps them so.
+  layout.scrollWidth = ClientWidth() - 10;
+  layout.scrollHeight = ClientHeight() - 10;
+  layout.designed.width = layout.scrollWidth - 19;
+  layout.designed.height = layout.scrollHeight - 18;
+  image.SetDesignedSize(layout.designed.top, layout.designed.left, layout.designed.width, layout.designed.height);
   ScrollBox1.SetBevelOuter(tk::Panel::Bevel::Lowered);
   ScrollBox1.SetBounds(5, 5, layout.scrollWidth, layout.scrollHeight);
 }

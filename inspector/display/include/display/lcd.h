@@ -37,6 +37,11 @@ const Pixmap& Original();
 Pixmap Colour(const Pixmap& strip, Color fore, Color back);
 }  // namespace lcdstrip
 
+// The greatest glyph height, at most 25 pixels, at which the text fits in insideWidth pixels: the
+// cell widths follow the glyph height as in a display of that height (AutoSize 1). 0 when even
+// one-pixel glyphs do not fit.
+int GlyphHeightToFit(const std::string& text, int insideWidth);
+
 class clsLCD {
  public:
   clsLCD();
