@@ -1,0 +1,45 @@
+// frmMain: the multimedia report. Every multimedia device in one list, the capabilities of the one
+// chosen, and the multimedia timer's limits.
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "display/threed.h"
+#include "display/tk_bridge.h"
+#include "reports/mm_report.h"
+#include "toolkit/toolkit.h"
+
+namespace sysv {
+
+class MmForm : public tk::Form, private MmView {
+ public:
+  explicit MmForm(MmApi& api);
+
+  MultimediaReport& Report() { return report_; }
+
+  tk::Label lblInfo{*this, kMmPrompt};
+  tk::ComboBox cboDevices{*this, tk::ComboBox::Style::DropDownList};
+  tk::Edit txtInfo{*this, tk::Edit::Options{true, true, false, false, true}};
+  std::array<std::unique_ptr<tk::Label>, 3> lblTimer;
+
+  void FormCreate() override { Form_Load(); }
+  void FormShow() override;
+  void FormClose(tk::CloseAction& action) override { action = tk::CloseAction::Free; }
+
+ private:
+  void Form_Load();
+  // MmView
+  void SetTimerTexts(const std::string& min, const std::string& max) override;
+  void AddDevice(const std::string& text) override { cboDevices.AddItem(text); }
+  void SelectDevice(int index) override { cboDevices.SetItemIndex(index); }
+  void SetReport(const std::string& text) override { txtInfo.SetCaption(text); }
+  void Message(const std::string& text) override;
+
+  MultimediaReport report_;
+  std::unique_ptr<insp::FormSurface> surface_;  // made at the first drawing
+  insp::cls3D shadow3D_;
+  bool drawn_ = false;
+};
+
+}  // namespace sysv

@@ -1,0 +1,22 @@
+#include "report_place.h"
+
+#include "genutils_forms.h"
+
+namespace sysv {
+
+int ReportScreen::WidthTwips = 0;
+int ReportScreen::HeightTwips = 0;
+
+void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips) {
+  const int w = ReportScreen::WidthTwips ? ReportScreen::WidthTwips : tk::Screen::WidthTwips();
+  const int h = ReportScreen::HeightTwips ? ReportScreen::HeightTwips : tk::Screen::HeightTwips();
+  if (w == 12000 && h == 9000) {
+    insp::ScaleFormToScreen(form, w, h);
+    form.SetHeightTwips(form.HeightTwips() - lessHeightTwips);
+    form.SetWidthTwips(form.WidthTwips() - lessWidthTwips);
+    insp::CenterForm(form);
+  }
+  insp::CenterForm(form);
+}
+
+}  // namespace sysv
