@@ -6,13 +6,17 @@
 
 #include "device_fakes.h"
 #include "disk_form.h"
-#include "helpagent.h"
+#include "utils/helpagent.h"
 #include "mm_form.h"
+#include "monitor_form.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "report_place.h"
+#include "report_windows.h"
 #include "snp_form.h"
 #include "system_queries.h"
 #include "toolkit/testing.h"
+#include "tray_form.h"
 
 using namespace sysv;
 namespace tt = tk::testing;
@@ -20,7 +24,7 @@ namespace tt = tk::testing;
 namespace {
 constexpr uint64_t GB = uint64_t(1) << 30, TB = uint64_t(1) << 40;
 
-struct ReportWindows : ::testing::Test {
+struct ReportWindowTest : ::testing::Test {
   void SetUp() override { platform::test::ClearBoxes(); }
   void TearDown() override { ReportScreen::WidthTwips = ReportScreen::HeightTwips = 0; }
   template <class F>
@@ -42,7 +46,7 @@ std::vector<std::string> Captions(const DiskForm& f) {
 }
 }  // namespace
 
-TEST_F(ReportWindows, DiskReportShowsTheWindowsDriveAndRefusesACdDrive) {
+TEST_F(ReportWindowTest, DiskReportShowsTheWindowsDriveAndRefusesACdDrive) {
   fake::Drives drives;
   drives.drives = {{"A:\\", kDriveRemovable, "", {}, kErrorNotReady},
                    {"C:\\", kDriveFixed, "", fake::Space(4 * TB, 1 * TB), 0},
@@ -79,7 +83,7 @@ TEST_F(ReportWindows, DiskReportShowsTheWindowsDriveAndRefusesACdDrive) {
   EXPECT_TRUE(form.Destroyed());
 }
 
-TEST_F(ReportWindows, DiskReportOnTheRealDrivesChoosesC) {
+TEST_F(ReportWindowTest, DiskReportOnTheRealDrivesChoosesC) {
   SystemDrives drives;
   DiskForm form(drives);
   Open(form);
@@ -92,7 +96,7 @@ TEST_F(ReportWindows, DiskReportOnTheRealDrivesChoosesC) {
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
-TEST_F(ReportWindows, DiskReportHelpAsksForItsTopic) {
+TEST_F(ReportWindowTest, DiskReportHelpAsksForItsTopic) {
   fake::Drives drives;
   drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
   DiskForm form(drives);
@@ -108,7 +112,7 @@ TEST_F(ReportWindows, DiskReportHelpAsksForItsTopic) {
   EXPECT_EQ(insp::test::HelpCalls()[0].hwnd, static_cast<void*>(form.hwnd()));
 }
 
-TEST_F(ReportWindows, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousandScreen) {
+TEST_F(ReportWindowTest, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousandScreen) {
   fake::Drives drives;
   drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
   int designWidth = 0;
@@ -124,7 +128,7 @@ TEST_F(ReportWindows, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousandS
   EXPECT_NEAR(form.SSpanel1[0]->Width(), designWidth * 1.25, 2);
 }
 
-TEST_F(ReportWindows, MultimediaReportListsTheDevicesAndShowsTheFirst) {
+TEST_F(ReportWindowTest, MultimediaReportListsTheDevicesAndShowsTheFirst) {
   fake::Multimedia mm;
   MmCapsRecord synth = fake::Record(1, 101, 0x0500, "Synth");
   synth.channelMask = 0xFFFF;
@@ -148,7 +152,7 @@ TEST_F(ReportWindows, MultimediaReportListsTheDevicesAndShowsTheFirst) {
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
-TEST_F(ReportWindows, MultimediaReportOnTheRealSystem) {
+TEST_F(ReportWindowTest, MultimediaReportOnTheRealSystem) {
   SystemMultimedia mm;
   MmForm form(mm);
   Open(form);
@@ -166,7 +170,7 @@ TEST_F(ReportWindows, MultimediaReportOnTheRealSystem) {
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
-TEST_F(ReportWindows, ScreenReportWithoutAPrinterGoesBackToTheScreen) {
+TEST_F(ReportWindowTest, ScreenReportWithoutAPrinterGoesBackToTheScreen) {
   SystemDeviceCaps source;
   SnpForm form(source);
   Open(form);
@@ -192,7 +196,7 @@ TEST_F(ReportWindows, ScreenReportWithoutAPrinterGoesBackToTheScreen) {
   EXPECT_EQ(form.txtInfo.Text(), general);
 }
 
-TEST_F(ReportWindows, ChoosingThePrinterShowsItsGeneralInformation) {
+TEST_F(ReportWindowTest, ChoosingThePrinterShowsItsGeneralInformation) {
   fake::Devices devices;
   devices.screen = {{kHorzRes, 1024}};
   devices.printer = {{kHorzRes, 4800}, {kDriverVersion, 0x0400}, {kTextCaps, 0x1}};
@@ -209,4 +213,52 @@ TEST_F(ReportWindows, ChoosingThePrinterShowsItsGeneralInformation) {
             "BLT based text scrolling\r\n");
   EXPECT_EQ(devices.open, 0);
   EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(ReportWindowTest, TheMonitorAndTrayMenusOpenTheReports) {
+  test::SetNotifyIcon([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+  fake::Drives drives;
+  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
+  fake::Multimedia mm;
+  fake::Devices devices;
+  ReportWindows windows(drives, mm, devices);
+  {
+    TrayForm tray(windows);
+    MonitorForm monitor(tray, windows);
+    monitor.Create();
+    monitor.Timer1.SetEnabled(false);
+
+    tt::ClickMenu(monitor.mnuDiskInf);
+    ASSERT_TRUE(windows.Disk());
+    EXPECT_TRUE(tt::IsShowing(*windows.Disk()));
+    EXPECT_EQ(windows.Disk()->Caption(), "Disk Information (C:\\)");
+    tt::ClickMenu(monitor.mnuMM);
+    ASSERT_TRUE(windows.Multimedia());
+    EXPECT_TRUE(tt::IsShowing(*windows.Multimedia()));
+    EXPECT_EQ(windows.Multimedia()->txtInfo.Text(), kNoMmDevices);
+    tt::ClickMenu(monitor.mnuSnP);
+    ASSERT_TRUE(windows.ScreenPrinter());
+    EXPECT_TRUE(tt::IsShowing(*windows.ScreenPrinter()));
+
+    // Opened again while open: the same window. Closed: the next opening loads a new one.
+    DiskForm* first = windows.Disk();
+    tt::ClickMenu(tray.mniDiskinfo);
+    EXPECT_EQ(windows.Disk(), first);
+    EXPECT_EQ(drives.queried.size(), 1u);
+    tt::ClickMenu(first->mnUDone);
+    EXPECT_TRUE(first->Destroyed());
+    tt::ClickMenu(tray.mniDiskinfo);
+    EXPECT_TRUE(tt::IsShowing(*windows.Disk()));
+    EXPECT_EQ(drives.queried.size(), 2u);
+
+    windows.ScreenPrinter()->Close();
+    windows.Multimedia()->Close();
+    EXPECT_TRUE(windows.Multimedia()->Destroyed());
+    tt::ClickMenu(tray.mnuMulti);
+    EXPECT_TRUE(tt::IsShowing(*windows.Multimedia()));
+    tt::ClickMenu(tray.mnuSP);
+    EXPECT_TRUE(tt::IsShowing(*windows.ScreenPrinter()));
+    EXPECT_TRUE(platform::test::Boxes().empty());
+  }
+  test::SetNotifyIcon(nullptr);
 }

@@ -1,6 +1,6 @@
 #include "disk_form.h"
 
-#include "helpagent.h"
+#include "utils/helpagent.h"
 #include "monitor/modes.h"
 #include "panels.h"
 #include "platform/platform.h"

@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "display/lcd.h"
-#include "display/threed_controls.h"
-#include "display/tk_bridge.h"
+#include "threed_controls.h"
+#include "tk_bridge.h"
 #include "reports/disk_report.h"
 #include "toolkit/toolkit.h"
 

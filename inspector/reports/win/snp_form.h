@@ -5,7 +5,7 @@
 #include <memory>
 
 #include "display/threed.h"
-#include "display/tk_bridge.h"
+#include "tk_bridge.h"
 #include "reports/gdi_reports.h"
 #include "toolkit/toolkit.h"
 
