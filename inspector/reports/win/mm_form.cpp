@@ -31,7 +31,7 @@ MmForm::MmForm(MmApi& api) : report_(api, *this) {
 
 void MmForm::Form_Load() {
   PlaceReport(*this, 145, 30);
-  txtInfo.SetReadOnly(true);
+  PrepareReportBox(txtInfo);
   report_.Load();
 }
 

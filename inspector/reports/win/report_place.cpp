@@ -19,4 +19,12 @@ void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips) {
   insp::CenterForm(form);
 }
 
+void PrepareReportBox(tk::Edit& box) {
+  box.SetReadOnly(true);
+  box.SetFont(tk::Font{"MS Sans Serif", 8});
+  // A label of one tab ends past the first stop, a label of two tabs before it: the values line up
+  // at the second stop (the multimedia reports' shorter labels at the first).
+  box.SetTabStops({67, 94});
+}
+
 }  // namespace sysv

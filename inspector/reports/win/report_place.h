@@ -1,5 +1,5 @@
-// Where the report windows go: scaled to the screen on a screen of exactly 12000 x 9000 twips (then
-// made a little smaller), and centred clear of the task bar.
+// Where the report windows go (scaled to the screen on a screen of exactly 12000 x 9000 twips, then
+// made a little smaller, and centred clear of the task bar) and how their text boxes look.
 #pragma once
 
 #include "toolkit/toolkit.h"
@@ -12,5 +12,9 @@ struct ReportScreen {
 };
 
 void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips);
+
+// The text box of a report: read-only, in the reports' font, with tab stops that line up the
+// values after their labels (one or two tabs).
+void PrepareReportBox(tk::Edit& box);
 
 }  // namespace sysv

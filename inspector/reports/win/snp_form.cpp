@@ -26,7 +26,7 @@ SnpForm::SnpForm(CapsSource& source) : report_(source, *this) {
 
 void SnpForm::Form_Load() {
   PlaceReport(*this, 145, 30);
-  txtInfo.SetReadOnly(true);
+  PrepareReportBox(txtInfo);
   cboDevices.SetItems(kCapsDevices);
   cboCapabilities.SetItems(kCapsCategories);
   report_.Load();
