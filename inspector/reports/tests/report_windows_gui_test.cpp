@@ -11,7 +11,7 @@
 #include "monitor_form.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
-#include "report_place.h"
+#include "report_kit.h"
 #include "report_windows.h"
 #include "snp_form.h"
 #include "system_queries.h"

@@ -4,7 +4,7 @@
 #include "monitor/modes.h"
 #include "panels.h"
 #include "platform/platform.h"
-#include "report_place.h"
+#include "report_kit.h"
 
 namespace sysv {
 

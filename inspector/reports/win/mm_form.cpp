@@ -1,9 +1,5 @@
 #include "mm_form.h"
 
-#include "monitor/modes.h"
-#include "platform/platform.h"
-#include "report_place.h"
-
 namespace sysv {
 
 namespace {
@@ -35,23 +31,9 @@ void MmForm::Form_Load() {
   report_.Load();
 }
 
-void MmForm::FormShow() {
-  if (drawn_) return;
-  drawn_ = true;
-  surface_ = std::make_unique<insp::FormSurface>(*this);
-  insp::ControlPart list(cboDevices, *surface_), text(txtInfo, *surface_);
-  shadow3D_.DropShadow(list);
-  shadow3D_.DropShadow(text);
-  shadow3D_.Offset(3);
-}
-
 void MmForm::SetTimerTexts(const std::string& min, const std::string& max) {
   lblTimer[1]->SetCaption(min);
   lblTimer[2]->SetCaption(max);
-}
-
-void MmForm::Message(const std::string& text) {
-  platform::MsgBox(hwnd(), text, kProgramTitle, platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
 }
 
 }  // namespace sysv

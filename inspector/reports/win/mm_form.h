@@ -5,9 +5,8 @@
 #include <array>
 #include <memory>
 
-#include "display/threed.h"
-#include "tk_bridge.h"
 #include "reports/mm_report.h"
+#include "report_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -24,7 +23,7 @@ class MmForm : public tk::Form, private MmView {
   std::array<std::unique_ptr<tk::Label>, 3> lblTimer;
 
   void FormCreate() override { Form_Load(); }
-  void FormShow() override;
+  void FormShow() override { shadows_.Draw(*this, {&cboDevices, &txtInfo}); }
   void FormClose(tk::CloseAction& action) override { action = tk::CloseAction::Free; }
 
  private:
@@ -34,12 +33,10 @@ class MmForm : public tk::Form, private MmView {
   void AddDevice(const std::string& text) override { cboDevices.AddItem(text); }
   void SelectDevice(int index) override { cboDevices.SetItemIndex(index); }
   void SetReport(const std::string& text) override { txtInfo.SetCaption(text); }
-  void Message(const std::string& text) override;
+  void Message(const std::string& text) override { ReportMessage(*this, text); }
 
   MultimediaReport report_;
-  std::unique_ptr<insp::FormSurface> surface_;  // made at the first drawing
-  insp::cls3D shadow3D_;
-  bool drawn_ = false;
+  ReportShadows shadows_;
 };
 
 }  // namespace sysv

@@ -1,9 +1,5 @@
 #include "snp_form.h"
 
-#include "monitor/modes.h"
-#include "platform/platform.h"
-#include "report_place.h"
-
 namespace sysv {
 
 namespace {
@@ -30,21 +26,6 @@ void SnpForm::Form_Load() {
   cboDevices.SetItems(kCapsDevices);
   cboCapabilities.SetItems(kCapsCategories);
   report_.Load();
-}
-
-void SnpForm::FormShow() {
-  if (drawn_) return;
-  drawn_ = true;
-  surface_ = std::make_unique<insp::FormSurface>(*this);
-  insp::ControlPart categories(cboCapabilities, *surface_), devices(cboDevices, *surface_), text(txtInfo, *surface_);
-  shadow3D_.DropShadow(categories);
-  shadow3D_.DropShadow(devices);
-  shadow3D_.DropShadow(text);
-  shadow3D_.Offset(3);
-}
-
-void SnpForm::Message(const std::string& text) {
-  platform::MsgBox(hwnd(), text, kProgramTitle, platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
 }
 
 }  // namespace sysv

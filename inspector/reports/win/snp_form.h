@@ -4,9 +4,8 @@
 
 #include <memory>
 
-#include "display/threed.h"
-#include "tk_bridge.h"
 #include "reports/gdi_reports.h"
+#include "report_kit.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -21,7 +20,7 @@ class SnpForm : public tk::Form, private CapsView {
   tk::Edit txtInfo{*this, tk::Edit::Options{true, true, false, false, true}};
 
   void FormCreate() override { Form_Load(); }
-  void FormShow() override;
+  void FormShow() override { shadows_.Draw(*this, {&cboCapabilities, &cboDevices, &txtInfo}); }
   void FormClose(tk::CloseAction& action) override { action = tk::CloseAction::Free; }
 
  private:
@@ -32,12 +31,10 @@ class SnpForm : public tk::Form, private CapsView {
   void SelectDevice(int index) override { cboDevices.SetItemIndex(index); }
   void SelectCategory(int index) override { cboCapabilities.SetItemIndex(index); }
   void SetReport(const std::string& text) override { txtInfo.SetCaption(text); }
-  void Message(const std::string& text) override;
+  void Message(const std::string& text) override { ReportMessage(*this, text); }
 
   CapsReport report_;
-  std::unique_ptr<insp::FormSurface> surface_;  // made at the first drawing
-  insp::cls3D shadow3D_;
-  bool drawn_ = false;
+  ReportShadows shadows_;
 };
 
 }  // namespace sysv

@@ -16,6 +16,18 @@ void Common(const Caps& c, MmCapsRecord& r) {
   static_assert(sizeof c.szPname == sizeof r.name, "the name field of the capability records");
   std::memcpy(r.name, c.szPname, sizeof r.name);
 }
+
+// Reads the record of one device of a kind: the fields every kind has, then the kind's own.
+template <class Caps, class Query, class Fields>
+uint32_t Read(Query query, unsigned unit, MmCapsRecord& record, Fields fields) {
+  Caps c{};
+  MMRESULT result = query(unit, &c, sizeof c);
+  if (result == MMSYSERR_NOERROR) {
+    Common(c, record);
+    fields(c);
+  }
+  return result;
+}
 }  // namespace
 
 unsigned SystemMultimedia::DeviceCount(int kind) {
@@ -40,69 +52,36 @@ uint32_t SystemMultimedia::TimerCaps(uint32_t& periodMin, uint32_t& periodMax) {
 
 uint32_t SystemMultimedia::DeviceCaps(int kind, unsigned unit, MmCapsRecord& record) {
   record = MmCapsRecord{};
-  MMRESULT result = MMSYSERR_BADDEVICEID;
   switch (kind) {
-    case kMixer: {
-      MIXERCAPSA c{};
-      result = mixerGetDevCapsA(unit, &c, sizeof c);
-      if (result == MMSYSERR_NOERROR) {
-        Common(c, record);
-        record.destinations = c.cDestinations;
-      }
-      break;
-    }
-    case kWaveIn: {
-      WAVEINCAPSA c{};
-      result = waveInGetDevCapsA(unit, &c, sizeof c);
-      if (result == MMSYSERR_NOERROR) {
-        Common(c, record);
-        record.formats = c.dwFormats;
-      }
-      break;
-    }
-    case kWaveOut: {
-      WAVEOUTCAPSA c{};
-      result = waveOutGetDevCapsA(unit, &c, sizeof c);
-      if (result == MMSYSERR_NOERROR) {
-        Common(c, record);
+    case kMixer:
+      return Read<MIXERCAPSA>(mixerGetDevCapsA, unit, record,
+                              [&](const MIXERCAPSA& c) { record.destinations = c.cDestinations; });
+    case kWaveIn:
+      return Read<WAVEINCAPSA>(waveInGetDevCapsA, unit, record,
+                               [&](const WAVEINCAPSA& c) { record.formats = c.dwFormats; });
+    case kWaveOut:
+      return Read<WAVEOUTCAPSA>(waveOutGetDevCapsA, unit, record, [&](const WAVEOUTCAPSA& c) {
         record.formats = c.dwFormats;
         record.support = c.dwSupport;
-      }
-      break;
-    }
-    case kMidiIn: {
-      MIDIINCAPSA c{};
-      result = midiInGetDevCapsA(unit, &c, sizeof c);
-      if (result == MMSYSERR_NOERROR) Common(c, record);
-      break;
-    }
-    case kMidiOut: {
-      MIDIOUTCAPSA c{};
-      result = midiOutGetDevCapsA(unit, &c, sizeof c);
-      if (result == MMSYSERR_NOERROR) {
-        Common(c, record);
+      });
+    case kMidiIn:
+      return Read<MIDIINCAPSA>(midiInGetDevCapsA, unit, record, [](const MIDIINCAPSA&) {});
+    case kMidiOut:
+      return Read<MIDIOUTCAPSA>(midiOutGetDevCapsA, unit, record, [&](const MIDIOUTCAPSA& c) {
         record.technology = c.wTechnology;
         record.voices = c.wVoices;
         record.notes = c.wNotes;
         record.channelMask = c.wChannelMask;
         record.support = c.dwSupport;
-      }
-      break;
-    }
-    case kAux: {
-      AUXCAPSA c{};
-      result = auxGetDevCapsA(unit, &c, sizeof c);
-      if (result == MMSYSERR_NOERROR) {
-        Common(c, record);
+      });
+    case kAux:
+      return Read<AUXCAPSA>(auxGetDevCapsA, unit, record, [&](const AUXCAPSA& c) {
         record.technology = c.wTechnology;
         record.support = c.dwSupport;
-      }
-      break;
-    }
+      });
     default:
-      break;
+      return MMSYSERR_BADDEVICEID;
   }
-  return result;
 }
 
 }  // namespace sysv

@@ -1,6 +1,8 @@
-#include "report_place.h"
+#include "report_kit.h"
 
 #include "genutils_forms.h"
+#include "monitor/modes.h"
+#include "platform/platform.h"
 
 namespace sysv {
 
@@ -17,6 +19,20 @@ void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips) {
     insp::CenterForm(form);
   }
   insp::CenterForm(form);
+}
+
+void ReportMessage(tk::Form& form, const std::string& text) {
+  platform::MsgBox(form.hwnd(), text, kProgramTitle, platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
+}
+
+void ReportShadows::Draw(tk::Form& form, std::initializer_list<tk::Control*> controls) {
+  if (surface_) return;
+  surface_ = std::make_unique<insp::FormSurface>(form);
+  for (tk::Control* c : controls) {
+    insp::ControlPart part(*c, *surface_);
+    shadow3D_.DropShadow(part);
+  }
+  shadow3D_.Offset(3);
 }
 
 void PrepareReportBox(tk::Edit& box) {
