@@ -14,7 +14,7 @@
 #include "report_kit.h"
 #include "report_windows.h"
 #include "snp_form.h"
-#include "system_queries.h"
+#include "reports/system_queries.h"
 #include "toolkit/testing.h"
 #include "tray_form.h"
 

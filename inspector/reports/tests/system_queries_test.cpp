@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "device_fakes.h"
-#include "system_queries.h"
+#include "reports/system_queries.h"
 
 using namespace sysv;
 

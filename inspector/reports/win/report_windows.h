@@ -10,7 +10,7 @@
 #include "mm_form.h"
 #include "monitor/sysvane_host.h"
 #include "snp_form.h"
-#include "system_queries.h"
+#include "reports/system_queries.h"
 
 namespace sysv {
 

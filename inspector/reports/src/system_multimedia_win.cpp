@@ -3,7 +3,7 @@
 
 #include <cstring>
 
-#include "system_queries.h"
+#include "reports/system_queries.h"
 
 namespace sysv {
 

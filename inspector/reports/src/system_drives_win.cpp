@@ -4,7 +4,7 @@
 #include <cstring>
 #include <vector>
 
-#include "system_queries.h"
+#include "reports/system_queries.h"
 
 namespace sysv {
 

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "system_queries.h"
+#include "reports/system_queries.h"
 
 namespace sysv {
 
