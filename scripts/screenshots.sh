@@ -222,6 +222,17 @@ sysvane_about() {
   keys "$id" alt+h a
   window_shot "$gallery/sysvane-about.png" '^About this program$'
 }
+sysvane_report() {  # key title-pattern file: a report window opened from the monitor's menu bar
+  start "$sysvane"
+  local id
+  id=$(await '^Sysvane$') || return 1
+  sleep 2
+  keys "$id" "alt+$1"
+  window_shot "$3" "$2" 1.5 && cp "$3" "$out/$(basename "$3")"
+}
+sysvane_disk() { sysvane_report d '^Disk Information' "$gallery/sysvane-disk.png"; }
+sysvane_multimedia() { sysvane_report m '^Multimedia capabilities' "$gallery/sysvane-multimedia.png"; }
+sysvane_screen_printer() { sysvane_report s '^Screen and Printer' "$gallery/sysvane-screen-printer.png"; }
 sysvane_displays() {
   start "$displays" /quit-after 60000
   await '^Sysvane display gallery$' >/dev/null || return 1
@@ -259,6 +270,9 @@ shot sysvane sysvane_monitor
 shot sysvane-high-performance sysvane_high_performance
 shot sysvane-tray sysvane_tray
 shot sysvane-about sysvane_about
+shot sysvane-disk sysvane_disk
+shot sysvane-multimedia sysvane_multimedia
+shot sysvane-screen-printer sysvane_screen_printer
 shot displays sysvane_displays
 shot sample sample_main
 shot sample-about sample_about

@@ -282,6 +282,7 @@ void Edit::SetMultiLine(bool on) {
   RecreateWindow(StyleBits() | WS_TABSTOP | (Visible() ? WS_VISIBLE : 0),
                  DWORD(GetWindowLongA(hwnd_, GWL_EXSTYLE)));
   SetMaxLength(maxLength_);
+  if (!tabStops_.empty()) SetTabStops(tabStops_);
   if (passwordChar_) SetPasswordChar(passwordChar_);
 }
 
@@ -291,6 +292,7 @@ void Edit::SetScrollBars(bool vertical, bool horizontal) {
   RecreateWindow(StyleBits() | WS_TABSTOP | (Visible() ? WS_VISIBLE : 0),
                  DWORD(GetWindowLongA(hwnd_, GWL_EXSTYLE)));
   SetMaxLength(maxLength_);
+  if (!tabStops_.empty()) SetTabStops(tabStops_);
 }
 
 void Edit::SetAlignment(Alignment a) {
@@ -299,6 +301,7 @@ void Edit::SetAlignment(Alignment a) {
   RecreateWindow(StyleBits() | WS_TABSTOP | (Visible() ? WS_VISIBLE : 0),
                  DWORD(GetWindowLongA(hwnd_, GWL_EXSTYLE)));
   SetMaxLength(maxLength_);
+  if (!tabStops_.empty()) SetTabStops(tabStops_);
   if (passwordChar_) SetPasswordChar(passwordChar_);
 }
 
@@ -315,6 +318,13 @@ bool Edit::ReadOnly() const { return readOnly_; }
 void Edit::SetReadOnly(bool on) {
   readOnly_ = on;
   SendMessageA(hwnd_, EM_SETREADONLY, on, 0);
+}
+
+void Edit::SetTabStops(const std::vector<int>& dialogUnits) {
+  tabStops_ = dialogUnits;
+  SendMessageA(hwnd_, EM_SETTABSTOPS, WPARAM(tabStops_.size()),
+               reinterpret_cast<LPARAM>(tabStops_.empty() ? nullptr : tabStops_.data()));
+  Invalidate();
 }
 int Edit::SelStart() const {
   DWORD s = 0, e = 0;

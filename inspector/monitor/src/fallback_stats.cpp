@@ -59,7 +59,7 @@ bool FallbackFigures::Get(const std::string& name, int32_t& value) const {
 
 bool LayeredStats::Open() {
   usingKey_ = false;
-  if (key_.Open()) {
+  if (!keyless_ && key_.Open()) {
     int32_t probe = 0;
     if (key_.Read("KERNEL\\CPUUsage", probe)) {
       usingKey_ = true;
@@ -67,6 +67,8 @@ bool LayeredStats::Open() {
     }
     key_.Close();
   }
+  // A system whose key gives no statistics does not start giving them: it is not asked again.
+  keyless_ = true;
   SystemSample s;
   sampler_.Sample(s);
   return fallback_.Update(s);

@@ -67,4 +67,23 @@ PassResult RefreshPass(StatsSource& source, MonitorDisplays& out, const std::str
   return corrupt ? PassResult::Corrupt : PassResult::Done;
 }
 
+ChangedOnly::Shown& ChangedOnly::Slot(std::vector<Shown>& slots, int index) {
+  if (size_t(index) >= slots.size()) slots.resize(size_t(index) + 1);
+  return slots[size_t(index)];
+}
+
+void ChangedOnly::SetDisplay(int index, const std::string& text) {
+  Shown& s = Slot(displays_, index);
+  if (s.set && s.text == text) return;
+  s = {true, 0, text};
+  out_.SetDisplay(index, text);
+}
+
+void ChangedOnly::SetRate(int bar, int position, const std::string& panelText) {
+  Shown& s = Slot(rates_, bar);
+  if (s.set && s.position == position && s.text == panelText) return;
+  s = {true, position, panelText};
+  out_.SetRate(bar, position, panelText);
+}
+
 }  // namespace sysv

@@ -99,3 +99,17 @@ TEST(LayeredStats, KeyWithValuesWinsOtherwiseTheFallbackAndOtherwiseNothing) {
   EXPECT_EQ(RefreshPass(layered, d), PassResult::NoStatistics);
   EXPECT_EQ(d.writes, 0);
 }
+
+TEST(LayeredStats, AKeyWithoutStatisticsIsNotAskedAgain) {
+  fake::Stats key;  // opens, holds no values
+  Sampler sampler;
+  sampler.samples = {Pages()};
+  LayeredStats layered(key, sampler);
+  for (int pass = 0; pass < 5; ++pass) {
+    ASSERT_TRUE(layered.Open());
+    EXPECT_FALSE(layered.UsingKey());
+    layered.Close();
+  }
+  EXPECT_EQ(key.opened, 1);
+  EXPECT_EQ(key.closed, 1);
+}

@@ -91,3 +91,31 @@ TEST(RefreshPass, DefectCountsOtherThanZeroAreCorruption) {
     EXPECT_EQ(d.lcd[11], FormatFigure(src.values["VMM\\cpgOther"]));  // the pass still completes
   }
 }
+
+TEST(ChangedOnly, APassDrawsOnlyTheFiguresThatChanged) {
+  fake::Stats src;
+  src.FillAll();
+  fake::Displays drawn;
+  ChangedOnly changed(drawn);
+  ASSERT_EQ(RefreshPass(src, changed), PassResult::Done);
+  EXPECT_EQ(drawn.writes, 12 + 4) << "the first pass draws everything";
+  drawn.writes = 0;
+  RefreshPass(src, changed);
+  EXPECT_EQ(drawn.writes, 0);
+
+  src.values["VMM\\cpgFree"] = 1;            // a display
+  src.values["Kernel\\Threads"] = 75;        // the bar stays full, its panel changes
+  src.values.erase("VMM\\cpgOther");         // a figure that cannot be read any more
+  RefreshPass(src, changed);
+  EXPECT_EQ(drawn.writes, 3);
+  EXPECT_EQ(drawn.lcd[1], "1");
+  EXPECT_EQ(drawn.panel[1], "75");
+  EXPECT_EQ(drawn.lcd[11], kMissingDisplay);
+
+  // Back to the figure of two passes ago: drawn again.
+  drawn.writes = 0;
+  src.values["VMM\\cpgFree"] = 1007;
+  RefreshPass(src, changed);
+  EXPECT_EQ(drawn.writes, 1);
+  EXPECT_EQ(drawn.lcd[1], "1,007");
+}

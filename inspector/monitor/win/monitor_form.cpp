@@ -54,7 +54,7 @@ void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
 }  // namespace
 
 MonitorForm::MonitorForm(TrayForm& tray, SysvaneHost& host, StatsSource* source)
-    : tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), *this) {
+    : tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), changed_) {
   Form2 = this;
   tray_.SetMonitor(this);
   SetCaption("Sysvane");
@@ -241,8 +241,10 @@ void MonitorForm::SetDisplay(int index, const std::string& text) {
 }
 
 void MonitorForm::SetRate(int bar, int position, const std::string& panelText) {
-  ProgressBar1[size_t(bar)]->SetPosition(position);
-  SSPanel[size_t(26 + bar)]->SetCaption(panelText);
+  tk::ProgressBar& b = *ProgressBar1[size_t(bar)];
+  if (b.Position() != position) b.SetPosition(position);
+  insp::SSPanel& p = *SSPanel[size_t(26 + bar)];
+  if (p.Caption() != panelText) p.SetCaption(panelText);
 }
 
 void MonitorForm::mnuHelpWinClick(int index) {

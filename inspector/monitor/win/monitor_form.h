@@ -91,6 +91,7 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
   SysvaneHost& host_;
   std::unique_ptr<StatsSource> ownSource_;
   StatsSource* source_;
+  ChangedOnly changed_{*this};  // a pass draws only the figures that changed
   MonitorModes modes_;
   bool ending_ = false;
 };

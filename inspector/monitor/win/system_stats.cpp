@@ -2,7 +2,6 @@
 
 #include <windows.h>
 #include <psapi.h>
-#include <tlhelp32.h>
 
 #include <climits>
 
@@ -69,19 +68,11 @@ void WindowsSampler::Sample(SystemSample& s) {
     s.kernel = FileTimeValue(kernel);
     s.user = FileTimeValue(user);
   }
-  HANDLE snap = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
-  if (snap != INVALID_HANDLE_VALUE) {
-    THREADENTRY32 te{};
-    te.dwSize = sizeof te;
-    int64_t n = 0;
-    for (BOOL ok = Thread32First(snap, &te); ok; ok = Thread32Next(snap, &te)) ++n;
-    CloseHandle(snap);
-    s.haveThreads = n > 0;
-    s.threads = n;
-  }
   PERFORMANCE_INFORMATION pi{};
   pi.cb = sizeof pi;
   if (getPerf && getPerf(&pi, sizeof pi) && pi.PageSize > 0) {
+    s.haveThreads = pi.ThreadCount > 0;
+    s.threads = pi.ThreadCount;
     s.havePages = true;
     s.commitTotal = pi.CommitTotal;
     s.commitLimit = pi.CommitLimit;

@@ -21,7 +21,8 @@ class RegistryStats : public StatsSource {
   void* key_ = nullptr;
 };
 
-// System times, a thread snapshot, the performance information and the file cache limits.
+// System times, the performance information (with the thread count) and the file cache limits:
+// a few cheap calls per pass.
 class WindowsSampler : public SystemSampler {
  public:
   void Sample(SystemSample& s) override;

@@ -134,6 +134,9 @@ class Edit : public Control {
   void SetMaxLength(int n);         // 0 = no limit
   bool ReadOnly() const;
   void SetReadOnly(bool on);
+  // Tab stops of a multi-line edit in dialog units (a quarter of the font's average character
+  // width); one value sets the distance between all stops; none returns to the standard stops.
+  void SetTabStops(const std::vector<int>& dialogUnits);
   void SetAlignment(Alignment a);   // re-creates the window when it changes
   Alignment GetAlignment() const { return alignment_; }
   int SelStart() const;
@@ -156,6 +159,7 @@ class Edit : public Control {
   int maxLength_ = 0;
   bool readOnly_ = false;
   Alignment alignment_ = Alignment::Left;
+  std::vector<int> tabStops_;
 };
 using Memo = Edit;
 using TextBox = Edit;

@@ -14,7 +14,7 @@ namespace sysv {
 struct SystemSample {
   bool haveTimes = false;        // system times: idle, kernel (idle included) and user, any unit
   uint64_t idle = 0, kernel = 0, user = 0;
-  bool haveThreads = false;      // threads of all processes (a thread snapshot)
+  bool haveThreads = false;      // threads of all processes
   int64_t threads = 0;
   bool havePages = false;        // memory and performance information
   uint64_t commitTotal = 0, commitLimit = 0, physicalTotal = 0, physicalAvailable = 0,
@@ -44,7 +44,7 @@ class FallbackFigures {
 };
 
 // The statistics key when it has values, otherwise the fallback figures; Open() fails only when
-// neither gives anything.
+// neither gives anything. Once the key has given nothing, only the fallback is asked.
 class LayeredStats : public StatsSource {
  public:
   LayeredStats(StatsSource& key, SystemSampler& sampler) : key_(key), sampler_(sampler) {}
@@ -60,6 +60,7 @@ class LayeredStats : public StatsSource {
   SystemSampler& sampler_;
   FallbackFigures fallback_;
   bool usingKey_ = false;
+  bool keyless_ = false;
 };
 
 }  // namespace sysv

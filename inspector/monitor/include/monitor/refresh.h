@@ -3,6 +3,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace sysv {
 
@@ -27,6 +28,22 @@ class MonitorDisplays {
   virtual void SetDisplay(int index, const std::string& text) = 0;
   // The bar's position and the text of its value panel.
   virtual void SetRate(int bar, int position, const std::string& panelText) = 0;
+};
+
+// Passes on to the displays only what differs from what it passed on before: a display, bar or
+// panel whose figure has not changed since the last pass is not drawn again. The first figure of
+// each is always passed on.
+class ChangedOnly : public MonitorDisplays {
+ public:
+  explicit ChangedOnly(MonitorDisplays& out) : out_(out) {}
+  void SetDisplay(int index, const std::string& text) override;
+  void SetRate(int bar, int position, const std::string& panelText) override;
+
+ private:
+  struct Shown { bool set = false; int position = 0; std::string text; };
+  static Shown& Slot(std::vector<Shown>& slots, int index);
+  MonitorDisplays& out_;
+  std::vector<Shown> displays_, rates_;
 };
 
 enum class PassResult { NoStatistics, Done, Corrupt };

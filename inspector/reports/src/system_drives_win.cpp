@@ -1,0 +1,88 @@
+#include <windows.h>
+#include <winnetwk.h>
+
+#include <cstring>
+#include <vector>
+
+#include "reports/system_queries.h"
+
+namespace sysv {
+
+namespace {
+using GetDiskFreeSpaceExFn = BOOL(WINAPI*)(LPCSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);
+
+// The 64-bit query, looked up at run time so that the program also starts where it is missing.
+GetDiskFreeSpaceExFn FreeSpaceEx() {
+  static GetDiskFreeSpaceExFn fn = [] {
+    HMODULE k = GetModuleHandleA("kernel32.dll");
+    return k ? reinterpret_cast<GetDiskFreeSpaceExFn>(reinterpret_cast<void*>(GetProcAddress(k, "GetDiskFreeSpaceExA")))
+             : nullptr;
+  }();
+  return fn;
+}
+
+// Turns the system's "drive not ready" and "cannot open" boxes off while alive.
+class QuietErrors {
+ public:
+  QuietErrors() : old_(SetErrorMode(SEM_FAILCRITICALERRORS | SEM_NOOPENFILEERRORBOX)) {}
+  ~QuietErrors() { SetErrorMode(old_); }
+  QuietErrors(const QuietErrors&) = delete;
+  QuietErrors& operator=(const QuietErrors&) = delete;
+ private:
+  UINT old_;
+};
+}  // namespace
+
+std::string SystemDrives::LogicalDriveStrings() {
+  std::vector<char> buf(128, '\0');
+  DWORD n = GetLogicalDriveStringsA(DWORD(buf.size()), buf.data());
+  if (n >= buf.size()) {  // too small: n is the size needed
+    buf.assign(n + 1, '\0');
+    n = GetLogicalDriveStringsA(DWORD(buf.size()), buf.data());
+    if (n >= buf.size()) n = 0;
+  }
+  return std::string(buf.data(), n);
+}
+
+unsigned SystemDrives::DriveType(const std::string& root) { return GetDriveTypeA(root.c_str()); }
+
+bool SystemDrives::NetworkName(const std::string& drive, std::string& name) {
+  char buf[256] = {};
+  DWORD len = 255;
+  if (WNetGetConnectionA(drive.c_str(), buf, &len) != NO_ERROR) return false;
+  name.assign(buf, strnlen(buf, 255));
+  return true;
+}
+
+std::string SystemDrives::WindowsDirectory() {
+  char buf[MAX_PATH + 1] = {};
+  UINT n = GetWindowsDirectoryA(buf, MAX_PATH);
+  return n > 0 && n < MAX_PATH ? std::string(buf, n) : std::string();
+}
+
+bool SystemDrives::FreeSpace(const std::string& root, DiskSpace& space, uint32_t& error) {
+  if (root.empty()) {
+    error = ERROR_INVALID_NAME;
+    return false;
+  }
+  QuietErrors quiet;
+  DWORD spc = 0, bps = 0, freeClusters = 0, totalClusters = 0;
+  if (!GetDiskFreeSpaceA(root.c_str(), &spc, &bps, &freeClusters, &totalClusters)) {
+    error = GetLastError();
+    return false;
+  }
+  space = DiskSpace{};
+  space.sectorsPerCluster = spc;
+  space.bytesPerSector = bps;
+  space.freeClusters = freeClusters;
+  space.totalClusters = totalClusters;
+  ULARGE_INTEGER callerFree{}, total{}, totalFree{};
+  if (GetDiskFreeSpaceExFn ex = FreeSpaceEx(); ex && ex(root.c_str(), &callerFree, &total, &totalFree)) {
+    space.haveBytes = true;
+    space.totalBytes = total.QuadPart;
+    space.freeBytes = totalFree.QuadPart;
+  }
+  return true;
+}
+
+}  // namespace sysv

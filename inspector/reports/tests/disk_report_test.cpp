@@ -1,0 +1,178 @@
+#include <gtest/gtest.h>
+
+#include "device_fakes.h"
+#include "reports/disk_report.h"
+
+using namespace sysv;
+
+namespace {
+constexpr uint64_t GB = uint64_t(1) << 30, TB = uint64_t(1) << 40;
+
+struct DiskReportTest : ::testing::Test {
+  fake::Drives api;
+  fake::DiskWindow window;
+  DiskReport report{api, window};
+  void Drive(const std::string& root, unsigned type, DiskSpace space = fake::Space(10 * GB, 4 * GB),
+             const std::string& network = "", uint32_t error = 0) {
+    api.drives.push_back({root, type, network, space, error});
+  }
+};
+}  // namespace
+
+TEST_F(DiskReportTest, FloppyBesideTheWindowsDriveListsBothAndShowsTheWindowsDrive) {
+  Drive("A:\\", kDriveRemovable, {}, "", kErrorNotReady);
+  Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
+  report.GetDrives();
+  EXPECT_EQ(window.entries, (std::vector<std::string>{"A:\\  [removable]", "C:\\  [fixed disk]"}));
+  EXPECT_EQ(window.selected, 1);
+  EXPECT_EQ(window.caption, "Disk Information (C:\\)");
+  EXPECT_EQ(window.figures, (std::array<std::string, 6>{"8", "512", "1048576", "10737418240", "4294967296",
+                                                       "6442450944"}));
+  EXPECT_EQ(api.queried, (std::vector<std::string>{"C:\\"})) << "the empty floppy is not touched at load";
+  EXPECT_TRUE(window.messages.empty());
+}
+
+TEST_F(DiskReportTest, EntriesByDriveTypeInUpperCase) {
+  Drive("a:\\", kDriveRemovable);
+  Drive("c:\\", kDriveFixed);
+  Drive("D:\\", kDriveCdRom);
+  Drive("E:\\", kDriveRamDisk);
+  Drive("F:\\", kDriveUnknown);
+  Drive("G:\\", kDriveNoRootDir);
+  Drive("X:\\", kDriveRemote, {}, "\\\\server\\share");
+  Drive("Y:\\", kDriveRemote, {}, "");  // its network name cannot be obtained
+  report.GetDrives();
+  EXPECT_EQ(window.entries, (std::vector<std::string>{"A:\\  [removable]", "C:\\  [fixed disk]", "D:\\  [CD-ROM]",
+                                                     "E:\\  [ramdisk]", "X:\\     \\\\server\\share"}));
+}
+
+TEST_F(DiskReportTest, TheWindowsDriveIsChosenWhereverItIsAndInAnyCase) {
+  struct Case { const char* windows; int selected; const char* caption; } cases[] = {
+      {"C:\\WINDOWS", 0, "Disk Information (C:\\)"},   // first of three, not the last
+      {"c:\\windows", 0, "Disk Information (C:\\)"},   // lower case
+      {"d:\\Win", 1, "Disk Information (D:\\)"},
+      {"Z:\\WINDOWS", 2, "Disk Information (Z:\\)"},   // the last
+      {"Q:\\WINDOWS", 0, "Disk Information (C:\\)"},   // not listed: the first drive
+      {"", 0, "Disk Information (C:\\)"},              // unknown: the first drive
+      {"\\\\srv\\win", 0, "Disk Information (C:\\)"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.windows);
+    fake::Drives drives;
+    fake::DiskWindow view;
+    drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 1 * GB), 0},
+                     {"D:\\", kDriveFixed, "", fake::Space(20 * GB, 2 * GB), 0},
+                     {"Z:\\", kDriveFixed, "", fake::Space(30 * GB, 3 * GB), 0}};
+    drives.windowsDirectory = c.windows;
+    DiskReport r(drives, view);
+    r.GetDrives();
+    EXPECT_EQ(view.selected, c.selected);
+    EXPECT_EQ(view.caption, c.caption);
+    ASSERT_EQ(drives.queried.size(), 1u);
+    EXPECT_EQ(view.figures[3], std::to_string((c.selected + 1) * 10 * GB));
+  }
+}
+
+TEST_F(DiskReportTest, LargeAndFullDrivesShowTheirTrueSizes) {
+  struct Case { const char* name; DiskSpace space; const char* total; const char* free; const char* used; } cases[] = {
+      {"4 TB", fake::Space(4 * TB, 1 * TB), "4398046511104", "1099511627776", "3298534883328"},
+      {"4 TB, cluster counts only", fake::Space(4 * TB, 1 * TB, false), "4398046511104", "1099511627776",
+       "3298534883328"},
+      {"2 GB exactly", fake::Space(2 * GB, 0), "2147483648", "0", "2147483648"},
+      {"full", fake::Space(500 * GB, 0), "536870912000", "0", "536870912000"},
+      {"empty", fake::Space(8 * GB, 8 * GB), "8589934592", "8589934592", "0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::array<std::string, 6> t = FigureTexts(FiguresOf(c.space));
+    EXPECT_EQ(t[3], c.total);
+    EXPECT_EQ(t[4], c.free);
+    EXPECT_EQ(t[5], c.used);
+    EXPECT_EQ(t[2], std::to_string(c.space.freeClusters));
+    for (const std::string& s : t) EXPECT_LE(int(s.size()), kFigureDigits);
+  }
+  // A full disk: free clusters and free bytes are 0.
+  EXPECT_EQ(FigureTexts(FiguresOf(fake::Space(500 * GB, 0)))[2], "0");
+}
+
+TEST_F(DiskReportTest, ChoosingACdDriveIsRefusedAndLeavesTheFigures) {
+  Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
+  Drive("D:\\", kDriveCdRom);
+  report.GetDrives();
+  auto before = window.figures;
+  report.DriveChosen(1);
+  EXPECT_EQ(window.messages, (std::vector<std::string>{"Cannot check CD-ROM drives"}));
+  EXPECT_EQ(window.figures, before);
+  EXPECT_EQ(window.caption, "Disk Information (C:\\)");
+  EXPECT_EQ(api.queried, (std::vector<std::string>{"C:\\"}));
+}
+
+TEST_F(DiskReportTest, ADriveThatIsNotReadyIsReportedAndChangesNothing) {
+  Drive("A:\\", kDriveRemovable, {}, "", kErrorNotReady);
+  Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
+  Drive("N:\\", kDriveRemote, {}, "\\\\gone\\share", 53);
+  report.GetDrives();
+  auto before = window.figures;
+  report.DriveChosen(0);
+  report.DriveChosen(2);
+  EXPECT_EQ(window.messages, (std::vector<std::string>{"Drive A:\\ is not ready (error 21).",
+                                                      "Drive N:\\ is not ready (error 53)."}));
+  EXPECT_EQ(window.figures, before);
+  EXPECT_EQ(window.figureWrites, 1);
+  EXPECT_EQ(window.caption, "Disk Information (C:\\)");
+}
+
+TEST_F(DiskReportTest, ChoosingADriveShowsItsFiguresAndNamesIt) {
+  Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
+  Drive("E:\\", kDriveRamDisk, fake::Space(64 * 1024 * 1024, 1024 * 1024));
+  Drive("F:\\", kDriveRemovable, fake::Space(1457664, 0));
+  report.GetDrives();
+  report.DriveChosen(1);
+  EXPECT_EQ(window.caption, "Disk Information (E:\\)");
+  EXPECT_EQ(window.figures[3], "67108864");
+  report.DriveChosen(2);
+  EXPECT_EQ(window.caption, "Disk Information (F:\\)");
+  EXPECT_EQ(window.figures[5], "1457664");
+  report.DriveChosen(7);   // no such entry
+  report.DriveChosen(-1);  // nothing chosen
+  EXPECT_EQ(api.queried.size(), 3u);
+}
+
+TEST_F(DiskReportTest, AtLoadOnlyFixedAndNetworkDrivesAreRead) {
+  // The Windows folder lies on a network drive that does not answer: reported, nothing shown.
+  Drive("N:\\", kDriveRemote, {}, "\\\\srv\\c", 67);
+  api.windowsDirectory = "N:\\WINDOWS";
+  report.GetDrives();
+  EXPECT_EQ(window.messages, (std::vector<std::string>{"Drive N:\\ is not ready (error 67)."}));
+  EXPECT_EQ(window.figureWrites, 0);
+  EXPECT_EQ(window.caption, "Disk Information (N:\\)");
+
+  // A removable drive first in the list while the Windows drive is unknown: not read at load.
+  fake::Drives drives;
+  fake::DiskWindow view;
+  drives.drives = {{"A:\\", kDriveRemovable, "", fake::Space(1457664, 0), 0}};
+  drives.windowsDirectory = "";
+  DiskReport r(drives, view);
+  r.GetDrives();
+  EXPECT_TRUE(drives.queried.empty());
+  EXPECT_EQ(view.caption, "Disk Information (A:\\)");
+}
+
+TEST_F(DiskReportTest, NoDrivesNothingSelectedNothingRead) {
+  report.GetDrives();
+  EXPECT_TRUE(window.entries.empty());
+  EXPECT_EQ(window.selected, -1);
+  EXPECT_EQ(report.Selected(), -1);
+  EXPECT_TRUE(api.queried.empty());
+  report.DriveChosen(0);
+  EXPECT_TRUE(api.queried.empty());
+}
+
+TEST(DriveStrings, SplitsTheSystemListIntoUpperCaseRoots) {
+  EXPECT_EQ(SplitDriveStrings(std::string("a:\\\0c:\\\0z:\\\0", 13)),
+            (std::vector<std::string>{"A:\\", "C:\\", "Z:\\"}));
+  EXPECT_TRUE(SplitDriveStrings(std::string("\0", 1)).empty());
+  EXPECT_TRUE(SplitDriveStrings("").empty());
+  // A list cut off without its final NUL still gives its last root.
+  EXPECT_EQ(SplitDriveStrings(std::string("C:\\\0D:\\", 7)), (std::vector<std::string>{"C:\\", "D:\\"}));
+}

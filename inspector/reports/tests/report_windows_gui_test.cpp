@@ -1,0 +1,264 @@
+// The disk, multimedia and drawing-capability windows under Wine, on tables of drives and devices
+// and on the real system (a Wine prefix: drives C: and Z:, no sound device, no printer).
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include "device_fakes.h"
+#include "disk_form.h"
+#include "utils/helpagent.h"
+#include "mm_form.h"
+#include "monitor_form.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "report_kit.h"
+#include "report_windows.h"
+#include "snp_form.h"
+#include "reports/system_queries.h"
+#include "toolkit/testing.h"
+#include "tray_form.h"
+
+using namespace sysv;
+namespace tt = tk::testing;
+
+namespace {
+constexpr uint64_t GB = uint64_t(1) << 30, TB = uint64_t(1) << 40;
+
+struct ReportWindowTest : ::testing::Test {
+  void SetUp() override { platform::test::ClearBoxes(); }
+  void TearDown() override { ReportScreen::WidthTwips = ReportScreen::HeightTwips = 0; }
+  template <class F>
+  static void Open(F& form) {
+    form.Show();
+    tt::Pump();
+  }
+  static std::vector<std::string> Messages() {
+    std::vector<std::string> m;
+    for (const auto& b : platform::test::Boxes()) m.push_back(b.text);
+    return m;
+  }
+};
+
+std::vector<std::string> Captions(const DiskForm& f) {
+  std::vector<std::string> c;
+  for (const auto& l : f.Displays()) c.push_back(l->Caption());
+  return c;
+}
+}  // namespace
+
+TEST_F(ReportWindowTest, DiskReportShowsTheWindowsDriveAndRefusesACdDrive) {
+  fake::Drives drives;
+  drives.drives = {{"A:\\", kDriveRemovable, "", {}, kErrorNotReady},
+                   {"C:\\", kDriveFixed, "", fake::Space(4 * TB, 1 * TB), 0},
+                   {"D:\\", kDriveCdRom, "", {}, 0},
+                   {"N:\\", kDriveRemote, "\\\\srv\\data", fake::Space(2 * TB, 2 * TB), 0}};
+  DiskForm form(drives);
+  Open(form);
+  EXPECT_EQ(form.Caption(), "Disk Information (C:\\)");
+  EXPECT_EQ(form.Combo1.Items(), (std::vector<std::string>{"A:\\  [removable]", "C:\\  [fixed disk]",
+                                                          "D:\\  [CD-ROM]", "N:\\     \\\\srv\\data"}));
+  EXPECT_EQ(form.Combo1.ItemIndex(), 1);
+  const std::vector<std::string> c = {"8", "512", "268435456", "4398046511104", "1099511627776", "3298534883328"};
+  EXPECT_EQ(Captions(form), c);
+  EXPECT_EQ(drives.queried.size(), 1u) << "the drive is read once at load";
+  // Fourteen digits fit in every display.
+  for (size_t k = 0; k < 6; ++k) {
+    EXPECT_GE(form.SSpanel1[k]->ClientWidth(), insp::lcdstrip::kWideWidth * kFigureDigits);
+    EXPECT_EQ(form.Displays()[k]->ForeColor(), 0x00FF00u);
+  }
+
+  ASSERT_TRUE(tt::ChooseItem(form.Combo1, 2));
+  EXPECT_EQ(Messages(), (std::vector<std::string>{"Cannot check CD-ROM drives"}));
+  EXPECT_EQ(platform::test::Boxes()[0].caption, "Sysvane");
+  EXPECT_EQ(Captions(form), c);
+  ASSERT_TRUE(tt::ChooseItem(form.Combo1, 0));
+  EXPECT_EQ(Messages().back(), "Drive A:\\ is not ready (error 21).");
+  EXPECT_EQ(Captions(form), c);
+  EXPECT_EQ(form.Caption(), "Disk Information (C:\\)");
+  ASSERT_TRUE(tt::ChooseItem(form.Combo1, 3));
+  EXPECT_EQ(form.Caption(), "Disk Information (N:\\)");
+  EXPECT_EQ(form.Displays()[5]->Caption(), "0");
+
+  tt::ClickMenu(form.mnUDone);
+  EXPECT_TRUE(form.Destroyed());
+}
+
+TEST_F(ReportWindowTest, DiskReportOnTheRealDrivesChoosesC) {
+  SystemDrives drives;
+  DiskForm form(drives);
+  Open(form);
+  EXPECT_EQ(form.Caption(), "Disk Information (C:\\)");
+  ASSERT_GE(form.Combo1.ItemIndex(), 0);
+  EXPECT_EQ(form.Combo1.Item(form.Combo1.ItemIndex()), "C:\\  [fixed disk]");
+  ULARGE_INTEGER callerFree{}, total{}, totalFree{};
+  ASSERT_TRUE(GetDiskFreeSpaceExA("C:\\", &callerFree, &total, &totalFree));
+  EXPECT_EQ(form.Displays()[3]->Caption(), std::to_string(total.QuadPart));
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(ReportWindowTest, DiskReportHelpAsksForItsTopic) {
+  fake::Drives drives;
+  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
+  DiskForm form(drives);
+  Open(form);
+  insp::test::RecordHelpCalls(true);
+  insp::test::HelpCalls().clear();
+  tt::ClickMenu(form.mnuHelp);
+  insp::test::RecordHelpCalls(false);
+  ASSERT_EQ(insp::test::HelpCalls().size(), 1u);
+  EXPECT_EQ(insp::test::HelpCalls()[0].file, platform::ProgramDirectory() + "\\Menkara95.HLP");
+  EXPECT_EQ(insp::test::HelpCalls()[0].command, unsigned(insp::HELP_CONTEXT_));
+  EXPECT_EQ(insp::test::HelpCalls()[0].data, 1038u);
+  EXPECT_EQ(insp::test::HelpCalls()[0].hwnd, static_cast<void*>(form.hwnd()));
+}
+
+TEST_F(ReportWindowTest, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousandScreen) {
+  fake::Drives drives;
+  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
+  int designWidth = 0;
+  {
+    DiskForm form(drives);
+    Open(form);
+    designWidth = form.SSpanel1[0]->Width();
+  }
+  ReportScreen::WidthTwips = 12000;
+  ReportScreen::HeightTwips = 9000;
+  DiskForm form(drives);
+  Open(form);
+  EXPECT_NEAR(form.SSpanel1[0]->Width(), designWidth * 1.25, 2);
+}
+
+TEST_F(ReportWindowTest, MultimediaReportListsTheDevicesAndShowsTheFirst) {
+  fake::Multimedia mm;
+  MmCapsRecord synth = fake::Record(1, 101, 0x0500, "Synth");
+  synth.channelMask = 0xFFFF;
+  mm.devices[kWaveOut] = {fake::Record(1, 100, 0x0500, "Speakers")};
+  mm.devices[kMidiOut] = {synth};
+  MmForm form(mm);
+  Open(form);
+  EXPECT_EQ(form.Caption(), "Multimedia capabilities");
+  EXPECT_EQ(form.cboDevices.Items(), (std::vector<std::string>{"Wave output unit 0", "Midi output unit 0"}));
+  EXPECT_EQ(form.cboDevices.ItemIndex(), 0);
+  EXPECT_EQ(form.txtInfo.Text().rfind("Manufacturer ID:\t1\r\nProduct ID:\t100\r\nDriver version:\t5.0\r\n"
+                                      "Product Name:\tSpeakers\r\n",
+                                      0),
+            0u);
+  EXPECT_TRUE(form.txtInfo.ReadOnly());
+  EXPECT_EQ(form.lblTimer[0]->Caption(), "Timer limits in milliseconds:");
+  EXPECT_EQ(form.lblTimer[1]->Caption(), "Min: 1");
+  EXPECT_EQ(form.lblTimer[2]->Caption(), "Max: 1000000");
+  ASSERT_TRUE(tt::ChooseItem(form.cboDevices, 1));
+  EXPECT_NE(form.txtInfo.Text().find("Channel mask:\t-1\r\n"), std::string::npos);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(ReportWindowTest, MultimediaReportOnTheRealSystem) {
+  SystemMultimedia mm;
+  MmForm form(mm);
+  Open(form);
+  const clsMMCapabilities& caps = form.Report().Caps();
+  int sum = 0;
+  for (int k = 0; k < kMmKinds; ++k) sum += caps.Units(k);
+  EXPECT_EQ(form.cboDevices.ItemCount(), sum);
+  if (sum == 0) {
+    EXPECT_EQ(form.cboDevices.ItemIndex(), -1);
+    EXPECT_EQ(form.txtInfo.Text(), kNoMmDevices);
+  } else {
+    EXPECT_EQ(form.cboDevices.ItemIndex(), 0);
+  }
+  EXPECT_EQ(form.lblTimer[1]->Caption(), "Min: " + std::to_string(caps.TimerMilliMin()));
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(ReportWindowTest, ScreenReportWithoutAPrinterGoesBackToTheScreen) {
+  SystemDeviceCaps source;
+  SnpForm form(source);
+  Open(form);
+  EXPECT_EQ(form.Caption(), "Screen and Printer capabilities");
+  EXPECT_EQ(form.cboDevices.Items(), (std::vector<std::string>{"Screen", "Default Printer"}));
+  EXPECT_EQ(form.cboCapabilities.ItemCount(), 6);
+  EXPECT_EQ(form.cboDevices.ItemIndex(), 0);
+  EXPECT_EQ(form.cboCapabilities.Item(form.cboCapabilities.ItemIndex()), "General Information");
+  const std::string general = form.txtInfo.Text();
+  EXPECT_NE(general.find("Horizontal width in pixels:\t" + std::to_string(GetSystemMetrics(SM_CXSCREEN)) + "\r\n"),
+            std::string::npos);
+  EXPECT_TRUE(form.txtInfo.ReadOnly());
+
+  ASSERT_TRUE(tt::ChooseItem(form.cboCapabilities, "Text Capabilities"));
+  EXPECT_EQ(form.txtInfo.Text().rfind("Available text functions and attributes:", 0), 0u);
+  ASSERT_TRUE(tt::ChooseItem(form.cboDevices, "Default Printer"));
+  ASSERT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, "No printers found!");
+  EXPECT_EQ(platform::test::Boxes()[0].caption, "Sysvane");
+  EXPECT_EQ(platform::test::Boxes()[0].style, unsigned(platform::MB_OK_ | platform::MB_ICONEXCLAMATION_));
+  EXPECT_EQ(form.cboDevices.ItemIndex(), 0);
+  EXPECT_EQ(form.cboCapabilities.ItemIndex(), 0);
+  EXPECT_EQ(form.txtInfo.Text(), general);
+}
+
+TEST_F(ReportWindowTest, ChoosingThePrinterShowsItsGeneralInformation) {
+  fake::Devices devices;
+  devices.screen = {{kHorzRes, 1024}};
+  devices.printer = {{kHorzRes, 4800}, {kDriverVersion, 0x0400}, {kTextCaps, 0x1}};
+  SnpForm form(devices);
+  Open(form);
+  ASSERT_TRUE(tt::ChooseItem(form.cboCapabilities, 5));
+  ASSERT_TRUE(tt::ChooseItem(form.cboDevices, 1));
+  EXPECT_EQ(form.cboCapabilities.ItemIndex(), 0);
+  EXPECT_EQ(form.txtInfo.Text().rfind("Driver version:\t\t4.0\r\n", 0), 0u);
+  EXPECT_NE(form.txtInfo.Text().find("Horizontal width in pixels:\t4800\r\n"), std::string::npos);
+  ASSERT_TRUE(tt::ChooseItem(form.cboCapabilities, 5));
+  EXPECT_EQ(form.txtInfo.Text(),
+            "Available text functions and attributes:\r\n\r\nOutput precision by character\r\n"
+            "BLT based text scrolling\r\n");
+  EXPECT_EQ(devices.open, 0);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(ReportWindowTest, TheMonitorAndTrayMenusOpenTheReports) {
+  test::SetNotifyIcon([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+  fake::Drives drives;
+  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
+  fake::Multimedia mm;
+  fake::Devices devices;
+  ReportWindows windows(drives, mm, devices);
+  {
+    TrayForm tray(windows);
+    MonitorForm monitor(tray, windows);
+    monitor.Create();
+    monitor.Timer1.SetEnabled(false);
+
+    tt::ClickMenu(monitor.mnuDiskInf);
+    ASSERT_TRUE(windows.Disk());
+    EXPECT_TRUE(tt::IsShowing(*windows.Disk()));
+    EXPECT_EQ(windows.Disk()->Caption(), "Disk Information (C:\\)");
+    tt::ClickMenu(monitor.mnuMM);
+    ASSERT_TRUE(windows.Multimedia());
+    EXPECT_TRUE(tt::IsShowing(*windows.Multimedia()));
+    EXPECT_EQ(windows.Multimedia()->txtInfo.Text(), kNoMmDevices);
+    tt::ClickMenu(monitor.mnuSnP);
+    ASSERT_TRUE(windows.ScreenPrinter());
+    EXPECT_TRUE(tt::IsShowing(*windows.ScreenPrinter()));
+
+    // Opened again while open: the same window. Closed: the next opening loads a new one.
+    DiskForm* first = windows.Disk();
+    tt::ClickMenu(tray.mniDiskinfo);
+    EXPECT_EQ(windows.Disk(), first);
+    EXPECT_EQ(drives.queried.size(), 1u);
+    tt::ClickMenu(first->mnUDone);
+    EXPECT_TRUE(first->Destroyed());
+    tt::ClickMenu(tray.mniDiskinfo);
+    EXPECT_TRUE(tt::IsShowing(*windows.Disk()));
+    EXPECT_EQ(drives.queried.size(), 2u);
+
+    windows.ScreenPrinter()->Close();
+    windows.Multimedia()->Close();
+    EXPECT_TRUE(windows.Multimedia()->Destroyed());
+    tt::ClickMenu(tray.mnuMulti);
+    EXPECT_TRUE(tt::IsShowing(*windows.Multimedia()));
+    tt::ClickMenu(tray.mnuSP);
+    EXPECT_TRUE(tt::IsShowing(*windows.ScreenPrinter()));
+    EXPECT_TRUE(platform::test::Boxes().empty());
+  }
+  test::SetNotifyIcon(nullptr);
+}

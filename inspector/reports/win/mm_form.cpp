@@ -1,0 +1,39 @@
+#include "mm_form.h"
+
+namespace sysv {
+
+namespace {
+constexpr int kClientWidth = 5085, kClientHeight = 4620;
+struct TimerLabel { int x, w; };
+// The last reaches the text box's right edge: the greatest period can have seven digits.
+const TimerLabel kTimerLabels[3] = {{120, 2175}, {2280, 975}, {3360, 1605}};
+}  // namespace
+
+MmForm::MmForm(MmApi& api) : report_(api, *this) {
+  tk::Form::SetCaption(kMmCaption);
+  SetBorderStyle(tk::BorderStyle::Single);
+  SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
+  SetBoundsTwips(0, 0, kClientWidth, kClientHeight);
+  SetClientSize(tk::Screen::TwipsToPixelsX(kClientWidth), tk::Screen::TwipsToPixelsY(kClientHeight));
+  lblInfo.SetBoundsTwips(120, 90, 4845, 225);
+  cboDevices.SetBoundsTwips(120, 420, 4845, 315);
+  txtInfo.SetBoundsTwips(120, 870, 4845, 3225);
+  for (size_t i = 0; i < 3; ++i) {
+    lblTimer[i] = std::make_unique<tk::Label>(*this, i == 0 ? kTimerLimits : "");
+    lblTimer[i]->SetBoundsTwips(kTimerLabels[i].x, 4260, kTimerLabels[i].w, 225);
+  }
+  cboDevices.OnClick = [this] { report_.DeviceChosen(cboDevices.ItemIndex()); };
+}
+
+void MmForm::Form_Load() {
+  PlaceReport(*this, 145, 30);
+  PrepareReportBox(txtInfo);
+  report_.Load();
+}
+
+void MmForm::SetTimerTexts(const std::string& min, const std::string& max) {
+  lblTimer[1]->SetCaption(min);
+  lblTimer[2]->SetCaption(max);
+}
+
+}  // namespace sysv

@@ -1,0 +1,31 @@
+#include "snp_form.h"
+
+namespace sysv {
+
+namespace {
+constexpr int kClientWidth = 5085, kClientHeight = 4230;
+}  // namespace
+
+SnpForm::SnpForm(CapsSource& source) : report_(source, *this) {
+  tk::Form::SetCaption(kSnpCaption);
+  SetBorderStyle(tk::BorderStyle::Single);
+  SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
+  SetBoundsTwips(0, 0, kClientWidth, kClientHeight);
+  SetClientSize(tk::Screen::TwipsToPixelsX(kClientWidth), tk::Screen::TwipsToPixelsY(kClientHeight));
+  lblInfo.SetBoundsTwips(120, 90, 4845, 225);
+  cboDevices.SetBoundsTwips(120, 420, 2205, 315);
+  cboCapabilities.SetBoundsTwips(2760, 420, 2205, 315);
+  txtInfo.SetBoundsTwips(120, 840, 4845, 3225);
+  cboDevices.OnClick = [this] { report_.DeviceChosen(); };
+  cboCapabilities.OnClick = [this] { report_.CategoryChosen(); };
+}
+
+void SnpForm::Form_Load() {
+  PlaceReport(*this, 145, 30);
+  PrepareReportBox(txtInfo);
+  cboDevices.SetItems(kCapsDevices);
+  cboCapabilities.SetItems(kCapsCategories);
+  report_.Load();
+}
+
+}  // namespace sysv
