@@ -94,8 +94,3 @@ function(kv_test)
     endif()
   endif()
 endfunction()
-
-# Shared main for test programs: GoogleTest plus the message-box recording of the platform seam.
-add_library(kv_test_main STATIC ${CMAKE_CURRENT_LIST_DIR}/../testing/test_main.cpp)
-# (linked with the platform library once that target exists; see platform/CMakeLists.txt)
-target_link_libraries(kv_test_main PUBLIC ${KV_GTEST_LIBS})

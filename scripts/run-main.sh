@@ -8,12 +8,12 @@ bash scripts/setup.sh
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build -j"$(nproc)"
 win=build/win-x86_64
-if [ -f "$win/trainer/app/cardwise.exe" ]; then
-  prog="$win/trainer/app/cardwise.exe"; args=("EXAMPLES\\CRDWSE40.CWS")
-  # The main window and the question window of the sample deck.
-  windows=(--window '^Cardwise32' --window '^Question - ')
-else
-  prog="$win/toolkit/sample/toolkit_sample.exe"; args=(); windows=()
+prog="$win/trainer/app/cardwise.exe"; args=("EXAMPLES\\CRDWSE40.CWS")
+# The main window and the question window of the sample deck.
+windows=(--window '^Cardwise32' --window '^Question - ')
+if [ ! -f "$prog" ]; then
+  echo "run-main.sh: $prog was not built" >&2
+  exit 1
 fi
 if [ -n "${DISPLAY:-}" ]; then
   runner="$PWD/$win/wine-run.sh"

@@ -19,9 +19,9 @@ shot() {  # name settle-seconds [--window TITLE]... program [args]
 }
 # The second field is how long each program draws after its windows appeared.
 shot cardwise 2 --window '^Cardwise32' --window '^Question - ' "$w/trainer/app/cardwise.exe" "EXAMPLES\\CRDWSE40.CWS"
-shot fernwood 5 "$w/savers/scenes/fernwood/program/Fernwood.scr" /S
+shot fernwood 5 "$w/savers/scenes/fernwood/Fernwood.scr" /S
 shot sysvane 4 --window '^Sysvane$' "$w/inspector/reports/Sysvane.exe"
-shot inspector_gallery 3 "$w/inspector/display/inspector_gallery.exe" /quit-after 30000
+shot inspector_gallery 3 "$w/inspector/display/sysv_gallery.exe" /quit-after 30000
 shot toolkit_sample 2 "$w/toolkit/sample/toolkit_sample.exe" /quit-after 30000
 # The question and the answer window side by side on one pair.
 bash trainer/study/gallery/screenshots.sh "$w" "$out" || echo "study screenshots failed"

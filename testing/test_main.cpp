@@ -2,7 +2,7 @@
 // on a modal box; a test that expects a box queues its answer and reads the record.
 #include <gtest/gtest.h>
 
-#include "platform/platform.h"
+#include "platform/testing.h"
 
 int main(int argc, char** argv) {
   testing::InitGoogleTest(&argc, argv);

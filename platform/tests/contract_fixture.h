@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 class ContractFolder : public testing::Test {
  protected:

@@ -154,6 +154,20 @@ TEST(SessionEnd, RecordedInTestProgramsWithQueuedResults) {
   platform::test::SessionEnds().clear();
 }
 
+#ifndef _WIN32
+TEST(SessionEnd, HostRefusesWithALastError) {
+  // The host backend never ends the session it runs in; like Windows without the shutdown right
+  // it says why.
+  const platform::StandIns* installed = platform::InstalledStandIns();
+  platform::InstallStandIns(nullptr);
+  bool ended = platform::EndSession(false);
+  uint32_t error = platform::LastError();
+  platform::InstallStandIns(installed);
+  EXPECT_FALSE(ended);
+  EXPECT_EQ(error, 1314u);  // ERROR_PRIVILEGE_NOT_HELD
+}
+#endif
+
 TEST(Metrics, ScreenHasASize) {
   EXPECT_GE(platform::SystemMetric(platform::SM_CXSCREEN_), 640);
   EXPECT_GE(platform::SystemMetric(platform::SM_CYSCREEN_), 480);

@@ -16,6 +16,7 @@ namespace {
 struct AppState {
   bool initialized = false;
   bool terminated = false;
+  int exitCode = 0;
   std::string title;
   Form* mainForm = nullptr;
   std::set<Form*> forms;
@@ -115,15 +116,18 @@ void Application::SetHintPause(int ms) { S().hintPause = ms; }
 int Application::ModalDepth() { return int(S().modal.size()); }
 Form* Application::ModalForm() { return S().modal.empty() ? nullptr : S().modal.back(); }
 
-void Application::Terminate() {
+void Application::Terminate(int exitCode) {
   if (!S().terminated) {
     S().terminated = true;
-    PostQuitMessage(0);
+    S().exitCode = exitCode;
+    PostQuitMessage(exitCode);
   }
 }
 bool Application::Terminated() { return S().terminated; }
+int Application::ExitCode() { return S().exitCode; }
 void Application::ResetTerminated() {
   S().terminated = false;
+  S().exitCode = 0;
   MSG m;
   while (PeekMessageA(&m, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
   }

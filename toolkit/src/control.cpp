@@ -23,17 +23,17 @@ int ScreenDpi(int index) {
   ReleaseDC(nullptr, dc);
   return v > 0 ? v : 96;
 }
+}  // namespace
 
-int MouseShift(WPARAM wp) {
+int MouseShiftState(WPARAM keys) {
   int s = Application::KeyShiftState() & ssAlt;
-  if (wp & MK_SHIFT) s |= ssShift;
-  if (wp & MK_CONTROL) s |= ssCtrl;
-  if (wp & MK_LBUTTON) s |= ssLeft;
-  if (wp & MK_RBUTTON) s |= ssRight;
-  if (wp & MK_MBUTTON) s |= ssMiddle;
+  if (keys & MK_SHIFT) s |= ssShift;
+  if (keys & MK_CONTROL) s |= ssCtrl;
+  if (keys & MK_LBUTTON) s |= ssLeft;
+  if (keys & MK_RBUTTON) s |= ssRight;
+  if (keys & MK_MBUTTON) s |= ssMiddle;
   return s;
 }
-}  // namespace
 
 // ---- colours, fonts, screen ----
 
@@ -46,6 +46,31 @@ COLORREF ToColorRef(Color c, COLORREF fallback) {
 bool Font::operator==(const Font& o) const {
   return name == o.name && size == o.size && height == o.height && bold == o.bold && italic == o.italic &&
          underline == o.underline && strikeOut == o.strikeOut && color == o.color;
+}
+
+namespace {
+BOOL CALLBACK AddMonitor(HMONITOR m, HDC, LPRECT, LPARAM lp) {
+  MONITORINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetMonitorInfoA(m, &info)) return TRUE;
+  auto* list = reinterpret_cast<std::vector<MonitorArea>*>(lp);
+  const MonitorArea area{info.rcMonitor, info.rcWork};
+  if (info.dwFlags & MONITORINFOF_PRIMARY) list->insert(list->begin(), area);
+  else list->push_back(area);
+  return TRUE;
+}
+}  // namespace
+
+std::vector<MonitorArea> Screen::Monitors() {
+  std::vector<MonitorArea> list;
+  EnumDisplayMonitors(nullptr, nullptr, AddMonitor, reinterpret_cast<LPARAM>(&list));
+  if (list.empty()) {
+    RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT work = screen;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &work, 0);
+    list.push_back(MonitorArea{screen, work});
+  }
+  return list;
 }
 
 int Screen::WidthPixels() { return GetSystemMetrics(SM_CXSCREEN); }
@@ -251,7 +276,7 @@ LRESULT Control::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 // notifications; for the toolkit's own window classes (panel, picture) a press and release over
 // the control is a click.
 LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
-  bool ownClass = className_ == "tkPanel" || className_ == "tkPicture";
+  bool ownClass = ClicksFromMouse();
   int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
   switch (msg) {
     case WM_LBUTTONDOWN:
@@ -260,7 +285,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     case WM_LBUTTONDBLCLK: {
       MouseButton b = msg == WM_RBUTTONDOWN ? MouseButton::Right
                       : msg == WM_MBUTTONDOWN ? MouseButton::Middle : MouseButton::Left;
-      int shift = MouseShift(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
+      int shift = MouseShiftState(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
       if (msg == WM_LBUTTONDOWN) mouseDown_ = true;
       if (OnMouseDown) Application::Guard([&] { OnMouseDown(b, shift, x, y); });
       if (msg == WM_LBUTTONDBLCLK && ownClass && OnDblClick) Application::Guard([&] { OnDblClick(); });
@@ -272,7 +297,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     case WM_MBUTTONUP: {
       MouseButton b = msg == WM_RBUTTONUP ? MouseButton::Right
                       : msg == WM_MBUTTONUP ? MouseButton::Middle : MouseButton::Left;
-      int shift = MouseShift(wp);
+      int shift = MouseShiftState(wp);
       bool click = msg == WM_LBUTTONUP && mouseDown_;
       if (msg == WM_LBUTTONUP) mouseDown_ = false;
       if (OnMouseUp) Application::Guard([&] { OnMouseUp(b, shift, x, y); });
@@ -280,7 +305,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
       break;
     }
     case WM_MOUSEMOVE:
-      if (OnMouseMove) Application::Guard([&] { OnMouseMove(MouseShift(wp), x, y); });
+      if (OnMouseMove) Application::Guard([&] { OnMouseMove(MouseShiftState(wp), x, y); });
       break;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
@@ -388,11 +413,19 @@ void Control::AlignChildren() {
   bool any = false;
   for (Control* c : children_) any = any || c->align_ != Align::None;
   if (!any) return;
+  // A child counts by its own visibility, not by whether its window is on screen: a form that is
+  // hidden (before its first show, or between two shows) lays out its children all the same. A
+  // hidden aligned child takes no room from the others; it is placed at its edge as if it were the
+  // only one of its alignment shown, so that one of several alternative panels shows in place.
   RECT r;
   GetClientRect(hwnd_, &r);
   for (Align pass : {Align::Top, Align::Bottom, Align::Left, Align::Right, Align::Client}) {
+    const RECT passStart = r;
     for (Control* c : children_) {
-      if (c->align_ != pass || !c->hwnd_ || !IsWindowVisible(c->hwnd_)) continue;
+      if (c->align_ != pass || !c->hwnd_) continue;
+      const bool shown = c->Visible();
+      const RECT current = r;
+      if (!shown) r = passStart;
       int w = c->Width(), h = c->Height();
       switch (pass) {
         case Align::Top: c->SetBounds(r.left, r.top, r.right - r.left, h); r.top += h; break;
@@ -402,6 +435,7 @@ void Control::AlignChildren() {
         case Align::Client: c->SetBounds(r.left, r.top, r.right - r.left, r.bottom - r.top); break;
         default: break;
       }
+      if (!shown) r = current;
     }
   }
 }

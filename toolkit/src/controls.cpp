@@ -158,9 +158,7 @@ void Button::DrawItem(DRAWITEMSTRUCT* di) {
   RECT r = di->rcItem;
   bool pressed = di->itemState & ODS_SELECTED;
   bool disabled = di->itemState & ODS_DISABLED;
-  HBRUSH face = CreateSolidBrush(color_ == clDefault ? GetSysColor(COLOR_BTNFACE) : ToColorRef(color_));
-  FillRect(dc, &r, face);
-  DeleteObject(face);
+  FillSolid(dc, r, color_ == clDefault ? GetSysColor(COLOR_BTNFACE) : ToColorRef(color_));
   if (!flat_ || hot_ || pressed) {
     if (flat_) DrawEdge(dc, &r, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     else DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
@@ -184,12 +182,9 @@ void Button::DrawItem(DRAWITEMSTRUCT* di) {
   int x = (r.left + r.right - total) / 2 + off;
   if (!g.Empty()) {
     int gy = (r.top + r.bottom - g.Height()) / 2 + off;
-    HDC mem = CreateCompatibleDC(dc);
-    HGDIOBJ old = SelectObject(mem, g.Handle());
-    COLORREF transparent = GetPixel(mem, 0, g.Height() - 1);
-    TransparentBlt(dc, x, gy, g.Width(), g.Height(), mem, 0, 0, g.Width(), g.Height(), transparent);
-    SelectObject(mem, old);
-    DeleteDC(mem);
+    MemorySurface glyph = MemorySurface::Borrow(g.Handle());
+    COLORREF transparent = GetPixel(glyph.dc(), 0, g.Height() - 1);
+    TransparentBlt(dc, x, gy, g.Width(), g.Height(), glyph.dc(), 0, 0, g.Width(), g.Height(), transparent);
     x += g.Width() + gap;
   }
   if (!text.empty()) {
@@ -635,9 +630,7 @@ LRESULT GroupBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_ERASEBKGND) {
     RECT r;
     GetClientRect(hwnd_, &r);
-    HBRUSH br = CreateSolidBrush(BackColorRef());
-    FillRect(reinterpret_cast<HDC>(wp), &r, br);
-    DeleteObject(br);
+    FillSolid(reinterpret_cast<HDC>(wp), r, BackColorRef());
     return 1;
   }
   if (msg == WM_NCHITTEST) return HTCLIENT;  // so that clicks on the frame's free area reach it
@@ -687,9 +680,7 @@ void Panel::SetCaption(const std::string& s) {
 void Panel::Paint(HDC dc) {
   RECT r;
   GetClientRect(hwnd_, &r);
-  HBRUSH br = CreateSolidBrush(BackColorRef());
-  FillRect(dc, &r, br);
-  DeleteObject(br);
+  FillSolid(dc, r, BackColorRef());
   if (border_) {
     FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
     InflateRect(&r, -1, -1);

@@ -70,11 +70,6 @@ Form::~Form() {
     DestroyWindow(h);
   }
   Application::FormDestroyed(this);
-  if (backDC_) {
-    SelectObject(backDC_, backOld_);
-    DeleteObject(backBmp_);
-    DeleteDC(backDC_);
-  }
 }
 
 LRESULT CALLBACK Form::FormProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -266,6 +261,20 @@ void Form::SetTopMost(bool on) {
   if (hwnd_) SetWindowPos(hwnd_, on ? HWND_TOPMOST : HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
 
+void Form::SetDialogFrame(int clientWidth, int clientHeight, bool systemMenu) {
+  borderStyle_ = BorderStyle::Dialog;
+  borderIcons_ = systemMenu ? biSystemMenu : 0;
+  showInTaskbar_ = false;
+  ApplyStyle();
+  SetClientSize(clientWidth, clientHeight);
+}
+
+void Form::SetIcon(HICON icon) {
+  if (!icon || !hwnd_) return;
+  SendMessageA(hwnd_, WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SendMessageA(hwnd_, WM_SETICON, ICON_SMALL, reinterpret_cast<LPARAM>(icon));
+}
+
 WindowState Form::GetWindowState() const {
   if (!hwnd_) return WindowState::Normal;
   if (IsIconic(hwnd_)) return WindowState::Minimized;
@@ -357,62 +366,31 @@ void Form::PostUserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
 // ---- kept drawing ----
 
 void Form::ResizeBackBuffer() {
-  if (!backDC_) return;
-  int w = std::max(ClientWidth(), backW_), h = std::max(ClientHeight(), backH_);
-  if (w == backW_ && h == backH_) return;
-  HDC screen = GetDC(nullptr);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, std::max(1, w), std::max(1, h));
-  ReleaseDC(nullptr, screen);
-  HDC dc = CreateCompatibleDC(backDC_);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  RECT r{0, 0, w, h};
-  HBRUSH br = CreateSolidBrush(BackColorRef());
-  FillRect(dc, &r, br);
-  DeleteObject(br);
-  BitBlt(dc, 0, 0, backW_, backH_, backDC_, 0, 0, SRCCOPY);
-  SelectObject(dc, old);
-  DeleteDC(dc);
-  SelectObject(backDC_, bmp);
-  DeleteObject(backBmp_);
-  backBmp_ = bmp;
-  backW_ = w;
-  backH_ = h;
+  if (back_.Empty()) return;
+  int w = std::max(ClientWidth(), back_.Width()), h = std::max(ClientHeight(), back_.Height());
+  if (w == back_.Width() && h == back_.Height()) return;
+  // The buffer only grows: what was drawn stays, the new part takes the form's colour.
+  back_.Resize(w, h, BackColorRef());
 }
 
 void Form::SetAutoRedraw(bool on) {
-  if (on == (backDC_ != nullptr)) return;
+  if (on == !back_.Empty()) return;
   if (on) {
-    HDC screen = GetDC(nullptr);
-    backDC_ = CreateCompatibleDC(screen);
-    backW_ = std::max(1, ClientWidth());
-    backH_ = std::max(1, ClientHeight());
-    backBmp_ = CreateCompatibleBitmap(screen, backW_, backH_);
-    ReleaseDC(nullptr, screen);
-    backOld_ = static_cast<HBITMAP>(SelectObject(backDC_, backBmp_));
+    back_ = MemorySurface(ClientWidth(), ClientHeight());
     Cls();
   } else {
-    SelectObject(backDC_, backOld_);
-    DeleteObject(backBmp_);
-    DeleteDC(backDC_);
-    backDC_ = nullptr;
-    backBmp_ = nullptr;
-    backW_ = backH_ = 0;
+    back_.Reset();
     Invalidate();
   }
 }
 
 HDC Form::DrawDC() {
-  if (!backDC_) SetAutoRedraw(true);
-  return backDC_;
+  if (back_.Empty()) SetAutoRedraw(true);
+  return back_.dc();
 }
 
 void Form::Cls() {
-  if (backDC_) {
-    RECT r{0, 0, backW_, backH_};
-    HBRUSH br = CreateSolidBrush(BackColorRef());
-    FillRect(backDC_, &r, br);
-    DeleteObject(br);
-  }
+  back_.Fill(BackColorRef());
   Invalidate();
 }
 
@@ -518,12 +496,10 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       }
       return 0;
     case WM_ERASEBKGND: {
-      if (backDC_) return 1;
+      if (!back_.Empty()) return 1;
       RECT r;
       GetClientRect(hwnd_, &r);
-      HBRUSH br = CreateSolidBrush(BackColorRef());
-      FillRect(reinterpret_cast<HDC>(wp), &r, br);
-      DeleteObject(br);
+      FillSolid(reinterpret_cast<HDC>(wp), r, BackColorRef());
       return 1;
     }
     case WM_PRINTCLIENT:
@@ -533,11 +509,9 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (msg == WM_PRINTCLIENT) {
         RECT r;
         GetClientRect(hwnd_, &r);
-        HBRUSH br = CreateSolidBrush(BackColorRef());
-        FillRect(dc, &r, br);
-        DeleteObject(br);
+        FillSolid(dc, r, BackColorRef());
       }
-      if (backDC_) BitBlt(dc, 0, 0, backW_, backH_, backDC_, 0, 0, SRCCOPY);
+      if (!back_.Empty()) BitBlt(dc, 0, 0, back_.Width(), back_.Height(), back_.dc(), 0, 0, SRCCOPY);
       PaintGraphics(dc);
       if (created_) Application::Guard([&] { FormPaint(dc); });
       if (msg == WM_PAINT) EndPaint(hwnd_, &ps);
@@ -569,9 +543,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (!created_) break;
       MouseButton b = msg == WM_RBUTTONDOWN ? MouseButton::Right
                       : msg == WM_MBUTTONDOWN ? MouseButton::Middle : MouseButton::Left;
-      int shift = (wp & MK_SHIFT ? ssShift : 0) | (wp & MK_CONTROL ? ssCtrl : 0) | (wp & MK_LBUTTON ? ssLeft : 0) |
-                  (wp & MK_RBUTTON ? ssRight : 0) | (wp & MK_MBUTTON ? ssMiddle : 0) |
-                  (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
+      int shift = MouseShiftState(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
       if (msg == WM_LBUTTONDOWN) mouseDown_ = true;
       Application::Guard([&] { FormMouseDown(b, shift, x, y); });
       if (msg == WM_LBUTTONDBLCLK) Application::Guard([&] { FormDblClick(); });
@@ -583,7 +555,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (!created_) break;
       MouseButton b = msg == WM_RBUTTONUP ? MouseButton::Right
                       : msg == WM_MBUTTONUP ? MouseButton::Middle : MouseButton::Left;
-      int shift = (wp & MK_SHIFT ? ssShift : 0) | (wp & MK_CONTROL ? ssCtrl : 0);
+      int shift = MouseShiftState(wp);
       bool click = msg == WM_LBUTTONUP && mouseDown_;
       if (msg == WM_LBUTTONUP) mouseDown_ = false;
       Application::Guard([&] { FormMouseUp(b, shift, x, y); });
@@ -593,8 +565,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     }
     case WM_MOUSEMOVE: {
       if (!created_) break;
-      int shift = (wp & MK_SHIFT ? ssShift : 0) | (wp & MK_CONTROL ? ssCtrl : 0) | (wp & MK_LBUTTON ? ssLeft : 0) |
-                  (wp & MK_RBUTTON ? ssRight : 0);
+      int shift = MouseShiftState(wp);
       Application::Guard([&] { FormMouseMove(shift, x, y); });
       return 0;
     }

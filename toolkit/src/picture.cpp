@@ -49,71 +49,54 @@ void Bitmap::LoadFromFile(const std::string& path) {
   Assign(static_cast<HBITMAP>(h));
 }
 
+bool Bitmap::LoadResource(const std::string& name, bool dibSection) {
+  HANDLE h = LoadImageA(Application::Instance(), name.c_str(), IMAGE_BITMAP, 0, 0,
+                        dibSection ? LR_CREATEDIBSECTION : LR_DEFAULTCOLOR);
+  if (!h) return false;
+  Assign(static_cast<HBITMAP>(h));
+  return true;
+}
+
+HICON ResourceIcon(const char* name) { return LoadIconA(Application::Instance(), name); }
+HICON ResourceIcon(int id) { return ResourceIcon(MAKEINTRESOURCEA(id)); }
+
 // ---- PictureBox ----
 
 PictureBox::PictureBox(Control& parent, bool border)
-    : Control(parent, "tkPicture", WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT | (border ? WS_EX_CLIENTEDGE : 0)) {
+    : Control(parent, "tkPicture", WS_VISIBLE | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT | (border ? WS_EX_CLIENTEDGE : 0)),
+      border_(border) {
   color_ = border ? clBtnFace : clDefault;
   SetBounds(0, 0, 105, 105);
   ResizeBuffer(false);
 }
 
-PictureBox::~PictureBox() {
-  if (dc_) {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-}
+PictureBox::~PictureBox() = default;
 
 void PictureBox::ResizeBuffer(bool keep) {
   int w = std::max(1, ClientWidth()), h = std::max(1, ClientHeight());
-  if (dc_ && w == bw_ && h == bh_) return;
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-  bi.bmiHeader.biWidth = w;
-  bi.bmiHeader.biHeight = -h;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
-  bi.bmiHeader.biCompression = BI_RGB;
-  void* bits = nullptr;
-  HBITMAP bmp = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-  HDC dc = CreateCompatibleDC(nullptr);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  RECT r{0, 0, w, h};
-  HBRUSH br = CreateSolidBrush(BackColorRef());
-  FillRect(dc, &r, br);
-  DeleteObject(br);
-  bool redrawPicture = !keep || !dc_ || (!picture_.Empty() && (stretch_ || center_));
-  if (dc_) {
-    if (!redrawPicture) BitBlt(dc, 0, 0, std::min(w, bw_), std::min(h, bh_), dc_, 0, 0, SRCCOPY);
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  dc_ = dc;
-  bmp_ = bmp;
-  old_ = static_cast<HBITMAP>(old);
-  bw_ = w;
-  bh_ = h;
+  if (!buffer_.Empty() && w == buffer_.Width() && h == buffer_.Height()) return;
+  MemorySurface next(w, h, MemorySurface::Format::Dib32);
+  next.Fill(BackColorRef());
+  bool redrawPicture = !keep || buffer_.Empty() || (!picture_.Empty() && (stretch_ || center_));
+  if (!buffer_.Empty() && !redrawPicture)
+    BitBlt(next.dc(), 0, 0, std::min(w, buffer_.Width()), std::min(h, buffer_.Height()), buffer_.dc(), 0, 0, SRCCOPY);
+  buffer_ = std::move(next);
   if (redrawPicture) DrawPicture();
   Invalidate();
 }
 
 void PictureBox::DrawPicture() {
-  if (picture_.Empty() || !dc_) return;
-  HDC mem = CreateCompatibleDC(dc_);
-  HGDIOBJ old = SelectObject(mem, picture_.Handle());
+  if (picture_.Empty() || buffer_.Empty()) return;
+  MemorySurface from = MemorySurface::Borrow(picture_.Handle());
+  HDC dc = buffer_.dc();
   if (stretch_) {
-    SetStretchBltMode(dc_, COLORONCOLOR);
-    StretchBlt(dc_, 0, 0, bw_, bh_, mem, 0, 0, picture_.Width(), picture_.Height(), SRCCOPY);
+    SetStretchBltMode(dc, COLORONCOLOR);
+    StretchBlt(dc, 0, 0, buffer_.Width(), buffer_.Height(), from.dc(), 0, 0, picture_.Width(), picture_.Height(), SRCCOPY);
   } else {
-    int x = center_ ? (bw_ - picture_.Width()) / 2 : 0;
-    int y = center_ ? (bh_ - picture_.Height()) / 2 : 0;
-    BitBlt(dc_, x, y, picture_.Width(), picture_.Height(), mem, 0, 0, SRCCOPY);
+    int x = center_ ? (buffer_.Width() - picture_.Width()) / 2 : 0;
+    int y = center_ ? (buffer_.Height() - picture_.Height()) / 2 : 0;
+    BitBlt(dc, x, y, picture_.Width(), picture_.Height(), from.dc(), 0, 0, SRCCOPY);
   }
-  SelectObject(mem, old);
-  DeleteDC(mem);
 }
 
 void PictureBox::LoadFromFile(const std::string& path) {
@@ -147,23 +130,20 @@ void PictureBox::SetAutoSize(bool on) {
 }
 
 HDC PictureBox::DrawDC() {
-  if (!dc_) ResizeBuffer(false);
-  return dc_;
+  if (buffer_.Empty()) ResizeBuffer(false);
+  return buffer_.dc();
 }
 
 void PictureBox::Cls() {
-  if (!dc_) return;
-  RECT r{0, 0, bw_, bh_};
-  HBRUSH br = CreateSolidBrush(BackColorRef());
-  FillRect(dc_, &r, br);
-  DeleteObject(br);
+  if (buffer_.Empty()) return;
+  buffer_.Fill(BackColorRef());
   DrawPicture();
   Invalidate();
 }
 
 Color PictureBox::Pixel(int x, int y) const {
-  if (!dc_ || x < 0 || y < 0 || x >= bw_ || y >= bh_) return clNone;
-  return Color(GetPixel(dc_, x, y));
+  if (buffer_.Empty() || x < 0 || y < 0 || x >= buffer_.Width() || y >= buffer_.Height()) return clNone;
+  return Color(GetPixel(buffer_.dc(), x, y));
 }
 
 void PictureBox::SetColor(Color c) {
@@ -183,13 +163,13 @@ LRESULT PictureBox::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd_, &ps);
-      BitBlt(dc, 0, 0, bw_, bh_, dc_, 0, 0, SRCCOPY);
+      BitBlt(dc, 0, 0, buffer_.Width(), buffer_.Height(), buffer_.dc(), 0, 0, SRCCOPY);
       PaintGraphics(dc);
       EndPaint(hwnd_, &ps);
       return 0;
     }
     case WM_PRINTCLIENT:
-      BitBlt(reinterpret_cast<HDC>(wp), 0, 0, bw_, bh_, dc_, 0, 0, SRCCOPY);
+      BitBlt(reinterpret_cast<HDC>(wp), 0, 0, buffer_.Width(), buffer_.Height(), buffer_.dc(), 0, 0, SRCCOPY);
       PaintGraphics(reinterpret_cast<HDC>(wp));
       return 0;
     case WM_SIZE:

@@ -3,7 +3,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <deque>
+#include <map>
+#include <sstream>
 
 namespace tk::testing {
 
@@ -361,5 +364,214 @@ void WhileModal(std::function<void()> fn, unsigned timeoutMs) {
 }
 
 int PendingModalActions() { return int(Q().queue.size()); }
+
+// ---- Layout check ----
+
+namespace {
+
+bool ClassIs(HWND h, const char* name) {
+  char cls[64] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  return lstrcmpiA(cls, name) == 0;
+}
+
+DWORD StyleOf(HWND h) { return DWORD(GetWindowLongA(h, GWL_STYLE)); }
+
+enum class Captioned { None, Label, PushButton, CheckMark };
+
+Captioned CaptionKind(HWND h) {
+  const DWORD st = StyleOf(h);
+  if (ClassIs(h, "Static")) {
+    switch (st & SS_TYPEMASK) {
+      case SS_LEFT:
+      case SS_CENTER:
+      case SS_RIGHT:
+      case SS_LEFTNOWORDWRAP:
+      case SS_SIMPLE: return Captioned::Label;
+      default: return Captioned::None;  // pictures, frames and rectangles
+    }
+  }
+  if (ClassIs(h, "Button")) {
+    switch (st & BS_TYPEMASK) {
+      case BS_PUSHBUTTON:
+      case BS_DEFPUSHBUTTON:
+      case BS_OWNERDRAW: return Captioned::PushButton;
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_3STATE:
+      case BS_AUTO3STATE:
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON: return Captioned::CheckMark;
+      default: return Captioned::None;  // group boxes
+    }
+  }
+  return Captioned::None;
+}
+
+std::string KindName(HWND h) {
+  if (ClassIs(h, "Button")) {
+    switch (StyleOf(h) & BS_TYPEMASK) {
+      case BS_CHECKBOX:
+      case BS_AUTOCHECKBOX:
+      case BS_3STATE:
+      case BS_AUTO3STATE: return "check box";
+      case BS_RADIOBUTTON:
+      case BS_AUTORADIOBUTTON: return "radio button";
+      case BS_GROUPBOX: return "group box";
+      default: return "button";
+    }
+  }
+  const std::pair<const char*, const char*> names[] = {
+      {"Static", "label"},        {"Edit", "edit"},         {"tkPanel", "panel"},
+      {"tkPicture", "picture"},   {"ComboBox", "combo box"}, {"ListBox", "list box"},
+      {"ScrollBar", "scroll bar"}};
+  for (const auto& n : names)
+    if (ClassIs(h, n.first)) return n.second;
+  char cls[64] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  return cls;
+}
+
+std::string Describe(const Control& c) {
+  std::ostringstream o;
+  o << KindName(c.hwnd());
+  const std::string text = WindowText(c.hwnd());
+  if (!text.empty() && !ClassIs(c.hwnd(), "Edit")) o << " \"" << text << "\"";
+  o << " (" << c.Left() << "," << c.Top() << " " << c.Width() << "x" << c.Height() << ")";
+  return o.str();
+}
+
+// Where a control stands, from the form down: form "Question" / panel (0,279 602x70) / button "&1" (...).
+std::string PathOf(const Control& c) {
+  std::vector<std::string> parts;
+  for (const Control* p = &c; p; p = p->Parent()) {
+    if (const auto* f = dynamic_cast<const Form*>(p)) {
+      parts.push_back("form \"" + WindowText(f->hwnd()) + "\"");
+      break;
+    }
+    parts.push_back(Describe(*p));
+  }
+  std::string out;
+  for (auto it = parts.rbegin(); it != parts.rend(); ++it) out += (out.empty() ? "" : " / ") + *it;
+  return out;
+}
+
+// The caption's size in the control's own font: single line, or wrapped at wrapWidth when it is
+// not 0. Mnemonic ampersands are left out unless the control shows them.
+SIZE TextSize(HWND h, const std::string& text, int wrapWidth, bool noPrefix) {
+  HFONT font = reinterpret_cast<HFONT>(SendMessageA(h, WM_GETFONT, 0, 0));
+  if (!font) font = static_cast<HFONT>(GetStockObject(SYSTEM_FONT));
+  HDC dc = GetDC(h);
+  HGDIOBJ old = SelectObject(dc, font);
+  RECT r{0, 0, wrapWidth, 0};
+  UINT flags = DT_CALCRECT | DT_EXPANDTABS | (noPrefix ? DT_NOPREFIX : 0) | (wrapWidth > 0 ? DT_WORDBREAK : 0);
+  DrawTextA(dc, text.c_str(), -1, &r, flags);
+  SelectObject(dc, old);
+  ReleaseDC(h, dc);
+  return SIZE{r.right - r.left, r.bottom - r.top};
+}
+
+// Room a caption needs besides its text.
+constexpr int kButtonMarginX = 4;  // each side of a push button's caption: frame and focus rectangle
+constexpr int kButtonMarginY = 2;
+constexpr int kCheckGap = 6;       // between a check mark and its caption, and after the caption
+
+void CheckCaption(const Control& c, std::vector<std::string>& out) {
+  HWND h = c.hwnd();
+  const Captioned kind = CaptionKind(h);
+  const std::string text = WindowText(h);
+  if (kind == Captioned::None || text.empty()) return;
+  RECT client{};
+  GetClientRect(h, &client);
+  const int w = client.right, ht = client.bottom;
+  const DWORD st = StyleOf(h);
+  std::ostringstream why;
+  if (kind == Captioned::Label) {
+    const DWORD type = st & SS_TYPEMASK;
+    const bool wraps = type == SS_LEFT || type == SS_CENTER || type == SS_RIGHT;
+    const bool noPrefix = (st & SS_NOPREFIX) != 0;
+    const SIZE s = TextSize(h, text, wraps ? std::max(1, w) : 0, noPrefix);
+    if (s.cx > w || s.cy > ht)
+      why << "caption needs " << s.cx << "x" << s.cy << (wraps ? " wrapped" : "") << " in " << w << "x" << ht;
+  } else if (kind == Captioned::PushButton) {
+    int glyph = 0, glyphH = 0;
+    if (const auto* b = dynamic_cast<const Button*>(&c)) {
+      if (!b->Glyph().Empty()) {
+        glyph = b->Glyph().Width() + 4;
+        glyphH = b->Glyph().Height();
+      }
+    }
+    const bool multiLine = (st & BS_MULTILINE) != 0;
+    const int room = w - 2 * kButtonMarginX - glyph;
+    const SIZE s = TextSize(h, text, multiLine ? std::max(1, room) : 0, false);
+    if (s.cx + glyph + 2 * kButtonMarginX > w || std::max<int>(s.cy, glyphH) + 2 * kButtonMarginY > ht)
+      why << "caption needs " << s.cx + glyph << "x" << std::max<int>(s.cy, glyphH) << " and a margin in " << w
+          << "x" << ht;
+  } else {
+    const int mark = GetSystemMetrics(SM_CXMENUCHECK);
+    const bool multiLine = (st & BS_MULTILINE) != 0;
+    const int room = w - mark - 2 * kCheckGap;
+    const SIZE s = TextSize(h, text, multiLine ? std::max(1, room) : 0, false);
+    if (s.cx + mark + 2 * kCheckGap > w || s.cy > ht)
+      why << "caption needs " << s.cx << "x" << s.cy << " beside its check mark in " << w << "x" << ht;
+  }
+  if (!why.str().empty()) out.push_back(PathOf(c) + ": " + why.str());
+}
+
+bool Shown(const Control& c) { return c.hwnd() && (StyleOf(c.hwnd()) & WS_VISIBLE); }
+
+RECT PlaceOf(const Control& c) { return RECT{c.Left(), c.Top(), c.Left() + c.Width(), c.Top() + c.Height()}; }
+
+void CheckContainer(const Control& parent, std::vector<std::string>& out) {
+  RECT client{};
+  GetClientRect(parent.hwnd(), &client);
+  std::vector<const Control*> shown;
+  for (const Control* c : parent.Children())
+    if (Shown(*c)) shown.push_back(c);
+  // Stacking order: the first child window is drawn on top.
+  std::map<HWND, int> z;
+  int index = 0;
+  for (HWND w = GetWindow(parent.hwnd(), GW_CHILD); w; w = GetWindow(w, GW_HWNDNEXT)) z[w] = index++;
+  for (size_t i = 0; i < shown.size(); ++i) {
+    const Control& c = *shown[i];
+    const RECT r = PlaceOf(c);
+    if (r.right <= r.left || r.bottom <= r.top) {
+      out.push_back(PathOf(c) + ": has no size");
+    } else if (r.left < 0 || r.top < 0 || r.right > client.right || r.bottom > client.bottom) {
+      std::ostringstream o;
+      o << PathOf(c) << ": lies outside its container's client area (" << client.right << "x" << client.bottom << ")";
+      out.push_back(o.str());
+    }
+    for (size_t j = i + 1; j < shown.size(); ++j) {
+      const Control& d = *shown[j];
+      RECT both{};
+      const RECT s = PlaceOf(d);
+      if (!IntersectRect(&both, &r, &s)) continue;
+      const bool cOnTop = z[c.hwnd()] < z[d.hwnd()];
+      const Control& below = cOnTop ? d : c;
+      const Control& above = cOnTop ? c : d;
+      out.push_back(PathOf(below) + ": is covered by " + Describe(above));
+    }
+    CheckCaption(c, out);
+    CheckContainer(c, out);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> CheckLayout(const Form& form) {
+  std::vector<std::string> problems;
+  if (form.hwnd()) CheckContainer(form, problems);
+  return problems;
+}
+
+::testing::AssertionResult LayoutIsClean(const Form& form) {
+  const std::vector<std::string> problems = CheckLayout(form);
+  if (problems.empty()) return ::testing::AssertionSuccess();
+  ::testing::AssertionResult r = ::testing::AssertionFailure();
+  r << problems.size() << " layout problem(s) in form \"" << WindowText(form.hwnd()) << "\":";
+  for (const std::string& p : problems) r << "\n  " << p;
+  return r;
+}
 
 }  // namespace tk::testing

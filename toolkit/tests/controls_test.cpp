@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 
 namespace tt = tk::testing;
@@ -250,6 +251,37 @@ TEST_F(ControlsTest, AlignedPanelsFollowTheForm) {
   EXPECT_EQ(client.Height(), 129);
   bottom.Hide();
   EXPECT_EQ(client.Height(), 159);
+}
+
+TEST(AlignedPanels, AreLaidOutWhileTheFormIsHiddenAndWhileTheyAreHidden) {
+  tk::Form form;
+  tk::Panel top(form), first(form), second(form);
+  top.SetHeight(41);
+  top.SetAlign(tk::Align::Top);
+  for (tk::Panel* p : {&first, &second}) {
+    p->SetHeight(70);
+    p->SetAlign(tk::Align::Bottom);
+  }
+  second.Hide();
+  // The form has never been shown: its children are laid out all the same.
+  form.SetClientSize(600, 350);
+  EXPECT_EQ(top.Width(), 600);
+  EXPECT_EQ(first.Top(), 280);
+  EXPECT_EQ(first.Width(), 600);
+  // The hidden panel stands where it would show, without taking room from the others.
+  EXPECT_EQ(second.Top(), 280);
+  EXPECT_EQ(second.Width(), 600);
+  form.SetClientSize(700, 400);
+  EXPECT_EQ(second.Top(), 330);
+  EXPECT_EQ(second.Width(), 700);
+  // Swapping the two while the form is still hidden keeps both in place.
+  first.Hide();
+  second.Show();
+  EXPECT_EQ(second.Top(), 330);
+  EXPECT_EQ(first.Top(), 330);
+  form.Show();
+  EXPECT_EQ(second.Top(), 330);
+  form.Hide();
 }
 
 TEST_F(ControlsTest, StatusProgressAndTabs) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 
 namespace tt = tk::testing;

@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 
 namespace tt = tk::testing;
@@ -45,35 +46,16 @@ COLORREF Quadrants(int x, int y) { return x < 2 ? (y < 2 ? RGB(255, 0, 0) : RGB(
 // What the window's paint shows: its client area printed into a memory bitmap.
 class Printed {
  public:
-  explicit Printed(const tk::Control& c) : w_(c.ClientWidth()), h_(c.ClientHeight()) {
-    HDC screen = GetDC(nullptr);
-    dc_ = CreateCompatibleDC(screen);
-    bmp_ = CreateCompatibleBitmap(screen, w_, h_);
-    ReleaseDC(nullptr, screen);
-    old_ = SelectObject(dc_, bmp_);
-    RECT r{0, 0, w_, h_};
-    FillRect(dc_, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
-    SendMessageA(c.hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(dc_), PRF_CLIENT);
+  explicit Printed(const tk::Control& c) : surface_(c.ClientWidth(), c.ClientHeight()) {
+    surface_.Fill(RGB(0, 0, 0));
+    SendMessageA(c.hwnd(), WM_PRINTCLIENT, reinterpret_cast<WPARAM>(surface_.dc()), PRF_CLIENT);
   }
-  ~Printed() {
-    SelectObject(dc_, old_);
-    DeleteObject(bmp_);
-    DeleteDC(dc_);
-  }
-  COLORREF At(int x, int y) const { return GetPixel(dc_, x, y); }
+  COLORREF At(int x, int y) const { return GetPixel(surface_.dc(), x, y); }
  private:
-  int w_, h_;
-  HDC dc_;
-  HBITMAP bmp_;
-  HGDIOBJ old_;
+  tk::MemorySurface surface_;
 };
 
-void FillBox(HDC dc, int l, int t, int r, int b, COLORREF c) {
-  RECT rc{l, t, r, b};
-  HBRUSH br = CreateSolidBrush(c);
-  FillRect(dc, &rc, br);
-  DeleteObject(br);
-}
+void FillBox(HDC dc, int l, int t, int r, int b, COLORREF c) { tk::FillSolid(dc, RECT{l, t, r, b}, c); }
 
 class PictureTest : public ::testing::Test {
  protected:

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "cpu_codes.h"
+#include "cpu32/cpu_codes.h"
 
 TEST(Cpu32Codes, GenerationFromFamily) {
   struct Case { bool cpuid; unsigned family; int code; } cases[] = {

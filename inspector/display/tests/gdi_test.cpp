@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "display/gdi_canvas.h"
+#include "gdi_canvas.h"
 #include "display/lcd.h"
 #include "display/threed.h"
 

@@ -4,6 +4,7 @@
 #include "display/lcd.h"
 #include "fakes.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace insp {
 namespace {

@@ -4,9 +4,10 @@
 
 #include <vector>
 
-#include "display/threed_controls.h"
+#include "threed_controls.h"
 #include "gallery.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 
 namespace insp {
@@ -115,18 +116,11 @@ TEST(SSPanel, ClickCarriesTheArrayIndex) {
 // The panel's client area as painted (through WM_PRINTCLIENT), row by row.
 std::vector<Color> PanelPixels(SSPanel& p) {
   const int w = p.ClientWidth(), h = p.ClientHeight();
-  HDC screen = GetDC(nullptr);
-  HDC dc = CreateCompatibleDC(screen);
-  HBITMAP bmp = CreateCompatibleBitmap(screen, w, h);
-  ReleaseDC(nullptr, screen);
-  HGDIOBJ old = SelectObject(dc, bmp);
-  SendMessageA(p.hwnd(), WM_PRINTCLIENT, WPARAM(dc), PRF_CLIENT);
+  tk::MemorySurface printed(w, h);
+  SendMessageA(p.hwnd(), WM_PRINTCLIENT, WPARAM(printed.dc()), PRF_CLIENT);
   std::vector<Color> px;
   for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) px.push_back(Color(GetPixel(dc, x, y)));
-  SelectObject(dc, old);
-  DeleteObject(bmp);
-  DeleteDC(dc);
+    for (int x = 0; x < w; ++x) px.push_back(Color(GetPixel(printed.dc(), x, y)));
   return px;
 }
 
@@ -203,7 +197,7 @@ TEST(SSFrame, ChildrenMoveWithTheFrame) {
 TEST(GalleryProgram, QuitsAfterTheGivenTime) {
   unsigned long code = 99;
   platform::test::RecordProcesses(false);
-  ASSERT_TRUE(platform::RunAndWait("", std::string(INSP_GALLERY_EXE) + " /quit-after 300", 1, &code));
+  ASSERT_TRUE(platform::RunAndWait("", std::string(SYSV_GALLERY_EXE) + " /quit-after 300", 1, &code));
   EXPECT_EQ(code, 0u);
 }
 

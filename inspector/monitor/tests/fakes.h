@@ -1,5 +1,6 @@
 // Fakes for the monitor's window-free logic: a statistics source from a table, displays that keep
-// what they were given and a host that records what the mode logic asks of the windows.
+// what they were given, a host that records what the mode logic asks of the windows and one that
+// records which of the program's windows the monitor and tray asked for.
 #pragma once
 
 #include <functional>
@@ -9,6 +10,7 @@
 
 #include "monitor/modes.h"
 #include "monitor/refresh.h"
+#include "monitor/sysvane_host.h"
 
 namespace sysv::fake {
 
@@ -82,6 +84,15 @@ struct Host : MonitorHost {
     return onYield ? onYield(yields) : true;
   }
   void PostResume() override { ++resumes; log.push_back("post resume"); }
+};
+
+// The program's host of the windows: keeps which window it was asked to open.
+struct Windows : SysvaneHost {
+  std::vector<std::string> opened;
+  void ShowAbout() override { opened.push_back("about"); }
+  void ShowDiskInfo() override { opened.push_back("disk"); }
+  void ShowMultimedia() override { opened.push_back("multimedia"); }
+  void ShowScreenPrinter() override { opened.push_back("screen/printer"); }
 };
 
 inline void Stats::FillAll() {

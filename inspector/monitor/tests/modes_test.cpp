@@ -2,6 +2,7 @@
 
 #include "fakes.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 using namespace sysv;
 

@@ -6,6 +6,7 @@
 #include "fakes.h"
 #include "monitor_form.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 #include "tray_form.h"
 
@@ -18,6 +19,7 @@ struct NotifyCall { DWORD what; HICON icon; std::string tip; };
 
 struct MonitorWindows : ::testing::Test {
   fake::Stats stats;
+  fake::Windows windows;
   std::vector<NotifyCall> notes;
   bool shellTakes = true;
   std::unique_ptr<TrayForm> tray;
@@ -44,8 +46,8 @@ struct MonitorWindows : ::testing::Test {
   void Load(int screenW = 0, int screenH = 0) {
     MonitorForm::ScreenWidthTwips = screenW;
     MonitorForm::ScreenHeightTwips = screenH;
-    tray = std::make_unique<TrayForm>();
-    monitor = std::make_unique<MonitorForm>(*tray, &stats);
+    tray = std::make_unique<TrayForm>(windows);
+    monitor = std::make_unique<MonitorForm>(*tray, windows, &stats);
     tray->ShowMenu = [this] { ++menus; };
     monitor->Create();
     monitor->Show();
@@ -216,6 +218,15 @@ TEST_F(MonitorWindows, MenuOpensOnlyOnRightButtonRelease) {
   EXPECT_EQ(menus, 0);
   SendMessageA(tray->hwnd(), 512, 0, 517);
   EXPECT_EQ(menus, 1);
+}
+
+TEST_F(MonitorWindows, AboutAndReportWindowsOpenThroughTheProgramsHost) {
+  Load();
+  for (tk::MenuItem* item : {&monitor->mnuHelpWin2, &monitor->mnuDiskInf, &monitor->mnuMM, &monitor->mnuSnP,
+                             &tray->mniDiskinfo, &tray->mnuMulti, &tray->mnuSP})
+    tt::ClickMenu(*item);
+  EXPECT_EQ(windows.opened, (std::vector<std::string>{"about", "disk", "multimedia", "screen/printer", "disk",
+                                                      "multimedia", "screen/printer"}));
 }
 
 TEST_F(MonitorWindows, RefusedTrayGivesMessagesAndTheProgramGoesOn) {

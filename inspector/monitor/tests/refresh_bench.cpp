@@ -5,16 +5,19 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "fakes.h"
 #include "monitor_form.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "tray_form.h"
 
 int main(int argc, char** argv) {
   int passes = argc > 1 ? std::atoi(argv[1]) : 200;
   platform::test::RecordMessageBoxes(true);  // no box may stop the measurement
   sysv::SystemStats stats;
-  sysv::TrayForm tray;
-  sysv::MonitorForm monitor(tray, &stats);
+  sysv::fake::Windows windows;
+  sysv::TrayForm tray(windows);
+  sysv::MonitorForm monitor(tray, windows, &stats);
   monitor.Create();
   monitor.Timer1.SetEnabled(false);
   LARGE_INTEGER f, t0, t1;

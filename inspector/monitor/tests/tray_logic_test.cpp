@@ -4,6 +4,7 @@
 
 #include "monitor/tray_logic.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 using namespace sysv;
 

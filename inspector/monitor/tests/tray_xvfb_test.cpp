@@ -4,6 +4,7 @@
 #include "fakes.h"
 #include "monitor_form.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 #include "tray_form.h"
 
@@ -13,10 +14,11 @@ TEST(TrayOnScreen, IconAppearsWithTheProgramAndGoesWithIt) {
   platform::test::ClearBoxes();
   fake::Stats stats;
   stats.FillAll();
+  fake::Windows windows;
   NOTIFYICONDATAA probe{};
   {
-    TrayForm tray;
-    MonitorForm monitor(tray, &stats);
+    TrayForm tray(windows);
+    MonitorForm monitor(tray, windows, &stats);
     monitor.Create();
     monitor.Show();
     tk::testing::Pump();

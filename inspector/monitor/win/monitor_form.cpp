@@ -3,8 +3,8 @@
 #include <cmath>
 #include <vector>
 
-#include "genutils.h"
-#include "helpagent.h"
+#include "utils/genutils.h"
+#include "utils/helpagent.h"
 #include "monitor/figures.h"
 #include "platform/platform.h"
 #include "tray_form.h"
@@ -14,10 +14,9 @@ namespace sysv {
 MonitorForm* Form2 = nullptr;
 int MonitorForm::ScreenWidthTwips = 0;
 int MonitorForm::ScreenHeightTwips = 0;
-std::function<void()> MonitorForm::ShowAbout;
 
 namespace {
-constexpr UINT kResumeMessage = WM_USER + 1;
+constexpr UINT kResumeMessage = tk::kFormMessage;
 
 struct PanelSpec { int index; const char* caption; int x, y, w, h; };
 // "CPU Info": label panels and their value panels.
@@ -52,8 +51,8 @@ void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
 }
 }  // namespace
 
-MonitorForm::MonitorForm(TrayForm& tray, StatsSource* source)
-    : tray_(tray), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), *this) {
+MonitorForm::MonitorForm(TrayForm& tray, SysvaneHost& host, StatsSource* source)
+    : tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), *this) {
   Form2 = this;
   tray_.SetMonitor(this);
   SetCaption("Sysvane");
@@ -65,10 +64,9 @@ MonitorForm::MonitorForm(TrayForm& tray, StatsSource* source)
   RestBar.OnClick = [this] { modes_.Sleep(); };
   sepbar.OnClick = [] {};
   mnUExit.OnClick = [this] { EndProgram(); };
-  // The report windows come with their own parts of the program; until then these open nothing.
-  mnuDiskInf.OnClick = [] {};
-  mnuMM.OnClick = [] {};
-  mnuSnP.OnClick = [] {};
+  mnuDiskInf.OnClick = [this] { host_.ShowDiskInfo(); };
+  mnuMM.OnClick = [this] { host_.ShowMultimedia(); };
+  mnuSnP.OnClick = [this] { host_.ShowScreenPrinter(); };
   mnuHighPerf.OnClick = [this] { modes_.HighPerformance(); };
   mnuPerf.OnClick = [this] { modes_.RegularTimer(); };
   mnuHelpWin0.OnClick = [this] { mnuHelpWinClick(0); };
@@ -229,7 +227,7 @@ void MonitorForm::mnuHelpWinClick(int index) {
     help.ContextID(1036);
     help.Action(1);
   } else if (index == 2) {
-    if (ShowAbout) ShowAbout();
+    host_.ShowAbout();
   }
 }
 

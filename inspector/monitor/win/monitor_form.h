@@ -4,13 +4,13 @@
 #pragma once
 
 #include <array>
-#include <functional>
 #include <memory>
 
 #include "display/lcd.h"
-#include "display/threed_controls.h"
-#include "display/tk_bridge.h"
+#include "threed_controls.h"
+#include "tk_bridge.h"
 #include "monitor/modes.h"
+#include "monitor/sysvane_host.h"
 #include "panels.h"
 #include "system_stats.h"
 #include "toolkit/toolkit.h"
@@ -21,8 +21,9 @@ class TrayForm;
 
 class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays {
  public:
-  // The figures come from source (the system's statistics when nullptr).
-  MonitorForm(TrayForm& tray, StatsSource* source = nullptr);
+  // The about box and the report windows open through host; the figures come from source (the
+  // system's statistics when nullptr).
+  MonitorForm(TrayForm& tray, SysvaneHost& host, StatsSource* source = nullptr);
   ~MonitorForm() override;
 
   // Load: what the first Create() runs.
@@ -36,8 +37,6 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
 
   // The screen the window is placed on at load, in twips; zero: the real screen.
   static int ScreenWidthTwips, ScreenHeightTwips;
-  // Opens the about box (set by the program; nothing when empty).
-  static std::function<void()> ShowAbout;
 
   // ---- controls ----
   tk::MainMenu MainMenu1{*this};
@@ -88,6 +87,7 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
   void ShowProcessorFacts();
   void mnuHelpWinClick(int index);
   TrayForm& tray_;
+  SysvaneHost& host_;
   std::unique_ptr<StatsSource> ownSource_;
   StatsSource* source_;
   MonitorModes modes_;

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "display/threed_controls.h"
+#include "threed_controls.h"
 
 namespace sysv {
 

@@ -34,7 +34,7 @@ namespace test {
 void SetNotifyIcon(std::function<BOOL(DWORD, NOTIFYICONDATAA*)> fn) { g_notify = std::move(fn); }
 }  // namespace test
 
-TrayForm::TrayForm() {
+TrayForm::TrayForm(SysvaneHost& host) : host_(host) {
   frmTray = this;
   SetCaption("Tray");
   SetBorderStyle(tk::BorderStyle::Single);
@@ -47,10 +47,9 @@ TrayForm::TrayForm() {
   mnuRestart.OnClick = [this] { mnuRestartClick(); };
   mnuResDOS.OnClick = [this] { mnuResDOSClick(); };
   mnuDOS.OnClick = [this] { mnuDOSClick(); };
-  // The report windows come with their own parts of the program; until then these open nothing.
-  mnuMulti.OnClick = [] {};
-  mnuSP.OnClick = [] {};
-  mniDiskinfo.OnClick = [] {};
+  mnuMulti.OnClick = [this] { host_.ShowMultimedia(); };
+  mnuSP.OnClick = [this] { host_.ShowScreenPrinter(); };
+  mniDiskinfo.OnClick = [this] { host_.ShowDiskInfo(); };
   mnuShow.OnClick = [this] { mnuShowClick(); };
   mnuClose.OnClick = [this] { mnuCloseClick(); };
   mnuCancel.OnClick = [] {};

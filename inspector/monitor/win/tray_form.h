@@ -8,6 +8,7 @@
 #include <functional>
 #include <string>
 
+#include "monitor/sysvane_host.h"
 #include "monitor/tray_logic.h"
 #include "toolkit/toolkit.h"
 
@@ -24,7 +25,8 @@ enum : int { kIdiWide = 101, kIdiHalf = 102, kIdiClosed = 103, kIdiProgram = 1 }
 
 class TrayForm : public tk::Form {
  public:
-  TrayForm();
+  // The report windows of its menu open through host.
+  explicit TrayForm(SysvaneHost& host);
   ~TrayForm() override;
 
   void SetMonitor(MonitorForm* m) { monitor_ = m; }
@@ -70,6 +72,7 @@ class TrayForm : public tk::Form {
   void mnuDOSClick();
   void mnuShowClick();
   void mnuCloseClick();
+  SysvaneHost& host_;
   MonitorForm* monitor_ = nullptr;
   TrayCallbackGate gate_;
   bool iconAdded_ = false;

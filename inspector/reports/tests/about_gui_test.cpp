@@ -3,6 +3,7 @@
 
 #include "about_box.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "splash.h"
 #include "toolkit/testing.h"
 

@@ -1,6 +1,6 @@
 #include "about_box.h"
 
-#include "genutils.h"
+#include "utils/genutils.h"
 #include "monitor/modes.h"
 #include "platform/platform.h"
 #include "reports/about_logic.h"
@@ -41,20 +41,13 @@ const int kPanelOfLabel[6] = {0, 1, 2, 4, 5, 6};
 
 AboutBox::AboutBox() {
   SetCaption("About this program");
-  SetBorderStyle(tk::BorderStyle::Dialog);
-  SetBorderIcons(tk::biSystemMenu);
-  SetShowInTaskbar(false);
   SetColor(0xC0C0C0);
   SetFont(tk::Font{"Arial", 8});
   SetBoundsTwips(840, 1020, 5820, 4380);
-  SetClientSize(tk::Screen::TwipsToPixelsX(5820), tk::Screen::TwipsToPixelsY(4455));
+  SetDialogFrame(tk::Screen::TwipsToPixelsX(5820), tk::Screen::TwipsToPixelsY(4455));
   Picture1.SetBoundsTwips(120, 120, 540, 540);
-  HBITMAP info = HBITMAP(LoadImageA(GetModuleHandleA(nullptr), "SYSV_INFO", IMAGE_BITMAP, 0, 0, LR_DEFAULTCOLOR));
-  if (info) {
-    tk::Bitmap b;
-    b.Assign(info);
-    Picture1.SetPicture(std::move(b));
-  }
+  tk::Bitmap info;
+  if (info.LoadResource("SYSV_INFO")) Picture1.SetPicture(std::move(info));
   Label1.SetBoundsTwips(840, 120, 4935, 495);
   Label1.SetFont(tk::Font{"Arial", 20});
   Label1.SetTransparent(true);

@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "display/threed.h"
-#include "display/threed_controls.h"
-#include "display/tk_bridge.h"
+#include "threed_controls.h"
+#include "tk_bridge.h"
 #include "panels.h"
 #include "toolkit/toolkit.h"
 

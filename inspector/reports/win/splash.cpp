@@ -3,12 +3,12 @@
 #include <cmath>
 #include <vector>
 
-#include "genutils.h"
+#include "utils/genutils.h"
 
 namespace sysv {
 
 namespace {
-constexpr UINT kClickMessage = WM_USER + 2;
+constexpr UINT kClickMessage = tk::kFormMessage;
 }
 
 Welcome::Welcome(std::function<void()> openMonitor) : openMonitor_(std::move(openMonitor)) {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "display/threed.h"
-#include "display/tk_bridge.h"
+#include "tk_bridge.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {

@@ -41,7 +41,8 @@ enum : unsigned {
 };
 enum : int { ID_OK = 1, ID_CANCEL = 2, ID_ABORT = 3, ID_RETRY = 4, ID_IGNORE = 5, ID_YES = 6, ID_NO = 7 };
 
-// MessageBoxA. Windows headers define MessageBox and friends as macros, hence the other names. owner is a window handle (HWND) or nullptr.
+// MessageBoxA. Windows headers define MessageBox and friends as macros, hence the other names. owner
+// is a window handle (HWND) or nullptr. Test programs answer it through a stand-in (platform/testing.h).
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style);
 
 // ---- Files and folders. -----------------------------------------------------------------------
@@ -126,40 +127,8 @@ bool StartProcess(const std::string& application, const std::string& commandLine
 // ---- Ending the Windows session. ------------------------------------------------------------
 
 // Shuts the computer down (restart false) or restarts it (restart true), asking for the shutdown
-// right first. Returns false when the system refuses; LastError() tells why. While session ends
-// are recorded (see test::RecordSessionEnds) or message boxes are recorded (every test program),
-// nothing is ended: the request is recorded and the queued result returned.
+// right first. Returns false when the system refuses; LastError() tells why. Test programs put a
+// stand-in in its place (platform/testing.h).
 bool EndSession(bool restart);
 
-// ---- Test support: the same on both backends. -----------------------------------------------------
-namespace test {
-
-struct RecordedBox {
-  std::string text, caption;
-  unsigned style = 0;
-  int result = 0;
-};
-// While recording, MsgBox shows nothing: it records the box and returns the next queued answer
-// (or, with none queued, the first button's result: OK, Yes, Abort or Retry).
-void RecordMessageBoxes(bool on);
-bool RecordingMessageBoxes();
-void QueueAnswer(int result);
-std::vector<RecordedBox>& Boxes();
-void ClearBoxes();
-
-// A fixed clock for UtcTime/LocalTime (nullptr returns to the real clock).
-void SetClock(const SystemTime* fixed);
-
-// Process starts are recorded instead of run while on; RunAndWait then returns the queued result.
-struct RecordedRun { std::string application, commandLine; bool waited = false; };
-void RecordProcesses(bool on);
-std::vector<RecordedRun>& Runs();
-
-// EndSession requests (true = restart) recorded instead of carried out; the next EndSession
-// returns the queued result (true when none is queued).
-void RecordSessionEnds(bool on);
-std::vector<bool>& SessionEnds();
-void QueueSessionEndResult(bool ok);
-
-}  // namespace test
 }  // namespace platform

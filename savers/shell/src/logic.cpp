@@ -86,31 +86,31 @@ void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top)
   top = screenH / 2 - h / 2;
 }
 
-EndOutcome RequestExit(bool passwordProtected, const EndRequestActions& a) {
-  a.timerOff();
+EndOutcome RequestExit(bool passwordProtected, SaverHost& host) {
+  host.SetTimer(false);
   try {
-    a.showCursor();
+    host.SetCursorShown(true);
     if (passwordProtected) {
-      int result = a.askPassword();
+      int result = host.AskPassword();
       if (result != kCorrect) {
-        if (result == kWrong) a.showError();
-        a.makeTopmost();
-        a.hideCursor();
-        a.timerOn();
+        if (result == kWrong) host.ShowPasswordError();
+        host.MakeTopmost();
+        host.SetCursorShown(false);
+        host.SetTimer(true);
         return EndOutcome::Resumed;
       }
     }
-    a.restoreSystem();
-    a.endProgram();
+    host.ReleaseSystem();
+    host.EndSaver();
     return EndOutcome::Ended;
   } catch (...) {
     try {
-      a.enableWindow();
-      a.makeTopmost();
-      a.hideCursor();
+      host.EnableInput();
+      host.MakeTopmost();
+      host.SetCursorShown(false);
     } catch (...) {
     }
-    a.timerOn();
+    host.SetTimer(true);
     return EndOutcome::ResumedAfterFailure;
   }
 }

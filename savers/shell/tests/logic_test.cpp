@@ -117,28 +117,21 @@ TEST(SaverShell, CenterOnScreen) {
 }
 
 namespace {
-struct Recorder {
+struct Recorder : SaverHost {
   std::vector<std::string> log;
   int result = 0;
   bool throwInPrompt = false;
-  EndRequestActions actions() {
-    EndRequestActions a;
-    auto rec = [this](const char* s) { return [this, s] { log.push_back(s); }; };
-    a.timerOff = rec("timerOff");
-    a.timerOn = rec("timerOn");
-    a.showCursor = rec("showCursor");
-    a.hideCursor = rec("hideCursor");
-    a.makeTopmost = rec("topmost");
-    a.enableWindow = rec("enable");
-    a.restoreSystem = rec("restore");
-    a.endProgram = rec("end");
-    a.showError = rec("error");
-    a.askPassword = [this] {
-      log.push_back("prompt");
-      if (throwInPrompt) throw std::runtime_error("no dialog");
-      return result;
-    };
-    return a;
+  void SetTimer(bool on) override { log.push_back(on ? "timerOn" : "timerOff"); }
+  void SetCursorShown(bool shown) override { log.push_back(shown ? "showCursor" : "hideCursor"); }
+  void MakeTopmost() override { log.push_back("topmost"); }
+  void EnableInput() override { log.push_back("enable"); }
+  void ReleaseSystem() override { log.push_back("restore"); }
+  void EndSaver() override { log.push_back("end"); }
+  void ShowPasswordError() override { log.push_back("error"); }
+  int AskPassword() override {
+    log.push_back("prompt");
+    if (throwInPrompt) throw std::runtime_error("no dialog");
+    return result;
   }
 };
 using Log = std::vector<std::string>;
@@ -161,7 +154,7 @@ TEST(SaverEndRequest, OnlyACorrectPasswordEnds) {
   for (const Case& c : cases) {
     Recorder r;
     r.result = c.result;
-    EXPECT_EQ(RequestExit(c.protectedOn, r.actions()), c.outcome) << c.what;
+    EXPECT_EQ(RequestExit(c.protectedOn, r), c.outcome) << c.what;
     EXPECT_EQ(r.log, c.log) << c.what;
   }
 }
@@ -169,6 +162,6 @@ TEST(SaverEndRequest, OnlyACorrectPasswordEnds) {
 TEST(SaverEndRequest, AFailureInsideThePromptResumes) {
   Recorder r;
   r.throwInPrompt = true;
-  EXPECT_EQ(RequestExit(true, r.actions()), EndOutcome::ResumedAfterFailure);
+  EXPECT_EQ(RequestExit(true, r), EndOutcome::ResumedAfterFailure);
   EXPECT_EQ(r.log, (Log{"timerOff", "showCursor", "prompt", "enable", "topmost", "hideCursor", "timerOn"}));
 }

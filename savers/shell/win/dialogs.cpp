@@ -8,8 +8,6 @@
 namespace saver {
 
 namespace {
-void MakeTopmost(HWND h) { SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); }
-
 // CenterOnScreen of the shell: left = screen width / 2 - width / 2, top likewise.
 void Center(tk::Form& f) {
   int left, top;
@@ -23,12 +21,9 @@ void SelectAll(tk::Edit& e) {
 }
 
 void FixedDialog(tk::Form& f, const char* caption, int clientW, int clientH, bool controlBox) {
-  f.SetBorderStyle(tk::BorderStyle::Dialog);
-  f.SetBorderIcons(controlBox ? tk::biSystemMenu : 0);
   f.SetCaption(caption);
   f.SetColor(tk::clBtnFace);
-  f.SetClientSize(clientW, clientH);
-  f.SetShowInTaskbar(false);
+  f.SetDialogFrame(clientW, clientH, controlBox);
 }
 
 void PasswordBox(tk::Edit& e) {
@@ -60,7 +55,7 @@ void frmEnterPass::FormCreate() {
   Center(*this);
   PasswordResult = kPending;
   Timer1.SetEnabled(true);
-  MakeTopmost(hwnd());
+  SetTopMost(true);
 }
 
 void frmEnterPass::FormActivate() {
@@ -125,7 +120,7 @@ frmError::frmError() {
 
 void frmError::FormCreate() {
   Center(*this);
-  MakeTopmost(hwnd());
+  SetTopMost(true);
 }
 
 void frmError::FormPaint(HDC dc) { DrawIcon(dc, 16, 14, LoadIcon(nullptr, IDI_HAND)); }

@@ -88,7 +88,7 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   scene.ResetFlags();
   SaverSection = profile.section;
   // 3. Topmost.
-  SetWindowPos(form.hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+  form.SetTopMost(true);
   // 4. The mode.
   Mode mode = ParseMode(commandLine);
   if (mode == Mode::Preview) return 0;
@@ -112,7 +112,6 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   HideMouseCursorNow();
   SpeedSetting = profile.speedFrame.empty() ? 1 : RunningSpeed(ReadIniString(IniPath, SaverSection, "FishSpeed"));
   // The scene's sheets: bitmap resources named after their files, without the extension.
-  HINSTANCE module = GetModuleHandleA(nullptr);
   auto resourceName = [](std::string file) {
     size_t dot = file.find('.');
     if (dot != std::string::npos) file.resize(dot);
@@ -121,12 +120,12 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   };
   for (const SheetSpec& spec : scene.Sheets()) {
     form.sheets.emplace_back();
-    form.sheets.back().LoadResource(module, resourceName(spec.file), spec.rows, spec.cols);
+    form.sheets.back().LoadResource(resourceName(spec.file), spec.rows, spec.cols);
     form.sheets.back().SetTransparentColor(profile.windowColour);
   }
   for (const StaticImage& img : scene.Statics()) {
     form.statics.emplace_back();
-    form.statics.back().LoadResource(module, resourceName(img.file), 1, 1);
+    form.statics.back().LoadResource(resourceName(img.file), 1, 1);
     form.statics.back().SetTransparentColor(profile.windowColour);
   }
   // 14. Show; the first activation builds the scene and the timer drives it.

@@ -26,11 +26,6 @@ frmSaver::~frmSaver() {
   WinHook1.SetHookEnabled(false);
   WinHook2.SetHookEnabled(false);
   keyWatch_.SetHookEnabled(false);
-  if (backDC_) {
-    SelectObject(backDC_, backOld_);
-    DeleteDC(backDC_);
-  }
-  if (backBmp_) DeleteObject(backBmp_);
   if (brush_) DeleteObject(brush_);
 }
 
@@ -43,7 +38,7 @@ void frmSaver::PrepareHooks() {
   keyWatch_.Watch(hwnd(), {WM_KEYDOWN, WM_SYSKEYDOWN});
   keyWatch_.OnMessage = [this](HWND, UINT&, WPARAM, LPARAM, bool& discard) {
     discard = true;
-    PostMessageA(hwnd(), kKeyPressed, 0, 0);
+    PostUserMessage(kKeyPressed);
   };
   keyWatch_.SetHookEnabled(true);
 }
@@ -107,19 +102,8 @@ void frmSaver::RunStep() {
 
 void frmSaver::EnsureBuffer() {
   int w = ClientWidth(), h = ClientHeight();
-  if (backDC_ && w == bufW_ && h == bufH_) return;
-  if (backDC_) {
-    SelectObject(backDC_, backOld_);
-    DeleteDC(backDC_);
-    DeleteObject(backBmp_);
-  }
-  HDC screen = GetDC(hwnd());
-  backDC_ = CreateCompatibleDC(screen);
-  backBmp_ = CreateCompatibleBitmap(screen, w > 0 ? w : 1, h > 0 ? h : 1);
-  ReleaseDC(hwnd(), screen);
-  backOld_ = SelectObject(backDC_, backBmp_);
-  bufW_ = w;
-  bufH_ = h;
+  if (!back_.Empty() && w == back_.Width() && h == back_.Height()) return;
+  back_ = tk::MemorySurface(w, h);
   fullFrame_ = true;
 }
 
@@ -185,10 +169,10 @@ void frmSaver::Render() {
   // Only what changed since the last frame is drawn again and shown: the places the images left
   // and the places they took (the whole window the first time).
   HRGN changed = fullFrame_ ? nullptr : ChangedRegion(lastRects_, now);
-  SelectClipRgn(backDC_, changed);
-  ComposeFrame(backDC_, bufW_, bufH_, brush_, scene_, !FirstActivation, sheets, statics, screen_.twipsPerPixelX,
-               screen_.twipsPerPixelY);
-  SelectClipRgn(backDC_, nullptr);
+  SelectClipRgn(back_.dc(), changed);
+  ComposeFrame(back_.dc(), back_.Width(), back_.Height(), brush_, scene_, !FirstActivation, sheets, statics,
+               screen_.twipsPerPixelX, screen_.twipsPerPixelY);
+  SelectClipRgn(back_.dc(), nullptr);
   HDC dc = GetDC(hwnd());
   SelectClipRgn(dc, changed);
   Blit(dc);
@@ -200,7 +184,7 @@ void frmSaver::Render() {
 }
 
 void frmSaver::Blit(HDC dc) {
-  if (backDC_) BitBlt(dc, 0, 0, bufW_, bufH_, backDC_, 0, 0, SRCCOPY);
+  if (!back_.Empty()) BitBlt(dc, 0, 0, back_.Width(), back_.Height(), back_.dc(), 0, 0, SRCCOPY);
 }
 
 void frmSaver::MouseMoveAt(int px, int py) {
@@ -241,22 +225,24 @@ void frmSaver::InputEnds() {
 
 void frmSaver::RequestExit() {
   if (ended_) return;
-  EndRequestActions a;
-  a.timerOff = [this] { Timer1.SetEnabled(false); };
-  a.timerOn = [this] { Timer1.SetEnabled(true); };
-  a.showCursor = [] { ShowMouseCursorNow(); };
-  a.hideCursor = [] { HideMouseCursorNow(); };
-  a.makeTopmost = [this] { SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE); };
-  a.enableWindow = [this] { EnableWindow(hwnd(), TRUE); };
-  a.restoreSystem = [] { RestoreSystem(); };
-  a.endProgram = [this] {
-    ended_ = true;
-    if (EndProgram) EndProgram();
-  };
-  a.askPassword = [] { return ShowPasswordPrompt(); };
-  a.showError = [] { ShowErrorNotice(); };
-  saver::RequestExit(PasswordProtected, a);
+  saver::RequestExit(PasswordProtected, *this);
 }
+
+void frmSaver::SetCursorShown(bool shown) {
+  if (shown) ShowMouseCursorNow();
+  else HideMouseCursorNow();
+}
+
+void frmSaver::ReleaseSystem() { RestoreSystem(); }
+
+void frmSaver::EndSaver() {
+  ended_ = true;
+  if (EndProgram) EndProgram();
+}
+
+int frmSaver::AskPassword() { return ShowPasswordPrompt(); }
+
+void frmSaver::ShowPasswordError() { ShowErrorNotice(); }
 
 LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   switch (msg) {
@@ -265,7 +251,7 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_PAINT: {
       PAINTSTRUCT ps;
       HDC dc = BeginPaint(hwnd(), &ps);
-      if (!backDC_) {
+      if (back_.Empty()) {
         FillRect(dc, &ps.rcPaint, brush_);
       } else {
         Blit(dc);

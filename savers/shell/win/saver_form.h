@@ -25,7 +25,7 @@ std::vector<RECT> ImageRects(const Scene& scene, bool spritesShown, const std::v
                              const std::vector<SpriteSheet>& statics, int tx, int ty);
 HRGN ChangedRegion(const std::vector<RECT>& before, const std::vector<RECT>& now);
 
-class frmSaver : public tk::Form {
+class frmSaver : public tk::Form, private SaverHost {
  public:
   // sheets: the scene's sheets, loaded by the caller (same order as scene.Sheets()); statics
   // likewise for scene.Statics().
@@ -64,17 +64,27 @@ class frmSaver : public tk::Form {
 
   // Draws the scene into the back buffer and shows it with one blit.
   void Render();
-  HDC BackBuffer() const { return backDC_; }
+  HDC BackBuffer() const { return back_.dc(); }
 
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
+  // ---- SaverHost ----
+  void SetTimer(bool on) override { Timer1.SetEnabled(on); }
+  void SetCursorShown(bool shown) override;
+  void MakeTopmost() override { SetTopMost(true); }
+  void EnableInput() override { SetEnabled(true); }
+  void ReleaseSystem() override;
+  void EndSaver() override;
+  int AskPassword() override;
+  void ShowPasswordError() override;
+
   void RunStep();
   void EnsureBuffer();
   void Blit(HDC dc);
 
-  static constexpr UINT kKeyPressed = WM_APP + 17;
-  static constexpr UINT kShown = WM_USER + 18;
+  static constexpr UINT kShown = tk::kFormMessage;
+  static constexpr UINT kKeyPressed = tk::kFormMessage + 1;
   MessageHook keyWatch_;
   Scene& scene_;
   uint32_t colour_;
@@ -82,11 +92,8 @@ class frmSaver : public tk::Form {
   ScreenInfo screen_;
   bool ended_ = false, inStep_ = false;
   int stepsRun_ = 0, ticksDropped_ = 0;
-  HDC backDC_ = nullptr;
-  HBITMAP backBmp_ = nullptr;
-  HGDIOBJ backOld_ = nullptr;
+  tk::MemorySurface back_;
   HBRUSH brush_ = nullptr;
-  int bufW_ = 0, bufH_ = 0;
   bool fullFrame_ = true;
   std::vector<RECT> lastRects_;
 };

@@ -8,23 +8,24 @@
 #include <string>
 
 #include "saver/scene.h"
+#include "toolkit/controls.h"
+#include "toolkit/drawing.h"
 
 namespace saver {
 
 class SpriteSheet {
  public:
   SpriteSheet() = default;
-  ~SpriteSheet();
   SpriteSheet(const SpriteSheet&) = delete;
   SpriteSheet& operator=(const SpriteSheet&) = delete;
-  SpriteSheet(SpriteSheet&& o) noexcept;
+  SpriteSheet(SpriteSheet&& o) noexcept = default;
   SpriteSheet& operator=(SpriteSheet&&) = delete;
 
   // Loads a .BMP file; false when it cannot be loaded.
   bool Load(const std::string& path, int rows, int cols);
-  // Loads a bitmap resource of the module (by name).
-  bool LoadResource(HINSTANCE module, const std::string& name, int rows, int cols);
-  bool Loaded() const { return bmp_ != nullptr; }
+  // Loads a bitmap resource of the program (by name).
+  bool LoadResource(const std::string& name, int rows, int cols);
+  bool Loaded() const { return !sheet_.Empty(); }
   int Rows() const { return spec_.rows; }
   int Cols() const { return spec_.cols; }
   int Width() const { return spec_.widthPx; }
@@ -42,18 +43,13 @@ class SpriteSheet {
   HBITMAP GraphicCell(int index) const;
 
  private:
-  bool Take(HBITMAP b, const std::string& name, int rows, int cols);
-  void Release();
+  bool Take(tk::Bitmap&& bitmap, const std::string& name, int rows, int cols);
   void BuildMask();
-  void ReleaseMask();
-  HBITMAP bmp_ = nullptr;
-  HDC dc_ = nullptr;
-  HGDIOBJ old_ = nullptr;
+  tk::Bitmap bitmap_;        // the sheet as loaded
+  tk::MemorySurface sheet_;  // drawing from it
   SheetSpec spec_;
   // The mask (white where transparent) and the sheet with its transparent pixels black.
-  HBITMAP maskBmp_ = nullptr, blackBmp_ = nullptr;
-  HDC maskDC_ = nullptr, blackDC_ = nullptr;
-  HGDIOBJ maskOld_ = nullptr, blackOld_ = nullptr;
+  tk::MemorySurface mask_, black_;
   COLORREF transparent_ = 0;
   bool hasTransparent_ = false;
 };

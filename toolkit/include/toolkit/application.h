@@ -39,8 +39,11 @@ class Application {
   // TranslateMessage when translate). Returns true when the key handling consumed the message.
   static bool Dispatch(MSG& msg, bool translate = true);
 
-  static void Terminate();
+  // Ends the message loop. exitCode is what the program returns (ExitCode()); a handler that
+  // must end the program calls this and returns.
+  static void Terminate(int exitCode = 0);
   static bool Terminated();
+  static int ExitCode();
   static void ResetTerminated();   // for tests that run several loops in one process
 
   // The default error handler: shows the exception's text in a message box (error icon, OK,

@@ -62,6 +62,10 @@ struct Font {
 enum class MouseButton { Left, Right, Middle };
 // Shift state bits as the class libraries delivered them with key and mouse events.
 enum : int { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMiddle = 32, ssDouble = 64 };
+// The shift state of a mouse message: Shift, Ctrl and the buttons held from its key flags (wParam;
+// at a button's release its own bit is already clear), Alt from the keyboard, since mouse messages
+// carry no Alt flag. Every mouse event of a control or a form is decoded here.
+int MouseShiftState(WPARAM keys);
 
 // Modal results (the message-box result values).
 enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };
@@ -77,9 +81,21 @@ using MouseMoveEvent = std::function<void(int shift, int x, int y)>;
 using KeyEvent = std::function<void(int& key, int shift)>;   // set key to 0 to swallow it
 using KeyPressEvent = std::function<void(char& key)>;          // set key to 0 to swallow it
 
+// ---- Resources --------------------------------------------------------------------------------
+// An icon of the program's resources, by name or number; nullptr when there is none.
+HICON ResourceIcon(const char* name);
+HICON ResourceIcon(int id);
+
 // ---- Screen -----------------------------------------------------------------------------------
+// A monitor of the desktop and its work area (the monitor without the task bar), screen pixels.
+struct MonitorArea {
+  RECT bounds;
+  RECT work;
+};
 // The screen's size and the twips-per-pixel factors (1440 / LOGPIXELSX or Y: 15 at 96 dpi).
 struct Screen {
+  // Every monitor of the desktop, the primary one first.
+  static std::vector<MonitorArea> Monitors();
   static int WidthPixels();
   static int HeightPixels();
   static int TwipsPerPixelX();
@@ -206,6 +222,9 @@ class Control {
   virtual void Scrolled(int code, int pos) {}
   virtual HBRUSH CtlColor(HDC dc);      // brush for WM_CTLCOLORxxx, 0 for the default
   virtual bool WantsReturn() const { return false; }  // Enter goes to the control, not the default button
+  // The toolkit's own window classes (panel, picture box) make their clicks out of mouse presses;
+  // the standard controls report them through notifications.
+  virtual bool ClicksFromMouse() const { return false; }
   COLORREF BackColorRef() const;         // the effective background colour
   COLORREF TextColorRef() const;         // the effective text colour
   HFONT FontHandle() const;              // the effective font

@@ -17,6 +17,7 @@
 #include <stdexcept>
 
 #include "toolkit/base.h"
+#include "toolkit/drawing.h"
 
 namespace tk {
 
@@ -37,6 +38,10 @@ class Bitmap {
   Bitmap(Bitmap&& o) noexcept;
   Bitmap& operator=(Bitmap&& o) noexcept;
   void LoadFromFile(const std::string& path);
+  // Loads a bitmap resource of the program by name; false (the bitmap unchanged) when there is
+  // none. dibSection keeps the picture's own colour format (a DIB section) instead of the
+  // screen's.
+  bool LoadResource(const std::string& name, bool dibSection = false);
   void Assign(HBITMAP owned);   // takes ownership
   void Clear();
   bool Empty() const { return bmp_ == nullptr; }
@@ -82,6 +87,7 @@ class Button : public Control {
   // colour are transparent. The disabled glyph is used while the button is disabled.
   void SetGlyph(Bitmap&& glyph);
   void SetDisabledGlyph(Bitmap&& glyph);
+  const Bitmap& Glyph() const { return glyph_; }
   void SetFlat(bool on);            // no frame until the mouse is over it (speed-button look)
   void Click();                     // as a user click: BM_CLICK through the window procedure
   void Command(WORD code) override;
@@ -262,6 +268,7 @@ class Panel : public Control {
   void SetAlignment(Alignment a);   // of the caption
   void SetCaption(const std::string& s) override;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool ClicksFromMouse() const override { return true; }
  protected:
   void Paint(HDC dc);
   Bevel outer_ = Bevel::Raised, inner_ = Bevel::None;
@@ -288,15 +295,16 @@ class PictureBox : public Control {
   HDC DrawDC();                     // draw here; call Invalidate() (or Refresh()) to show it
   void Cls();                       // clears to the background colour and redraws the picture
   Color Pixel(int x, int y) const;  // read back from the backing bitmap (clNone outside)
+  bool Border() const { return border_; }   // the sunken client edge
   void SetColor(Color c) override;
   void SetBounds(int left, int top, int width, int height) override;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  bool ClicksFromMouse() const override { return true; }
  private:
   void ResizeBuffer(bool keep);
   void DrawPicture();
-  HDC dc_ = nullptr;
-  HBITMAP bmp_ = nullptr, old_ = nullptr;
-  int bw_ = 0, bh_ = 0;
+  MemorySurface buffer_;
+  bool border_;
   Bitmap picture_;
   bool stretch_ = false, center_ = false, autoSize_ = false;
 };

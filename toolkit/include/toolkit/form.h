@@ -24,6 +24,7 @@
 #pragma once
 
 #include "toolkit/base.h"
+#include "toolkit/drawing.h"
 
 namespace tk {
 
@@ -43,6 +44,11 @@ enum class BorderStyle {
 enum BorderIconBits : int { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 enum class WindowState { Normal, Minimized, Maximized };
 enum class CloseAction { None, Hide, Free, Minimize };
+
+// Private messages of the forms. Everything from WM_USER up to 0x7FFF posted to a form reaches its
+// UserMessage; each form numbers its own messages from this base (kFormMessage, kFormMessage + 1,
+// ...), clear of the numbers the system's dialog messages use.
+constexpr UINT kFormMessage = WM_USER + 0x100;
 
 class Form : public Control {
  public:
@@ -73,6 +79,12 @@ class Form : public Control {
   void SetBorderIcons(int bits);
   bool TopMost() const { return topMost_; }
   void SetTopMost(bool on);
+  // A fixed dialog: the dialog frame, the system menu only (or no box at all), no task-bar
+  // button, and the given client size in pixels.
+  void SetDialogFrame(int clientWidth, int clientHeight, bool systemMenu = true);
+  // The icon of the caption and the task-bar button (big and small); the form does not own it.
+  // nullptr changes nothing.
+  void SetIcon(HICON icon);
   bool ShowInTaskbar() const { return showInTaskbar_; }
   void SetShowInTaskbar(bool on);
   WindowState GetWindowState() const;
@@ -92,14 +104,14 @@ class Form : public Control {
   Control* ActiveControl() const;
   void SetActiveControl(Control* c);
 
-  // Posts msg (WM_USER or above) to this form's window; UserMessage receives it when the message
+  // Posts msg (kFormMessage + n) to this form's window; UserMessage receives it when the message
   // loop gets to it, after the running handler has returned.
   void PostUserMessage(UINT msg, WPARAM wParam = 0, LPARAM lParam = 0);
 
   // Keeps what is drawn on the form (AutoRedraw): a backing bitmap of the client size that
   // DrawDC() draws into and the paint shows. Off by default.
   void SetAutoRedraw(bool on);
-  bool AutoRedraw() const { return backDC_ != nullptr; }
+  bool AutoRedraw() const { return !back_.Empty(); }
   HDC DrawDC();                   // the backing bitmap's DC (AutoRedraw switched on if off)
   void Cls();                     // clears the backing bitmap to the form's colour
 
@@ -156,9 +168,7 @@ class Form : public Control {
   Button* cancelButton_ = nullptr;
   HWND lastFocus_ = nullptr;
   HWND tooltip_ = nullptr;
-  HDC backDC_ = nullptr;
-  HBITMAP backBmp_ = nullptr, backOld_ = nullptr;
-  int backW_ = 0, backH_ = 0;
+  MemorySurface back_;
 };
 
 }  // namespace tk

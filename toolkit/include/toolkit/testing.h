@@ -8,8 +8,11 @@
 // return false.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "toolkit/toolkit.h"
 
@@ -65,6 +68,20 @@ bool IsEnabled(const Control& c);
 void WhileModal(std::function<void()> fn, unsigned timeoutMs = 10000);
 // How many queued WhileModal functions have not run yet.
 int PendingModalActions();
+
+// Layout: what a user would find wrong with where the form's controls stand. One readable line
+// per problem, empty when there is none:
+//   - a shown control that does not lie inside its container's client area, or has no size;
+//   - two shown controls of the same container that overlap (the one below is covered);
+//   - a label or button (push button, check box, radio button) whose caption does not fit its
+//     size in the font the control draws with (a button keeps a few pixels of margin; a label
+//     that wraps words may take more lines, as long as they fit its height).
+// "Shown" means the control and every container up to the form are set visible; the form itself
+// may be hidden, so a layout can be checked before the first show.
+std::vector<std::string> CheckLayout(const Form& form);
+// The same as a GoogleTest assertion that lists the problems:
+//   EXPECT_TRUE(tk::testing::LayoutIsClean(form)) << "after the resize";
+::testing::AssertionResult LayoutIsClean(const Form& form);
 
 // Fixes the keyboard shift state that the toolkit reads while alive.
 class ScopedShift {

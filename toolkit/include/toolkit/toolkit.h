@@ -7,4 +7,5 @@
 #include "toolkit/controls.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
+#include "toolkit/drawing.h"
 #include "toolkit/dialogs.h"

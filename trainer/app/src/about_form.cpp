@@ -4,11 +4,8 @@
 namespace {
 // A picture of the program's resources (ABOUT1 .. ABOUT4); nothing when it is missing.
 void loadPicture(tk::Image& image, const char* name) {
-  HBITMAP h = static_cast<HBITMAP>(LoadImageA(GetModuleHandleA(nullptr), name, IMAGE_BITMAP, 0, 0, 0));
-  if (!h) return;
   tk::Bitmap bmp;
-  bmp.Assign(h);
-  image.SetPicture(std::move(bmp));
+  if (bmp.LoadResource(name)) image.SetPicture(std::move(bmp));
 }
 }  // namespace
 

@@ -39,8 +39,7 @@ TFMain::TFMain() {
   f.height = 13;
   f.bold = true;
   SetFont(f);
-  if (HICON icon = LoadIconA(GetModuleHandleA(nullptr), "MAINICON"))
-    SendMessageA(hwnd(), WM_SETICON, ICON_BIG, reinterpret_cast<LPARAM>(icon));
+  SetIcon(tk::ResourceIcon("MAINICON"));
 
   FileSaveAs.SetEnabled(false);
   FileStatistics.SetEnabled(false);
@@ -114,20 +113,22 @@ void TFMain::FormCreate() {
   cw::Host().CloseDeck = [this] { FileExitQAClick(); };
   cw::Host().EditDeckInNotepad = [this] { EditFileClick(); };
   cw::MainWindowColorHook = mainWindowColor;
-  ReadIni();
+  if (!ReadIni()) return;
   Help1.SetCaption("\b" + Help1.Caption());
 }
 
-void TFMain::ReadIni() {
+bool TFMain::ReadIni() {
   cw::WindowsDir = platform::WindowsDirectory();
   if (cw::WindowsDir.empty()) {
     platform::MsgBox(nullptr, "Could Not Find Windows Directory", "Error", platform::MB_ICONEXCLAMATION_ | platform::MB_OK_);
-    std::exit(1);
+    tk::Application::Terminate(1);
+    return false;
   }
   for (const std::string& arg : cw::ProgramArgs)
     if (cw::IsPromotionSwitch(arg)) cw::PromotionsBlocked = 1;
   cw::ProgramIniPath = cw::LocateProgramIni(cw::ProgramFolder(), cw::WindowsDir);
   AppReadInfo();
+  return true;
 }
 
 void TFMain::AppReadInfo() { cw::AppReadInfo(); }
@@ -137,10 +138,11 @@ void TFMain::FormShow() {
   SetCaption("Cardwise32 v4.0");
   tk::Application::SetTitle(cw::IniSection);
   if (!platform::FileExists(cw::SampleDeckPath())) RunQuickDemo1.SetVisible(false);
-  SetLeft(cw::MainLeft);
-  SetTop(cw::MainTop);
-  SetHeight(cw::MainHeight);
-  SetWidth(cw::MainWidth);
+  const cw::study::Box place = cw::StoredPlaceOnScreen(cw::MainLeft, cw::MainTop, cw::MainWidth, cw::MainHeight);
+  SetLeft(place.left);
+  SetTop(place.top);
+  SetHeight(place.height);
+  SetWidth(place.width);
   cw::ReadUsedFiles();
   UpdateUsedFileMenu();
   for (size_t i = 1; i < cw::ProgramArgs.size(); ++i) {

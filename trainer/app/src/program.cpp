@@ -37,6 +37,7 @@ int ProgramBlock(const std::vector<std::string>& args) {
     TFMain main;
     tk::Application::SetMainForm(&main);
     main.Create();
+    if (tk::Application::Terminated()) return tk::Application::ExitCode();  // it could not start
     CreateProgramWindows();
     tk::Application::Run(main);
     DestroyProgramWindows();

@@ -1,6 +1,8 @@
 // End to end: the real cardwise.exe on a virtual screen. It is started in a folder of its own on
-// the sample deck (a relative path, as the run script gives it), the deck is closed through the
-// menu, and the data file on disk is checked; then the main window is closed.
+// the sample deck (a relative path, as the run script gives it); its first three pairs (a plain
+// one, a multiple-choice one and a fill-in one) are answered through the buttons and the answer
+// box of the study windows, each of them checked to be where a click reaches it; the deck is
+// closed through the menu, and the data file on disk is checked; then the main window is closed.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -10,42 +12,19 @@
 
 namespace {
 
-struct Found { DWORD pid; HWND window; };
-
-BOOL CALLBACK findMain(HWND w, LPARAM lp) {
-  auto* f = reinterpret_cast<Found*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  char caption[100] = {};
-  GetWindowTextA(w, caption, sizeof caption);
-  if (pid == f->pid && std::string(caption) == "Cardwise32 v4.0") f->window = w;
-  return TRUE;
-}
-
 // Visible top-level windows of the process other than its main window (the study windows).
-struct Others { DWORD pid; HWND main; int count; bool question; };
+struct Others { DWORD pid; HWND main; int count; };
 BOOL CALLBACK countOthers(HWND w, LPARAM lp) {
   auto* o = reinterpret_cast<Others*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  if (pid == o->pid && w != o->main && IsWindowVisible(w)) {
-    ++o->count;
-    char caption[100] = {};
-    GetWindowTextA(w, caption, sizeof caption);
-    if (std::string(caption).rfind("Question - ", 0) == 0) o->question = true;
-  }
+  if (pid == o->pid && w != o->main && IsWindowVisible(w)) ++o->count;
   return TRUE;
 }
 int otherWindows(DWORD pid, HWND main) {
-  Others o{pid, main, 0, false};
+  Others o{pid, main, 0};
   EnumWindows(countOthers, LPARAM(&o));
   return o.count;
-}
-
-bool questionShown(DWORD pid, HWND main) {
-  Others o{pid, main, 0, false};
-  EnumWindows(countOthers, LPARAM(&o));
-  return o.question;
 }
 
 // A click on File > "Exit This Q&A File" reaches the main window as WM_COMMAND with the item's
@@ -53,6 +32,64 @@ bool questionShown(DWORD pid, HWND main) {
 // main window makes its menu first: the menu bar, File, New, Open, Save As, a separator, File
 // Statistics, a separator, Print Test Card, Print Deck, a separator, then Exit This Q&A File.
 constexpr UINT kFileExitQACommand = 1011;
+
+// The shown top-level window of the process whose caption begins with prefix.
+struct Seek { DWORD pid; std::string prefix; HWND found; };
+BOOL CALLBACK seekWindow(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<Seek*>(lp);
+  DWORD pid = 0;
+  GetWindowThreadProcessId(w, &pid);
+  char caption[200] = {};
+  GetWindowTextA(w, caption, sizeof caption);
+  if (pid == s->pid && IsWindowVisible(w) && std::string(caption).rfind(s->prefix, 0) == 0) s->found = w;
+  return TRUE;
+}
+HWND shownWindow(DWORD pid, const std::string& prefix) {
+  Seek s{pid, prefix, nullptr};
+  EnumWindows(seekWindow, LPARAM(&s));
+  return s.found;
+}
+
+// A shown control of a window, by window class and (when given) text.
+struct SeekChild { std::string cls, text; HWND found; };
+BOOL CALLBACK seekChild(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<SeekChild*>(lp);
+  char cls[64] = {}, text[200] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  GetWindowTextA(w, text, sizeof text);
+  if (IsWindowVisible(w) && lstrcmpiA(cls, s->cls.c_str()) == 0 && (s->text.empty() || s->text == text)) s->found = w;
+  return TRUE;
+}
+HWND shownChild(HWND top, const std::string& cls, const std::string& text = "") {
+  if (!top) return nullptr;
+  SeekChild s{cls, text, nullptr};
+  EnumChildWindows(top, seekChild, LPARAM(&s));
+  return s.found;
+}
+
+// A user's click at the middle of the control reaches it: nothing covers it there.
+testing::AssertionResult reachable(HWND control, const std::string& what) {
+  if (!control) return testing::AssertionFailure() << what << " is not shown";
+  RECT r;
+  GetWindowRect(control, &r);
+  const POINT middle{(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+  const HWND hit = WindowFromPoint(middle);
+  if (hit == control) return testing::AssertionSuccess();
+  char cls[64] = {}, text[200] = {};
+  if (hit) {
+    GetClassNameA(hit, cls, sizeof cls);
+    GetWindowTextA(hit, text, sizeof text);
+  }
+  return testing::AssertionFailure() << what << " at (" << r.left << "," << r.top << " " << r.right - r.left << "x"
+                                     << r.bottom - r.top << ") is covered by a " << cls << " \"" << text << "\"";
+}
+
+// Clicks a button that a user can reach.
+void clickButton(HWND window, const std::string& caption) {
+  const HWND b = shownChild(window, "Button", caption);
+  ASSERT_TRUE(reachable(b, "the button \"" + caption + "\""));
+  PostMessageA(b, BM_CLICK, 0, 0);
+}
 
 template <class F>
 bool waitFor(F done, int ms) {
@@ -72,7 +109,7 @@ void removeTree(const std::string& dir) {
   platform::RemoveFolder(dir);
 }
 
-TEST(CardwiseProgram, OpensTheSampleDeckClosesItThroughTheMenuAndWritesItsDataFile) {
+TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile) {
   std::string exe = platform::FullPath(CARDWISE_EXE);
   std::string from = platform::ExtractFileDir(exe);
   std::string dir = platform::FullPath("e2e_tmp");
@@ -94,30 +131,75 @@ TEST(CardwiseProgram, OpensTheSampleDeckClosesItThroughTheMenuAndWritesItsDataFi
   PROCESS_INFORMATION pi{};
   ASSERT_TRUE(CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi));
 
-  Found found{pi.dwProcessId, nullptr};
-  ASSERT_TRUE(waitFor([&] { EnumWindows(findMain, LPARAM(&found)); return found.window != nullptr; }, 30000));
+  HWND mainWindow = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (mainWindow = shownWindow(pi.dwProcessId, "Cardwise32 v4.0")) != nullptr; }, 30000));
   // The deck is open when its first question shows.
-  ASSERT_TRUE(waitFor([&] { return questionShown(pi.dwProcessId, found.window); }, 30000))
+  ASSERT_TRUE(waitFor([&] { return shownWindow(pi.dwProcessId, "Question - ") != nullptr; }, 30000))
       << "the deck did not open";
   // Let the program finish what the opening posted before the menu command arrives.
   WaitForInputIdle(pi.hProcess, 10000);
+  const DWORD pid = pi.dwProcessId;
+  HWND question = nullptr, answer = nullptr;
+  auto questionWith = [&](const std::string& cls, const std::string& text) {
+    return waitFor([&] {
+      question = shownWindow(pid, "Question - ");
+      return shownChild(question, cls, text) != nullptr;
+    }, 20000);
+  };
+  auto answerWith = [&](const std::string& caption) {
+    return waitFor([&] {
+      answer = shownWindow(pid, "Answer - ");
+      return shownChild(answer, "Button", caption) != nullptr;
+    }, 20000);
+  };
+  // Pair 1, a plain pair: the answer is displayed and graded by the user.
+  ASSERT_TRUE(questionWith("Button", "&Display The Answer"));
+  clickButton(question, "&Display The Answer");
+  ASSERT_TRUE(answerWith("&Correct"));
+  clickButton(answer, "&Correct");
+  // Pair 2, multiple choice (the third choice is right): every choice button can be reached.
+  ASSERT_TRUE(questionWith("Button", "&3"));
+  for (const char* b : {"&1", "&2", "&3", "&4", "&All Of The Above", "&None Of The Above"})
+    EXPECT_TRUE(reachable(shownChild(question, "Button", b), b));
+  clickButton(question, "&3");
+  ASSERT_TRUE(answerWith("Show &Next Question"));
+  for (const char* b : {"&Try Question Again", "&Add Question To Priority List", "&Disable This Question"})
+    EXPECT_TRUE(reachable(shownChild(answer, "Button", b), b));
+  clickButton(answer, "Show &Next Question");
+  // Pair 3, fill-in: typed into the answer box, Enter checks it.
+  ASSERT_TRUE(questionWith("Button", "Check My Answer"));
+  const HWND box = shownChild(question, "Edit");
+  ASSERT_TRUE(reachable(box, "the answer box"));
+  EXPECT_TRUE(reachable(shownChild(question, "Button", "Check My Answer"), "Check My Answer"));
+  for (char c : std::string("mars")) PostMessageA(box, WM_CHAR, WPARAM(c), 1);
+  PostMessageA(box, WM_KEYDOWN, VK_RETURN, 1);
+  PostMessageA(box, WM_KEYUP, VK_RETURN, LPARAM(0xC0000001));
+  ASSERT_TRUE(answerWith("Show &Next Question"));
+  clickButton(answer, "Show &Next Question");
+  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 20000));
+  WaitForInputIdle(pi.hProcess, 10000);
+
   std::string cwd = dir + "\\EXAMPLES\\CRDWSE40.CWD", data;
   SYSTEMTIME now;
   GetLocalTime(&now);
   char today[16];
   snprintf(today, sizeof today, "%04d%02d%02d", now.wYear, now.wMonth, now.wDay);
-  PostMessageA(found.window, WM_COMMAND, kFileExitQACommand, 0);
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
   EXPECT_TRUE(waitFor([&] {
     return platform::ReadWholeFile(cwd, data) && data.find(std::string("LastDayUsed=") + today) != std::string::npos;
   }, 30000)) << data;
-  EXPECT_TRUE(waitFor([&] { return otherWindows(pi.dwProcessId, found.window) == 0; }, 10000));
-  // The history of an earlier day: today's counts cleared, the totals kept.
-  EXPECT_NE(data.find("Q&A1=20200101 0    9 0 0000"), std::string::npos) << data;
+  EXPECT_TRUE(waitFor([&] { return otherWindows(pi.dwProcessId, mainWindow) == 0; }, 10000));
+  // The three answers are recorded as correct; pair 1's history was of an earlier day: its day
+  // count starts again, its total goes on.
+  const std::string t = today;
+  EXPECT_NE(data.find("Q&A1=" + t + " 1   10 0 0000\r\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("Q&A2=" + t + " 1    1 0 0000\r\n"), std::string::npos) << data;
+  EXPECT_NE(data.find("Q&A3=" + t + " 1    1 0 0000\r\n"), std::string::npos) << data;
   EXPECT_NE(data.find("DeckName=Demo Deck"), std::string::npos);
   EXPECT_NE(data.find("\nQ&A24="), std::string::npos);
   EXPECT_EQ(data.find("Q&A25="), std::string::npos);
 
-  PostMessageA(found.window, WM_CLOSE, 0, 0);
+  PostMessageA(mainWindow, WM_CLOSE, 0, 0);
   ASSERT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
   DWORD code = 1;
   GetExitCodeProcess(pi.hProcess, &code);

@@ -17,6 +17,7 @@
 #include "deck/deck_state.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "toolkit/testing.h"
 
 namespace apptest {

@@ -441,6 +441,33 @@ TEST_F(AppTest, ClosingTheMainWindowSavesGeometryAndClosesTheDeck) {
   EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));
 }
 
+TEST_F(AppTest, AStoredPlaceOffTheScreenIsMovedOntoItAndOneOnItIsKept) {
+  const int screenW = tk::Screen::WidthPixels();
+  ASSERT_TRUE(platform::WriteFileAtomic(
+      Prog("CARDWISE.INI"), "[CARDWISE]\r\nMainLeft=" + std::to_string(screenW + 300) +
+                                "\r\nMainTop=60\r\nMainWidth=600\r\nMainHeight=300\r\n"));
+  Start();
+  EXPECT_GE(main_->Left(), 0);
+  EXPECT_LE(main_->Left() + main_->Width(), screenW);
+  EXPECT_EQ(main_->Top(), 60);
+  EXPECT_EQ(main_->Width(), 600);
+  EXPECT_EQ(main_->Height(), 300);
+  const int left = main_->Left();
+  main_->Close();
+  EXPECT_EQ(Ini("MainLeft"), std::to_string(left)) << "the place the window had is kept";
+
+  // A place that shows on the screen, however little, stays exactly as stored.
+  cw::DestroyProgramWindows();
+  main_.reset();
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, Prog("CARDWISE.INI").c_str());
+  ASSERT_TRUE(platform::WriteFileAtomic(Prog("CARDWISE.INI"),
+                                        "[CARDWISE]\r\nMainLeft=-590\r\nMainTop=60\r\nMainWidth=600\r\n"
+                                        "MainHeight=300\r\n"));
+  Start();
+  EXPECT_EQ(main_->Left(), -590);
+  EXPECT_EQ(main_->Top(), 60);
+}
+
 TEST_F(AppTest, MinimisedMainWindowStoresItsNormalPlace) {
   Start();
   main_->SetBounds(40, 50, 600, 300);

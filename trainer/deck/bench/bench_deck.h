@@ -11,6 +11,7 @@
 #include "deck/markup.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace bench {
 

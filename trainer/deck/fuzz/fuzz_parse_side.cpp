@@ -6,6 +6,7 @@
 #include "deck/deck_state.h"
 #include "deck/markup.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   platform::test::RecordMessageBoxes(true);

@@ -145,13 +145,15 @@ void ReadPairHistory() {
   for (int32_t n = 1; n <= PairCount; ++n) {
     std::string line = size_t(n) <= HistoryLines.size() ? HistoryLines[size_t(n) - 1] : std::string("Z");
     std::string def = DefaultHistoryLine(n);
-    if (line.empty() || line[0] == 'Z') {
+    if (!line.empty() && line[0] == 'Z') {
+      // The data file has no line for this pair: from now on it has one.
       if (!ReadOnlyDeck) appended += def + "\r\n";
       line = def;
     }
     size_t eq = line.find('=');
     if (eq == std::string::npos) {
-      // A line without "=" has no fields: it reads as the default line.
+      // A line without "=" (an empty line among the history lines, a line edited by hand) has no
+      // fields: it reads as the default line. The file holds a line for the pair already.
       line = def;
       eq = line.find('=');
     }

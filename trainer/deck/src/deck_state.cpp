@@ -1,5 +1,7 @@
 #include "deck/deck_state.h"
 
+#include "platform/platform.h"
+
 namespace cw {
 
 const char* const kPairSeparator = "$#$!";
@@ -123,6 +125,8 @@ void ReEnableDisabledPairs() {
     if (ListState[size_t(n)] == 2) ListState[size_t(n)] = 0;
     else if (ListState[size_t(n)] == 3) ListState[size_t(n)] = 1;
   }
+  platform::MsgBox(nullptr, "The Disabled Questions Have Been Re-enabled", "Priority List",
+                   platform::MB_OK_ | platform::MB_ICONASTERISK_);
 }
 
 void ResetDeckState() {

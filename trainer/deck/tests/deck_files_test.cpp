@@ -110,6 +110,7 @@ TEST_F(History, TableOfStoredLines) {
       {"no =", "Q&A1 20260301 2   17 3 4121", {20260315, 0, 0, 0, 0, 0, 0, 0}},
       {"states out of range", "Q&A1=20260301 0    0 0 0097", {20260301, 0, 0, 0, 0, 0, 0, 0}},
       {"nothing after =", "Q&A1=", {0, 0, 0, 0, 0, 0, 0, 0}},
+      {"empty line", "", {20260315, 0, 0, 0, 0, 0, 0, 0}},
   };
   for (const auto& c : cases) {
     readLines({c.line});
@@ -369,6 +370,30 @@ TEST_F(DeckFiles, HistoryLinesPairByOrderFromTheFirstOne) {
   std::string text = read("BASIC.CWD");
   EXPECT_EQ(text.find("Q&A5="), std::string::npos);
   EXPECT_NE(text.find("Q&A4=20260304 4    4 0 0003\r\n"), std::string::npos);
+}
+
+TEST_F(DeckFiles, BlankLineAmongTheHistoryLinesReadsAsTheDefaultAndAppendsNothing) {
+  fixture("BASIC.CWS");
+  const std::string data =
+      "[CARDWISE]\r\nNoPriority=1\r\nHighRange=4\r\nLastDayUsed=20260315\r\nQ&A1=20260301 1    1 0 0001\r\n"
+      "\r\nQ&A3=20260303 3    3 0 0003\r\nQ&A4=20260304 4    4 0 0003\r\n";
+  write("BASIC.CWD", data);
+  load("BASIC.CWS");
+  ASSERT_EQ(cw::LoadStatus, 1);
+  EXPECT_EQ(cw::PairLastDay[1], 20260301);
+  // The blank line is pair 2's: the default history, today and nothing counted.
+  EXPECT_EQ(cw::PairLastDay[2], 20260315);
+  EXPECT_EQ(cw::CorrectSinceCleared[2], 0);
+  EXPECT_EQ(cw::ListState[2], 0);
+  EXPECT_EQ(cw::PairLastDay[3], 20260303);
+  EXPECT_EQ(cw::PairLastDay[4], 20260304);
+  EXPECT_EQ(read("BASIC.CWD"), data) << "nothing is appended at the load";
+  // The close writes one proper line per pair.
+  cw::CloseDeckFiles();
+  const std::string text = read("BASIC.CWD");
+  EXPECT_NE(text.find("Q&A1=20260301 1    1 0 0001\r\nQ&A2=20260315 0    0 0 0000\r\nQ&A3="), std::string::npos)
+      << text;
+  EXPECT_EQ(text.find("\r\n\r\n"), std::string::npos) << text;
 }
 
 TEST_F(DeckFiles, EmptyDeckHasStorageAndStatusThree) {

@@ -10,6 +10,7 @@
 #include "deck/deck_state.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 class DeckTest : public testing::Test {
  protected:

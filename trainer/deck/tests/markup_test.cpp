@@ -5,6 +5,7 @@
 #include "deck/deck_state.h"
 #include "deck/markup.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace {
 

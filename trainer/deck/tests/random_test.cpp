@@ -6,6 +6,7 @@
 
 #include "deck/random.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace cw {
 namespace {

@@ -9,6 +9,7 @@
 #include "deck/recording.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "selection_deck_fixture.h"
 
 namespace cw {

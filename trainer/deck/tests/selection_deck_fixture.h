@@ -13,6 +13,7 @@
 #include "deck/selection.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 
 namespace cw {
 

@@ -11,6 +11,7 @@
 #include "deck/selection.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "selection_deck_fixture.h"
 
 namespace cw {

@@ -283,8 +283,10 @@ TEST_F(Settings, CheckRepairs) {
   cw::NumSeconds = 5;
   for (int n = 1; n <= 25; ++n) cw::ListState[size_t(n)] = n % 2 ? 2 : 3;
   EXPECT_EQ(cw::CheckSetUp(), 1);
-  EXPECT_EQ(titles(), std::vector<std::string>{"No Enabled Questions"});
+  EXPECT_EQ(titles(), (std::vector<std::string>{"No Enabled Questions", "Priority List"}));
   EXPECT_EQ(platform::test::Boxes()[0].text, "There Are Now No Enabled Questions - All Questions Will Be Re-enabled");
+  EXPECT_EQ(platform::test::Boxes()[1].text, "The Disabled Questions Have Been Re-enabled");
+  EXPECT_EQ(platform::test::Boxes()[1].style, platform::MB_OK_ | platform::MB_ICONASTERISK_);
   EXPECT_EQ(cw::ListState[1], 0);
   EXPECT_EQ(cw::ListState[2], 1);
 

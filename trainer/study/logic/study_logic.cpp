@@ -375,5 +375,46 @@ std::string CantPlayText(const std::string& fileName) {
   return t.Str();
 }
 
+// ---- Window places ---------------------------------------------------------------------------------------
+
+namespace {
+// Squared distance between two rectangles given as left, top, right, bottom (0 when they meet).
+int64_t Distance2(int64_t l1, int64_t t1, int64_t r1, int64_t b1, const Box& m) {
+  const int64_t ml = m.left, mt = m.top, mr = int64_t(m.left) + m.width, mb = int64_t(m.top) + m.height;
+  const int64_t dx = r1 <= ml ? ml - r1 + 1 : l1 >= mr ? l1 - mr + 1 : 0;
+  const int64_t dy = b1 <= mt ? mt - b1 + 1 : t1 >= mb ? t1 - mb + 1 : 0;
+  return dx * dx + dy * dy;
+}
+
+// Start of a span of length len moved into [lo, lo + room): as little as it takes; the start of
+// the range when the span is longer than the range.
+int Into(int start, int len, int lo, int room) {
+  if (len >= room) return lo;
+  return int(std::clamp<int64_t>(start, lo, int64_t(lo) + room - len));
+}
+}  // namespace
+
+Box PlaceOnScreen(const Box& place, const std::vector<MonitorArea>& monitors) {
+  if (monitors.empty()) return place;
+  // A place without size still stands at its top left corner.
+  const int64_t l = place.left, t = place.top;
+  const int64_t r = l + std::max(place.width, 1), b = t + std::max(place.height, 1);
+  size_t nearest = 0;
+  int64_t best = -1;
+  for (size_t i = 0; i < monitors.size(); ++i) {
+    const int64_t d = Distance2(l, t, r, b, monitors[i].bounds);
+    if (d == 0) return place;  // shows on this monitor
+    if (best < 0 || d < best) {
+      best = d;
+      nearest = i;
+    }
+  }
+  const Box& w = monitors[nearest].work;
+  Box moved = place;
+  moved.left = Into(place.left, place.width, w.left, w.width);
+  moved.top = Into(place.top, place.height, w.top, w.height);
+  return moved;
+}
+
 }  // namespace study
 }  // namespace cw

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include "deck/deck_state.h"
 
@@ -104,6 +105,15 @@ ResizeResult ApplyResize(FrameLayout& l, int width, int height, int captionHeigh
                          bool noText);
 // Frame step 5: text and picture boxes for the width setting W.
 void LayoutForWidth(FrameLayout& l, int W, bool noPicture, bool noText);
+
+// ---- Window places ---------------------------------------------------------------------------------------
+// A monitor of the desktop and its work area (the monitor without the task bar), in screen pixels.
+struct MonitorArea { Box bounds, work; };
+// Where a window goes when a stored place (left, top, width, height) is restored. A place that
+// meets no monitor at all (saved on a larger screen, or a hand-edited value) is moved onto the
+// work area of the nearest monitor, keeping its size, as little as it takes; a place that shows
+// on a monitor, however little of it, stays exactly as stored. Without monitors nothing moves.
+Box PlaceOnScreen(const Box& place, const std::vector<MonitorArea>& monitors);
 
 // ---- Resize rule of the picture viewer ---------------------------------------------------------------
 struct ViewerLayout {

@@ -3,8 +3,6 @@
 #include <mmsystem.h>
 #include <digitalv.h>
 
-#include <cctype>
-
 #include "platform/platform.h"
 
 namespace cw {
@@ -21,14 +19,6 @@ TMediaPlayer::TMediaPlayer(tk::Control& parent) : tk::Panel(parent) {
 }
 
 TMediaPlayer::~TMediaPlayer() { Close(); }
-
-bool TMediaPlayer::NoDeviceFor(const std::string& fileName) {
-  std::string ext = platform::ExtractFileExt(fileName);
-  for (char& c : ext) c = char(toupper(static_cast<unsigned char>(c)));
-  if (ext == ".WAV") return waveOutGetNumDevs() == 0;
-  if (ext == ".MID") return midiOutGetNumDevs() == 0;
-  return false;
-}
 
 bool TMediaPlayer::OpenAndPlay(void* displayWindow) {
   Close();

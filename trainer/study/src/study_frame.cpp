@@ -43,6 +43,17 @@ std::string Resolve(const std::string& name, const std::string& thirdDir) {
 }
 }  // namespace
 
+study::Box StoredPlaceOnScreen(int left, int top, int width, int height) {
+  std::vector<study::MonitorArea> monitors;
+  for (const tk::MonitorArea& m : tk::Screen::Monitors()) {
+    const RECT& b = m.bounds;
+    const RECT& w = m.work;
+    monitors.push_back({{int(b.left), int(b.top), int(b.right - b.left), int(b.bottom - b.top)},
+                        {int(w.left), int(w.top), int(w.right - w.left), int(w.bottom - w.top)}});
+  }
+  return study::PlaceOnScreen({left, top, width, height}, monitors);
+}
+
 TStudyFrame::TStudyFrame(bool question) : question_(question) {
   SetCaption(question ? "Question" : "Answer");
   SetBorderStyle(tk::BorderStyle::Sizeable);
@@ -186,10 +197,9 @@ void TStudyFrame::TextSettings() {
 
 void TStudyFrame::TipsGeometryCaption() {
   SetShowHint(EnableTips == 1);
-  if (question_)
-    SetBounds(QLeft, QTop, QWidth, QHeight);
-  else
-    SetBounds(ALeft, ATop, AWidth, AHeight);
+  const study::Box place = question_ ? StoredPlaceOnScreen(QLeft, QTop, QWidth, QHeight)
+                                     : StoredPlaceOnScreen(ALeft, ATop, AWidth, AHeight);
+  SetBounds(place.left, place.top, place.width, place.height);
   const std::string prefix = study::CaptionPrefix(question_, NoPriority == 1, UseList == 1, UseRange == 1,
                                                   UseHistory == 1);
   if (!prefix.empty()) SetCaption(prefix + platform::ExtractFileName(DeckFileName));
@@ -251,11 +261,6 @@ void TStudyFrame::MediaFile() {
   }
   if (!ValidateFile("MM")) return;
   MP.FileName = Resolve(DisplayRecord.MediaFile, SoundDIR);
-  if (TMediaPlayer::NoDeviceFor(MP.FileName)) {
-    // Nothing can play this kind of file here: no sound, and no complaint on every pair.
-    MP.SetEnabledButtons(0);
-    return;
-  }
   if (!MP.OpenAndPlay(ScrollBox1.hwnd())) {
     MP.SetEnabledButtons(0);
     platform::MsgBox(nullptr, study::CantPlayText(MP.FileName), "Can't Play Multi-Media File",

@@ -278,3 +278,43 @@ TEST(Texts, SyntaxErrorAndCantPlay) {
   EXPECT_EQ(t.rfind("Your System Indicates It Doesn't Know How To Play The File C:\\A\\x.wav. The File", 0), 0u);
   EXPECT_EQ(t.substr(t.size() - 24), "FileManager Or Explorer.");
 }
+
+TEST(PlaceOnScreen, PlacesOffTheScreenMoveOntoTheNearestWorkArea) {
+  // A primary monitor with the task bar at the bottom, a taller one to its right.
+  const std::vector<MonitorArea> two = {{{0, 0, 1024, 768}, {0, 0, 1024, 740}},
+                                        {{1024, 0, 1280, 1024}, {1024, 0, 1280, 1024}}};
+  struct Case { const char* what; Box place, expected; };
+  const Case cases[] = {
+      {"on the primary monitor", {30, 30, 610, 376}, {30, 30, 610, 376}},
+      {"ten pixels showing on the left", {-600, 30, 610, 376}, {-600, 30, 610, 376}},
+      {"across both monitors", {900, 500, 610, 376}, {900, 500, 610, 376}},
+      {"only on the second monitor", {1500, 800, 610, 200}, {1500, 800, 610, 200}},
+      {"without size, on the screen", {10, 10, 0, 0}, {10, 10, 0, 0}},
+      {"right of both", {3000, 100, 610, 376}, {1694, 100, 610, 376}},
+      {"below the primary only", {100, 900, 610, 376}, {100, 364, 610, 376}},
+      {"far up and left", {-5000, -5000, 535, 240}, {0, 0, 535, 240}},
+      {"touching the right edge", {2304, 0, 100, 100}, {2204, 0, 100, 100}},
+      {"wider and taller than any work area", {5000, 0, 2000, 1200}, {1024, 0, 2000, 1200}},
+      {"under the task bar's place, off the screen", {0, 768, 200, 100}, {0, 640, 200, 100}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const Box b = PlaceOnScreen(c.place, two);
+    EXPECT_EQ(b.left, c.expected.left);
+    EXPECT_EQ(b.top, c.expected.top);
+    EXPECT_EQ(b.width, c.expected.width);
+    EXPECT_EQ(b.height, c.expected.height);
+  }
+  // A task bar at the top of a single screen: a place above the screen lands below the bar.
+  const std::vector<MonitorArea> one = {{{0, 0, 640, 480}, {0, 28, 640, 452}}};
+  const Box above = PlaceOnScreen({50, -400, 300, 200}, one);
+  EXPECT_EQ(above.left, 50);
+  EXPECT_EQ(above.top, 28);
+  // Extreme stored values do not overflow.
+  const Box huge = PlaceOnScreen({2147483000, 2147483000, 610, 376}, one);
+  EXPECT_EQ(huge.left, 30);
+  EXPECT_EQ(huge.top, 104);
+  // Without monitors nothing moves.
+  const Box none = PlaceOnScreen({-9000, 0, 10, 10}, {});
+  EXPECT_EQ(none.left, -9000);
+}

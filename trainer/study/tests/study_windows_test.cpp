@@ -5,7 +5,9 @@
 
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 #include "deck/deck_files.h"
 #include "deck/deck_state.h"
@@ -13,6 +15,7 @@
 #include "deck/selection.h"
 #include "deck/settings.h"
 #include "platform/platform.h"
+#include "platform/testing.h"
 #include "study/answer.h"
 #include "study/question.h"
 #include "study/study_windows.h"
@@ -510,7 +513,7 @@ TEST_F(StudyRun, RunFromTheEditorReturnsToItWithoutRecording) {
   EXPECT_FALSE(Q().Visible());
 }
 
-TEST_F(StudyRun, MediaWithoutASoundDeviceIsQuiet) {
+TEST_F(StudyRun, MediaThatCannotBePlayedIsReported) {
   // A short tone: 8-bit mono PCM.
   std::string wav = "RIFF....WAVEfmt ";
   const char fmt[16] = {1, 0, 1, 0, 0x40, 0x1f, 0, 0, 0x40, 0x1f, 0, 0, 1, 0, 8, 0};
@@ -526,15 +529,36 @@ TEST_F(StudyRun, MediaWithoutASoundDeviceIsQuiet) {
   ASSERT_EQ(CurrentPair, 3);
   ASSERT_TRUE(Q().Visible());
   EXPECT_EQ(Memo(Q()), "Listen to the tone");
-  if (TMediaPlayer::NoDeviceFor("tone.wav")) {
+  const std::string cantPlay = "Can't Play Multi-Media File";
+  if (Q().MP1.IsOpen()) {
+    // A machine with a sound device plays it, with pause and stop enabled.
     EXPECT_TRUE(platform::test::Boxes().empty()) << Titles().front();
-    EXPECT_EQ(Q().MP1.EnabledButtons(), 0);
+    EXPECT_EQ(Q().MP1.EnabledButtons(), TMediaPlayer::btPause | TMediaPlayer::btStop);
   } else {
-    // With a device: playing, or one box saying why not.
-    EXPECT_TRUE(Q().MP1.IsOpen() || platform::test::Boxes().size() == 1u);
+    // Without one, the user is told why there is no sound.
+    ASSERT_EQ(Titles(), std::vector<std::string>{cantPlay});
+    EXPECT_NE(platform::test::Boxes()[0].text.find("Doesn't Know How To Play The File "), std::string::npos);
   }
   Click(Q().BBDispAns);
   EXPECT_FALSE(Q().MP1.IsOpen());
+  Click(A().BBCorrect);
+
+  // A damaged file cannot be played anywhere: the box names the file, and the show goes on.
+  ASSERT_TRUE(platform::WriteFileAtomic(dir_ + "\\tone.wav", "RIFF not really a wave file"));
+  platform::test::ClearBoxes();
+  ASSERT_EQ(CurrentPair, 1);
+  for (int step = 0; step < 2; ++step) {
+    Click(Q().BBDispAns);
+    Click(A().BBCorrect);
+  }
+  ASSERT_EQ(CurrentPair, 3);
+  ASSERT_EQ(Titles(), std::vector<std::string>{cantPlay});
+  EXPECT_EQ(platform::test::Boxes()[0].text, study::CantPlayText(Q().MP1.FileName));
+  EXPECT_NE(Q().MP1.FileName.find("tone.wav"), std::string::npos);
+  EXPECT_TRUE(Q().Visible());
+  EXPECT_EQ(Memo(Q()), "Listen to the tone");
+  EXPECT_EQ(Q().MP1.EnabledButtons(), 0);
+  EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
 }
 
 TEST_F(StudyRun, PictureFoundInGraphicsFolderAndShownFullScreen) {
@@ -576,6 +600,129 @@ TEST_F(StudyRun, PictureThatIsNotABitmapIsReportedAndTheShowGoesOn) {
   EXPECT_EQ(platform::test::Boxes().size(), 1u);
   EXPECT_EQ(Memo(Q()), "A picture beside the text");
   EXPECT_TRUE(Q().DE.Visible());
+}
+
+// The bottom panels stand at the bottom edge, full width, at their own height, whether they are
+// shown or not; exactly the expected one is shown.
+void ExpectBottomPanels(const TStudyFrame& f, std::initializer_list<std::pair<const tk::Panel*, int>> panels,
+                        const tk::Panel& shown) {
+  for (const auto& [panel, height] : panels) {
+    SCOPED_TRACE(panel == &shown ? "the shown panel" : "a hidden panel");
+    EXPECT_EQ(panel->Visible(), panel == &shown);
+    EXPECT_EQ(panel->Left(), 0);
+    EXPECT_EQ(panel->Width(), f.ClientWidth());
+    EXPECT_EQ(panel->Height(), height);
+    EXPECT_EQ(panel->Top(), f.ClientHeight() - height);
+  }
+}
+
+TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
+  WriteBmp(dir_ + "\\scene.bmp", 400, 300);
+  struct Size { const char* name; int width, height; };
+  // The built-in size, anything smaller (held at the minimum), and stored larger sizes.
+  const Size sizes[] = {{"built-in", 610, 376}, {"minimum", 200, 150}, {"stored larger", 674, 420},
+                        {"stored large", 900, 650}};
+  for (const bool questionsOnly : {false, true}) {
+    for (const Size& size : sizes) {
+      SCOPED_TRACE(std::string(size.name) + (questionsOnly ? ", questions only" : ""));
+      platform::RemoveFile(dir_ + "\\LAYOUT.CWD");  // a fresh history for every run
+      Open("LAYOUT.CWS", [&] {
+        SessionCorrect = SessionIncorrect = 0;
+        QWidth = AWidth = size.width;
+        QHeight = AHeight = size.height;
+        QOnly = questionsOnly ? 1 : 0;
+      });
+      for (int step = 1; step <= 7; ++step) {
+        SCOPED_TRACE("pair " + std::to_string(CurrentPair));
+        ASSERT_TRUE(Q().Visible());
+        ASSERT_EQ(CurrentPair, step);
+        EXPECT_GE(Q().Width(), Q().layout.minWidth);
+        EXPECT_GE(Q().Height(), Q().layout.minHeight);
+        EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
+        const bool choice = step <= 2, fillIn = step == 3 || step == 4;
+        const tk::Panel& qPanel = choice ? Q().MC : fillIn ? Q().FI : Q().DE;
+        ExpectBottomPanels(Q(), {{&Q().MC, 70}, {&Q().FI, 70}, {&Q().DE, 70}}, qPanel);
+        // Answered through the buttons and the answer box, as a user would.
+        if (choice) {
+          ASSERT_TRUE(Click(step == 1 ? Q().BBMC6 : Q().BBMC1));
+        } else if (fillIn) {
+          ASSERT_TRUE(tk::testing::TypeText(Q().EBFillIn, step == 3 ? "four" : "Blue"));
+          ASSERT_TRUE(Click(Q().BBCheckFI));
+        } else {
+          ASSERT_TRUE(Click(Q().BBDispAns));
+        }
+        if (questionsOnly) {
+          EXPECT_FALSE(A().Visible());
+          continue;
+        }
+        ASSERT_TRUE(A().Visible());
+        EXPECT_TRUE(tk::testing::LayoutIsClean(A()));
+        const bool graded = choice || fillIn;
+        ExpectBottomPanels(A(), {{&A().MC, 71}, {&A().DE, 69}}, graded ? A().MC : A().DE);
+        if (graded) {
+          EXPECT_EQ(AnswerCorrect, 1);
+          EXPECT_TRUE(A().Image2.Visible());
+          ASSERT_TRUE(Click(A().BBNextQ));
+        } else {
+          ASSERT_TRUE(Click(A().BBCorrect));
+        }
+      }
+      ASSERT_TRUE(Q().Visible());
+      if (!questionsOnly) {
+        EXPECT_EQ(SessionCorrect, 7);
+        for (int n = 1; n <= 7; ++n) EXPECT_EQ(CorrectToday[n], 1) << "pair " << n;
+      }
+      CloseDeck();
+    }
+  }
+}
+
+TEST_F(StudyRun, PanelsFollowAResizeWhileTheyAreHidden) {
+  Open("LAYOUT.CWS");
+  ASSERT_TRUE(Q().MC.Visible());
+  // The user makes the window larger while the multiple-choice panel shows.
+  Q().SetBounds(Q().Left(), Q().Top(), 800, 560);
+  ExpectBottomPanels(Q(), {{&Q().MC, 70}, {&Q().FI, 70}, {&Q().DE, 70}}, Q().MC);
+  Click(Q().BBMC6);
+  Click(A().BBNextQ);
+  Click(Q().BBMC1);
+  Click(A().BBNextQ);
+  // The fill-in panel was hidden during the resize: it shows where it belongs, and the answer box
+  // takes the typing.
+  ASSERT_EQ(CurrentPair, 3);
+  EXPECT_EQ(Q().Width(), 800);
+  ExpectBottomPanels(Q(), {{&Q().MC, 70}, {&Q().FI, 70}, {&Q().DE, 70}}, Q().FI);
+  EXPECT_TRUE(tk::testing::LayoutIsClean(Q()));
+  ASSERT_TRUE(tk::testing::TypeText(Q().EBFillIn, "4\r"));  // Enter checks the answer
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(UserAnswer, "4");
+  EXPECT_EQ(AnswerCorrect, 1);
+}
+
+TEST_F(StudyRun, AStoredPlaceOffTheScreenIsMovedOntoIt) {
+  const int screenW = tk::Screen::WidthPixels();
+  Open("STUDY.CWS", [&] {
+    QLeft = screenW + 500;  // saved on a larger screen
+    QTop = 40;
+    QWidth = 674;
+    QHeight = 420;
+    ALeft = 20;  // on the screen: exactly as stored
+    ATop = 30;
+  });
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_LE(Q().Left() + Q().Width(), screenW);
+  EXPECT_GE(Q().Left(), 0);
+  EXPECT_EQ(Q().Top(), 40);
+  EXPECT_EQ(Q().Width(), 674);
+  EXPECT_EQ(Q().Height(), 420);
+  Click(Q().BBMC1);
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(A().Left(), 20);
+  EXPECT_EQ(A().Top(), 30);
+  // The place the window had is what the deck keeps.
+  Click(A().BBNextQ);
+  EXPECT_EQ(QLeft, Q().Left());
+  ASSERT_LT(QLeft, screenW);
 }
 
 TEST(PictureViewer, FitsReloadsOnlyOnNewNamesAndSpringsBack) {

@@ -1,7 +1,7 @@
 // One scene step at 1920x1080 (the model only; the drawing is measured by the Windows benchmark).
 #include <benchmark/benchmark.h>
 
-#include "dino_scene.h"
+#include "fernwood/dino_scene.h"
 
 static void BM_DinoStep1920(benchmark::State& state) {
   fernwood::DinoScene scene(saver::ClockRandom());

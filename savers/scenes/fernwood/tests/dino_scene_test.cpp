@@ -3,7 +3,7 @@
 #include <deque>
 #include <memory>
 
-#include "dino_scene.h"
+#include "fernwood/dino_scene.h"
 
 using namespace fernwood;
 using saver::ScreenInfo;

@@ -1,7 +1,7 @@
 // One scene step at 1920x1080 (the model only; the drawing is measured by the Windows benchmark).
 #include <benchmark/benchmark.h>
 
-#include "hot_air_scene.h"
+#include "skyfloats/hot_air_scene.h"
 
 static void BM_HotAirStep1920(benchmark::State& state) {
   skyfloats::HotAirScene scene(saver::ClockRandom());

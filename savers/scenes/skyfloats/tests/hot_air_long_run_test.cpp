@@ -4,8 +4,8 @@
 
 #include <algorithm>
 
-#include "hot_air_scene.h"
-#include "scene_random.h"
+#include "skyfloats/hot_air_scene.h"
+#include "savertest/scene_random.h"
 
 using namespace skyfloats;
 

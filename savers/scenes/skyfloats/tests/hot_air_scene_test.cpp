@@ -3,8 +3,8 @@
 #include <memory>
 #include <vector>
 
-#include "hot_air_scene.h"
-#include "scene_random.h"
+#include "skyfloats/hot_air_scene.h"
+#include "savertest/scene_random.h"
 
 using namespace skyfloats;
 using saver::ScreenInfo;

@@ -1,7 +1,7 @@
 // One scene step at 1920x1080 (the model only; the drawing is measured by the Windows benchmark).
 #include <benchmark/benchmark.h>
 
-#include "aircraft_scene.h"
+#include "wingdale/aircraft_scene.h"
 
 static void BM_AircraftStep1920(benchmark::State& state) {
   wingdale::AircraftScene scene(saver::ClockRandom());

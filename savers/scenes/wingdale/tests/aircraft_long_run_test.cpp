@@ -6,8 +6,8 @@
 #include <cstdlib>
 #include <set>
 
-#include "aircraft_scene.h"
-#include "scene_random.h"
+#include "wingdale/aircraft_scene.h"
+#include "savertest/scene_random.h"
 
 using namespace wingdale;
 

@@ -5,8 +5,8 @@
 #include <memory>
 #include <vector>
 
-#include "aircraft_scene.h"
-#include "scene_random.h"
+#include "wingdale/aircraft_scene.h"
+#include "savertest/scene_random.h"
 
 using namespace wingdale;
 using saver::ScreenInfo;

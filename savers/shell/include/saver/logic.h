@@ -60,18 +60,23 @@ void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top)
 // Outcome of the password prompt.
 enum PasswordResultValue : int16_t { kPending = 0, kCorrect = 1, kCancelled = 2, kWrong = 3 };
 
-// What the end request does to the system; each piece is one window-level action.
-struct EndRequestActions {
-  std::function<void()> timerOff, timerOn;
-  std::function<void()> showCursor, hideCursor;  // ShowMouseCursor / HideMouseCursor
-  std::function<void()> makeTopmost, enableWindow;
-  std::function<void()> restoreSystem, endProgram;
-  std::function<int()> askPassword;  // shows the prompt modally, returns PasswordResult
-  std::function<void()> showError;   // the "Incorrect Password!" notice
+// What the saver's core asks of its window and of the system around it: the saver window
+// implements it. The end request is its only caller so far.
+class SaverHost {
+ public:
+  virtual ~SaverHost() = default;
+  virtual void SetTimer(bool on) = 0;              // the animation timer
+  virtual void SetCursorShown(bool shown) = 0;     // ShowMouseCursor / HideMouseCursor
+  virtual void MakeTopmost() = 0;
+  virtual void EnableInput() = 0;                  // the saver window takes input again
+  virtual void ReleaseSystem() = 0;                // RestoreSystem: the system's saver lock goes
+  virtual void EndSaver() = 0;                     // the program ends
+  virtual int AskPassword() = 0;                   // the prompt, shown modally: PasswordResult
+  virtual void ShowPasswordError() = 0;            // the "Incorrect Password!" notice
 };
 enum class EndOutcome { Ended, Resumed, ResumedAfterFailure };
 // The end request. Only a correct password (or no protection) ends the program; every other
 // outcome of the prompt, and any failure inside it (an exception), resumes the scene.
-EndOutcome RequestExit(bool passwordProtected, const EndRequestActions& a);
+EndOutcome RequestExit(bool passwordProtected, SaverHost& host);
 
 }  // namespace saver

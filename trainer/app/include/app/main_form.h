@@ -65,7 +65,7 @@ class TFMain : public tk::Form, public cw::MainView {
   void FormShow() override;
   void FormClose(tk::CloseAction& action) override;
 
-  void ReadIni();
+  bool ReadIni();  // false: the program cannot start (it is ending)
   void AppReadInfo();
 
   // Deck routines.

@@ -19,8 +19,6 @@ class TMediaPlayer : public tk::Panel {
   // Opens FileName and starts playing; video goes into displayWindow. Returns false when the
   // multimedia system cannot open or play the file (the player is then closed).
   bool OpenAndPlay(void* displayWindow);
-  // True when the machine has no output device for this kind of file (nothing can be played).
-  static bool NoDeviceFor(const std::string& fileName);
   void Close();
   bool IsOpen() const { return device_ != 0; }
   void SetEnabledButtons(int bits);

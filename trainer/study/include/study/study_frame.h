@@ -15,6 +15,10 @@
 
 namespace cw {
 
+// A stored window place as it is restored on this desktop: moved onto the screen when it would
+// put the window entirely off it, otherwise exactly as stored.
+study::Box StoredPlaceOnScreen(int left, int top, int width, int height);
+
 class TStudyFrame : public tk::Form {
  public:
   ~TStudyFrame() override;

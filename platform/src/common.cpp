@@ -1,0 +1,66 @@
+// The parts of the seam that are the same on every backend: path text and the table of stand-ins.
+#include "backend.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+
+namespace platform {
+
+namespace {
+size_t lastSeparator(const std::string& path) {
+  size_t pos = path.find_last_of("\\/:");
+  return pos;
+}
+}  // namespace
+
+std::string ExtractFileDir(const std::string& path) {
+  size_t pos = lastSeparator(path);
+  if (pos == std::string::npos) return "";
+  // Keep the separator of a root ("C:\\", "\\") and of a drive ("C:").
+  if (path[pos] == ':' || pos == 0 || (pos == 2 && path[1] == ':')) return path.substr(0, pos + 1);
+  return path.substr(0, pos);
+}
+
+std::string ExtractFileName(const std::string& path) {
+  size_t pos = lastSeparator(path);
+  return pos == std::string::npos ? path : path.substr(pos + 1);
+}
+
+std::string ExtractFileExt(const std::string& path) {
+  std::string name = ExtractFileName(path);
+  size_t dot = name.rfind('.');
+  return dot == std::string::npos ? "" : name.substr(dot);
+}
+
+std::string IncludeTrailingBackslash(const std::string& dir) {
+  if (!dir.empty() && (dir.back() == '\\' || dir.back() == '/')) return dir;
+  return dir + "\\";
+}
+
+std::string ProfileString(const std::string& section, const std::string& key, const std::string& def,
+                          const std::string& file, unsigned long size) {
+  if (size == 0) return "";
+  std::string buf(size, '\0');
+  unsigned long n = ProfileString(section.c_str(), key.c_str(), def.c_str(), &buf[0], size, file.c_str());
+  buf.resize(n);
+  return buf;
+}
+
+namespace {
+const StandIns* g_standIns = nullptr;
+}  // namespace
+
+void InstallStandIns(const StandIns* table) { g_standIns = table; }
+const StandIns* InstalledStandIns() { return g_standIns; }
+
+namespace detail {
+int FirstButton(unsigned style) {
+  switch (style & 0xF) {
+    case MB_ABORTRETRYIGNORE_: return ID_ABORT;
+    case MB_YESNOCANCEL_: case MB_YESNO_: return ID_YES;
+    case MB_RETRYCANCEL_: return ID_RETRY;
+    default: return ID_OK;
+  }
+}
+}  // namespace detail
+
+}  // namespace platform

@@ -1,0 +1,265 @@
+// The seam over the real Win32 API.
+#include <windows.h>
+
+#include <algorithm>
+
+#include "platform/platform.h"
+#include "platform/testing.h"
+
+namespace platform {
+
+unsigned long ProfileString(const char* section, const char* key, const char* def, char* buffer,
+                            unsigned long size, const char* file) {
+  return GetPrivateProfileStringA(section, key, def, buffer, size, file);
+}
+
+unsigned int ProfileInt(const char* section, const char* key, int def, const char* file) {
+  return GetPrivateProfileIntA(section, key, def, file);
+}
+
+namespace {
+// Windows refuses to write a read-only file; Wine running as root does not, so the test is made
+// here as well and both behave as Windows does.
+bool readOnlyTarget(const char* file) {
+  DWORD a = GetFileAttributesA(file);
+  if (a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_READONLY) && !(a & FILE_ATTRIBUTE_DIRECTORY)) {
+    SetLastError(ERROR_ACCESS_DENIED);
+    return true;
+  }
+  return false;
+}
+}  // namespace
+
+bool WriteProfileValue(const char* section, const char* key, const char* value, const char* file) {
+  if (section && file && readOnlyTarget(file)) return false;
+  return WritePrivateProfileStringA(section, key, value, file) != FALSE;
+}
+
+int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->messageBox) return s->messageBox(owner, text, caption, style);
+  return MessageBoxA(static_cast<HWND>(owner), text.c_str(), caption.c_str(), style);
+}
+
+bool FileExists(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && !(a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+bool DirectoryExists(const std::string& path) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  return a != INVALID_FILE_ATTRIBUTES && (a & FILE_ATTRIBUTE_DIRECTORY);
+}
+
+uint32_t FileAttributes(const std::string& path) { return GetFileAttributesA(path.c_str()); }
+
+bool SetReadOnly(const std::string& path, bool readOnly) {
+  DWORD a = GetFileAttributesA(path.c_str());
+  if (a == INVALID_FILE_ATTRIBUTES) return false;
+  a = readOnly ? (a | FILE_ATTRIBUTE_READONLY) : (a & ~DWORD(FILE_ATTRIBUTE_READONLY));
+  if (a == 0) a = FILE_ATTRIBUTE_NORMAL;
+  return SetFileAttributesA(path.c_str(), a) != FALSE;
+}
+
+std::vector<std::string> FindFiles(const std::string& pattern, bool includeFolders) {
+  std::vector<std::string> names;
+  WIN32_FIND_DATAA fd;
+  HANDLE h = FindFirstFileA(pattern.c_str(), &fd);
+  if (h == INVALID_HANDLE_VALUE) return names;
+  do {
+    std::string n = fd.cFileName;
+    if (n == "." || n == "..") continue;
+    if ((fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) && !includeFolders) continue;
+    names.push_back(n);
+  } while (FindNextFileA(h, &fd));
+  FindClose(h);
+  return names;
+}
+
+bool CopyFileTo(const std::string& from, const std::string& to, bool failIfExists) {
+  return CopyFileA(from.c_str(), to.c_str(), failIfExists) != FALSE;
+}
+
+bool RemoveFile(const std::string& path) { return DeleteFileA(path.c_str()) != FALSE; }
+
+bool RenameFile(const std::string& from, const std::string& to) {
+  return MoveFileExA(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != FALSE;
+}
+
+bool MakeDirectory(const std::string& path) { return CreateDirectoryA(path.c_str(), nullptr) != FALSE; }
+
+bool RemoveFolder(const std::string& path) { return RemoveDirectoryA(path.c_str()) != FALSE; }
+
+bool ReadWholeFile(const std::string& path, std::string& contents) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  contents.clear();
+  LARGE_INTEGER size;
+  if (GetFileSizeEx(h, &size) && size.QuadPart > 0) contents.reserve(static_cast<size_t>(size.QuadPart));
+  char buf[65536];
+  DWORD got = 0;
+  bool ok = true;
+  for (;;) {
+    if (!::ReadFile(h, buf, sizeof buf, &got, nullptr)) { ok = false; break; }
+    if (got == 0) break;
+    contents.append(buf, got);
+  }
+  CloseHandle(h);
+  return ok;
+}
+
+std::string CreateUniqueFile(const std::string& dir, const std::string& prefix) {
+  char path[MAX_PATH + 1];
+  if (GetTempFileNameA(dir.empty() ? "." : dir.c_str(), prefix.c_str(), 0, path) == 0) return "";
+  return path;
+}
+
+bool WriteFileAtomic(const std::string& path, const std::string& contents) {
+  std::string dir = ExtractFileDir(path);
+  std::string temp = CreateUniqueFile(dir.empty() ? "." : dir, "kvw");
+  if (temp.empty()) return false;
+  HANDLE h = CreateFileA(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  bool ok = h != INVALID_HANDLE_VALUE;
+  if (ok) {
+    size_t done = 0;
+    while (ok && done < contents.size()) {
+      DWORD chunk = DWORD(std::min<size_t>(contents.size() - done, 1 << 20)), wrote = 0;
+      ok = ::WriteFile(h, contents.data() + done, chunk, &wrote, nullptr) && wrote == chunk;
+      done += wrote;
+    }
+    ok = FlushFileBuffers(h) && ok;
+    ok = CloseHandle(h) && ok;
+  }
+  if (ok && readOnlyTarget(path.c_str())) ok = false;
+  if (ok) ok = RenameFile(temp, path);
+  if (!ok) {
+    DWORD err = GetLastError();
+    DeleteFileA(temp.c_str());
+    SetLastError(err);
+  }
+  return ok;
+}
+
+uint32_t LastError() { return GetLastError(); }
+
+std::string CurrentDirectory() {
+  char buf[MAX_PATH + 1];
+  DWORD n = GetCurrentDirectoryA(sizeof buf, buf);
+  return n && n < sizeof buf ? std::string(buf, n) : "";
+}
+
+bool ChangeDirectory(const std::string& path) { return SetCurrentDirectoryA(path.c_str()) != FALSE; }
+
+std::string ProgramPath() {
+  char buf[MAX_PATH + 1];
+  DWORD n = GetModuleFileNameA(nullptr, buf, sizeof buf);
+  return n && n < sizeof buf ? std::string(buf, n) : "";
+}
+
+std::string ProgramDirectory() {
+  std::string dir = ExtractFileDir(ProgramPath());
+  if (dir.size() > 3 && dir.back() == '\\') dir.pop_back();
+  return dir;
+}
+
+std::string WindowsDirectory() {
+  char buf[MAX_PATH + 1];
+  UINT n = GetWindowsDirectoryA(buf, sizeof buf);
+  return n && n < sizeof buf ? std::string(buf, n) : "";
+}
+
+std::string FullPath(const std::string& path) {
+  char buf[MAX_PATH + 1];
+  DWORD n = GetFullPathNameA(path.c_str(), sizeof buf, buf, nullptr);
+  return n && n < sizeof buf ? std::string(buf, n) : path;
+}
+
+namespace {
+SystemTime fromWin(const SYSTEMTIME& st) {
+  return {st.wYear, st.wMonth, st.wDayOfWeek, st.wDay, st.wHour, st.wMinute, st.wSecond, st.wMilliseconds};
+}
+int g_waitDepth = 0;
+}  // namespace
+
+SystemTime UtcTime() {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->utcTime) return s->utcTime();
+  SYSTEMTIME st;
+  GetSystemTime(&st);
+  return fromWin(st);
+}
+
+SystemTime LocalTime() {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->localTime) return s->localTime();
+  SYSTEMTIME st;
+  GetLocalTime(&st);
+  return fromWin(st);
+}
+
+uint32_t TickCount() { return GetTickCount(); }
+
+WaitCursor::WaitCursor() : previous_(SetCursor(LoadCursor(nullptr, IDC_WAIT))) { ++g_waitDepth; }
+WaitCursor::~WaitCursor() {
+  --g_waitDepth;
+  SetCursor(static_cast<HCURSOR>(previous_));
+}
+int WaitCursorDepth() { return g_waitDepth; }
+
+int SystemMetric(int index) { return GetSystemMetrics(index); }
+
+namespace {
+bool startProcess(const std::string& application, const std::string& commandLine, int showCommand,
+                  bool wait, unsigned long* exitCode) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->startProcess) return s->startProcess(application, commandLine, wait, exitCode);
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  si.dwFlags = STARTF_USESHOWWINDOW;
+  si.wShowWindow = WORD(showCommand);
+  PROCESS_INFORMATION pi{};
+  std::string cmd = commandLine;  // CreateProcessA may write into its command line
+  if (!CreateProcessA(application.empty() ? nullptr : application.c_str(), &cmd[0], nullptr, nullptr,
+                      FALSE, 0, nullptr, nullptr, &si, &pi))
+    return false;
+  if (wait) {
+    WaitForSingleObject(pi.hProcess, INFINITE);
+    DWORD code = 0;
+    GetExitCodeProcess(pi.hProcess, &code);
+    if (exitCode) *exitCode = code;
+  }
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  return true;
+}
+}  // namespace
+
+bool RunAndWait(const std::string& application, const std::string& commandLine, int showCommand,
+                unsigned long* exitCode) {
+  return startProcess(application, commandLine, showCommand, true, exitCode);
+}
+
+bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand) {
+  return startProcess(application, commandLine, showCommand, false, nullptr);
+}
+
+bool EndSession(bool restart) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->endSession) return s->endSession(restart);
+  // On the NT family the shutdown right must be switched on in the process token first; on a
+  // system without security (Windows 95) the token calls fail and are not needed.
+  HANDLE token = nullptr;
+  if (OpenProcessToken(GetCurrentProcess(), TOKEN_ADJUST_PRIVILEGES | TOKEN_QUERY, &token)) {
+    TOKEN_PRIVILEGES tp{};
+    tp.PrivilegeCount = 1;
+    tp.Privileges[0].Attributes = SE_PRIVILEGE_ENABLED;
+    if (LookupPrivilegeValueA(nullptr, "SeShutdownPrivilege", &tp.Privileges[0].Luid))
+      AdjustTokenPrivileges(token, FALSE, &tp, 0, nullptr, nullptr);
+    CloseHandle(token);
+  }
+  UINT flags = restart ? EWX_REBOOT : (EWX_SHUTDOWN | EWX_POWEROFF);
+  return ExitWindowsEx(flags, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_FLAG_PLANNED) != FALSE;
+}
+
+}  // namespace platform

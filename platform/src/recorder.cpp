@@ -1,0 +1,97 @@
+// The recorder: a table of stand-ins that keeps what the code under test asked of the system.
+#include <deque>
+
+#include "backend.h"
+#include "platform/testing.h"
+
+namespace platform::test {
+
+namespace {
+struct Recorder {
+  bool boxes = false, runs = false, sessionEnds = false;
+  std::deque<int> answers;
+  std::vector<RecordedBox> boxList;
+  std::vector<RecordedRun> runList;
+  std::vector<bool> sessionEndList;
+  std::deque<bool> sessionEndResults;
+  bool clockFixed = false;
+  SystemTime clock;
+  StandIns table;
+};
+
+Recorder& R() {
+  static Recorder r;
+  return r;
+}
+
+int recordBox(void*, const std::string& text, const std::string& caption, unsigned style) {
+  Recorder& r = R();
+  int result = detail::FirstButton(style);
+  if (!r.answers.empty()) {
+    result = r.answers.front();
+    r.answers.pop_front();
+  }
+  r.boxList.push_back({text, caption, style, result});
+  return result;
+}
+
+bool recordRun(const std::string& application, const std::string& commandLine, bool wait, unsigned long* exitCode) {
+  R().runList.push_back({application, commandLine, wait});
+  if (exitCode) *exitCode = 0;
+  return true;
+}
+
+bool recordSessionEnd(bool restart) {
+  Recorder& r = R();
+  r.sessionEndList.push_back(restart);
+  if (r.sessionEndResults.empty()) return true;
+  bool ok = r.sessionEndResults.front();
+  r.sessionEndResults.pop_front();
+  return ok;
+}
+
+SystemTime fixedClock() { return R().clock; }
+
+// Fills the entries of what is recorded now and puts the table in place.
+void install() {
+  Recorder& r = R();
+  r.table.messageBox = r.boxes ? recordBox : nullptr;
+  r.table.startProcess = r.runs ? recordRun : nullptr;
+  r.table.endSession = r.sessionEnds || r.boxes ? recordSessionEnd : nullptr;
+  r.table.utcTime = r.table.localTime = r.clockFixed ? fixedClock : nullptr;
+  InstallStandIns(&r.table);
+}
+}  // namespace
+
+void RecordMessageBoxes(bool on) {
+  R().boxes = on;
+  install();
+}
+bool RecordingMessageBoxes() { return R().boxes; }
+void QueueAnswer(int result) { R().answers.push_back(result); }
+std::vector<RecordedBox>& Boxes() { return R().boxList; }
+void ClearBoxes() {
+  R().boxList.clear();
+  R().answers.clear();
+}
+
+void SetClock(const SystemTime* fixed) {
+  R().clockFixed = fixed != nullptr;
+  if (fixed) R().clock = *fixed;
+  install();
+}
+
+void RecordProcesses(bool on) {
+  R().runs = on;
+  install();
+}
+std::vector<RecordedRun>& Runs() { return R().runList; }
+
+void RecordSessionEnds(bool on) {
+  R().sessionEnds = on;
+  install();
+}
+std::vector<bool>& SessionEnds() { return R().sessionEndList; }
+void QueueSessionEndResult(bool ok) { R().sessionEndResults.push_back(ok); }
+
+}  // namespace platform::test
