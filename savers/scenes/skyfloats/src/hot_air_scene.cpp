@@ -20,7 +20,7 @@ HotAirScene::HotAirScene(saver::RandomGen random) : random_(std::move(random)) {
 
 int HotAirScene::RandomCell() { return std::min(IntOf(kCraftCells * random_.rnd()), kCraftCells - 1); }
 
-int HotAirScene::InitScene(const saver::ScreenInfo& screen, int speedSetting) {
+int HotAirScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, int) {
   screen_ = screen;
   const std::vector<saver::SheetSpec> sheets = HotAirSheets();
   saver::CellRect craftCell = saver::CellOf(sheets[0], 0), cloudCell = saver::CellOf(sheets[1], 0);

@@ -5,7 +5,7 @@
 
 static void BM_HotAirStep1920(benchmark::State& state) {
   skyfloats::HotAirScene scene(saver::ClockRandom());
-  scene.InitScene({1920 * 15, 1080 * 15, 15, 15}, 1);
+  scene.InitScene({1920 * 15, 1080 * 15, 15, 15}, 1, 4);
   int tick = 0;
   for (auto _ : state) {
     tick = tick % 30 + 1;

@@ -14,7 +14,7 @@ TEST(SkyfloatsLongRun, EveryCraftKeepsComingRound) {
   for (Size sz : {Size{640, 480}, Size{1280, 1024}, Size{2560, 1440}}) {
     const saver::ScreenInfo screen = scenetest::Screen(sz.w, sz.h);
     HotAirScene scene(scenetest::SeededRandom(sz.w + sz.h));
-    scene.InitScene(screen, 1);
+    scene.InitScene(screen, 1, 4);
     const int w = scene.craftWidth(), h = scene.craftHeight();
     int lastRestart[kCraft] = {}, longestGap[kCraft] = {}, restarts[kCraft] = {};
     int stillFor[kCraft] = {}, longestStill[kCraft] = {};

@@ -18,11 +18,11 @@ struct Built {
   std::unique_ptr<HotAirScene> scene;
   int interval = 0;
 };
-Built Build(const ScreenInfo& s, const std::vector<int>& cells = {0, 1, 2, 3, 4}) {
+Built Build(const ScreenInfo& s, const std::vector<int>& cells = {0, 1, 2, 3, 4}, int count = 4) {
   Built b;
   for (int c : cells) b.rnd.values->push_back(Pick(c, kCraftCells));
   b.scene = std::make_unique<HotAirScene>(b.rnd.gen());
-  b.interval = b.scene->InitScene(s, 1);
+  b.interval = b.scene->InitScene(s, 1, count);
   return b;
 }
 // Puts craft i at (x, y) with the given drift and rise.
@@ -107,6 +107,16 @@ TEST(SkyfloatsScene, InitPlacesTheCraftSideBySideBelowTheScreen) {
     EXPECT_EQ(cloud.left, 30);
     EXPECT_EQ(cloud.top, 900);
     EXPECT_TRUE(cloud.visible);
+  }
+}
+
+TEST(SkyfloatsScene, AlwaysFiveCraft) {
+  for (int count : {0, 4, 5, 6}) {
+    Built b = Build(Screen(640, 480), {0, 1, 2, 3, 4}, count);
+    EXPECT_EQ(b.scene->ImageCount(), kCraft + 1);
+    for (int i = 0; i < kCraft; ++i) EXPECT_TRUE(b.scene->Image(i).visible) << count << " craft " << i;
+    b.scene->StepScene(0, nullptr);
+    EXPECT_EQ(b.scene->craft(4).y, 8928 - 15) << count;
   }
 }
 

@@ -32,10 +32,7 @@ class HotAirScene : public saver::Scene {
 
   void ResetFlags() override {}
   // The scene always has five craft, whatever count the shell holds.
-  int InitScene(const saver::ScreenInfo& screen, int speedSetting) override;
-  int InitScene(const saver::ScreenInfo& screen, int speedSetting, int /*spriteCount*/) {
-    return InitScene(screen, speedSetting);
-  }
+  int InitScene(const saver::ScreenInfo& screen, int speedSetting, int spriteCount) override;
   void StepScene(int tickCount, const std::function<bool(int)>& afterSprite) override;
   std::vector<saver::SheetSpec> Sheets() const override { return HotAirSheets(); }
   int ImageCount() const override { return kCraft + 1; }

@@ -48,11 +48,8 @@ class AircraftScene : public saver::Scene {
   explicit AircraftScene(saver::RandomGen random);
 
   void ResetFlags() override {}
-  int InitScene(const saver::ScreenInfo& screen, int speedSetting) override {
-    return InitScene(screen, speedSetting, spriteCount);
-  }
-  // Builds the scene with sprites 0..spriteCount (clamped to 0..5); returns the timer interval.
-  int InitScene(const saver::ScreenInfo& screen, int speedSetting, int spriteCount);
+  // Builds the scene with aircraft 0..spriteCount (clamped to 0..5); returns the timer interval.
+  int InitScene(const saver::ScreenInfo& screen, int speedSetting, int spriteCount) override;
   void StepScene(int tickCount, const std::function<bool(int)>& afterSprite) override;
   std::vector<saver::SheetSpec> Sheets() const override { return AircraftSheets(); }
   int ImageCount() const override { return kImages; }
