@@ -267,9 +267,10 @@ frmSetup::frmSetup() {
   shpBack2.SetBounds(18, 14, 364, 42);
   shpBack2.SetFillColor(tk::Rgb(40, 40, 200));
   shpBack2.SetBorderColor(tk::clYellow);
+  // The title stands on the inner rectangle, in its colour.
   lblTitle.SetBounds(20, 16, 360, 38);
   lblTitle.SetAlignment(tk::Alignment::Center);
-  lblTitle.SetTransparent(true);
+  lblTitle.SetColor(tk::Rgb(40, 40, 200));
   tk::Font title;
   title.name = "Times New Roman";
   title.size = 24;
@@ -289,6 +290,8 @@ frmSetup::frmSetup() {
   // They come first in the tab order, as they stand first.
   for (ScrollFrame* f : {fraNumFish.get(), fraSpeed.get()})
     if (f) f->frame.BringToFront();
+  // The frames are grey on the blue dialog, so that their texts read well.
+  fraPassword.SetColor(tk::clBtnFace);
   fraPassword.SetVisible(framed);
   pnlPassword.SetVisible(!framed);
   if (framed) {
@@ -333,6 +336,7 @@ frmSetup::frmSetup() {
 
 frmSetup::ScrollFrame::ScrollFrame(tk::Control& parent, const ScrollSetting& s)
     : setting(s), frame(parent, s.frame) {
+  frame.SetColor(tk::clBtnFace);
   bar.SetBounds(50, 30, 268, 18);
   bar.SetLargeChange(2);
   low.SetBounds(10, 31, 36, 18);
