@@ -81,6 +81,21 @@ bool ActivationStoresForeground(uintptr_t wParam) {
   return low != 0;
 }
 
+OutsideRequest SysCommandRequest(uintptr_t wParam) {
+  switch (wParam & 0xFFF0u) {  // the low four bits belong to the system
+    case kScClose:
+      return OutsideRequest::End;
+    case kScMinimize:
+      return OutsideRequest::Refuse;
+    default:
+      return OutsideRequest::Other;
+  }
+}
+
+bool IsMinimiseCommand(int showCommand) {
+  return showCommand == 2 || showCommand == 6 || showCommand == 7 || showCommand == 11;
+}
+
 void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top) {
   left = screenW / 2 - w / 2;
   top = screenH / 2 - h / 2;

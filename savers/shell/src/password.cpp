@@ -17,13 +17,41 @@ std::string MismatchText() {
          "\r\r" + "Try again.";
 }
 
+namespace {
+char UpperChar(char ch) {
+  unsigned char c = static_cast<unsigned char>(ch);
+  if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) return static_cast<char>(c - 0x20);
+  return ch;
+}
+}  // namespace
+
+void UpperCaseInPlace(std::string& s) {
+  for (char& ch : s) ch = UpperChar(ch);
+}
+
 std::string UpperCase(const std::string& s) {
   std::string r = s;
-  for (char& ch : r) {
-    unsigned char c = static_cast<unsigned char>(ch);
-    if ((c >= 'a' && c <= 'z') || (c >= 0xE0 && c <= 0xFE && c != 0xF7)) ch = static_cast<char>(c - 0x20);
-  }
+  UpperCaseInPlace(r);
   return r;
+}
+
+bool EqualIgnoringCase(const std::string& a, const std::string& b) {
+  if (a.size() != b.size()) return false;
+  for (size_t i = 0; i < a.size(); ++i)
+    if (UpperChar(a[i]) != UpperChar(b[i])) return false;
+  return true;
+}
+
+void Wipe(std::string& text) {
+  text.resize(text.capacity());  // within the capacity: the same buffer, now all of it
+  SecureWipe(&text[0], text.size());
+  text.clear();
+}
+
+void Wipe(std::vector<uint8_t>& bytes) {
+  bytes.resize(bytes.capacity());
+  if (!bytes.empty()) SecureWipe(bytes.data(), bytes.size());
+  bytes.clear();
 }
 
 namespace {
@@ -131,21 +159,26 @@ std::string Format(const Hashed& h) {
 }
 
 bool Matches(const std::string& stored, const std::string& entry, const Deriver& derive) {
+  if (entry.size() > kMaxLength) return false;
   Hashed h;
   switch (Classify(stored, &h)) {
     case Form::Empty:
       return entry.empty();
     case Form::Plain:
-      return UpperCase(stored) == UpperCase(entry);
+      return EqualIgnoringCase(stored, entry);
     case Form::Malformed:
       return false;
     case Form::Hashed:
       break;
   }
   if (!derive) return false;
+  std::string upper = entry;
+  WipeOnExit wipeUpper(upper);
+  UpperCaseInPlace(upper);
   std::vector<uint8_t> out(h.digest.size());
-  if (!derive(UpperCase(entry), h.salt, h.iterations, out)) return false;
-  return ConstantTimeEqual(out, h.digest);
+  const bool match = derive(upper, h.salt, h.iterations, out) && ConstantTimeEqual(out, h.digest);
+  Wipe(out);
+  return match;
 }
 
 bool MakeStored(const std::string& entry, const Deriver& derive, const RandomSource& random, std::string& out,
@@ -154,13 +187,16 @@ bool MakeStored(const std::string& entry, const Deriver& derive, const RandomSou
     out.clear();
     return true;
   }
-  if (!derive || !random) return false;
+  if (entry.size() > kMaxLength || !derive || !random) return false;
   Hashed h;
   h.iterations = iterations;
   h.salt.resize(kSaltBytes);
   if (!random(h.salt.data(), h.salt.size())) return false;
   h.digest.resize(kDigestBytes);
-  if (!derive(UpperCase(entry), h.salt, h.iterations, h.digest)) return false;
+  std::string upper = entry;
+  WipeOnExit wipeUpper(upper);
+  UpperCaseInPlace(upper);
+  if (!derive(upper, h.salt, h.iterations, h.digest)) return false;
   out = Format(h);
   return true;
 }
@@ -168,11 +204,16 @@ bool MakeStored(const std::string& entry, const Deriver& derive, const RandomSou
 ChangeCheck CheckChange(const std::string& stored, const std::string& oldEntry, const std::string& newEntry,
                         const std::string& retype, const Deriver& derive) {
   if (!Matches(stored, oldEntry, derive)) return ChangeCheck::OldWrong;
-  if (UpperCase(newEntry) != UpperCase(retype)) return ChangeCheck::Mismatch;
+  if (!EqualIgnoringCase(newEntry, retype)) return ChangeCheck::Mismatch;
   return ChangeCheck::Accept;
 }
 
 #ifndef _WIN32
+void SecureWipe(void* bytes, size_t count) {
+  volatile unsigned char* p = static_cast<volatile unsigned char*>(bytes);
+  while (count--) *p++ = 0;
+}
+
 Deriver SystemDeriver() {
   return [](const std::string&, const std::vector<uint8_t>&, uint32_t, std::vector<uint8_t>&) { return false; };
 }

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string>
 
+#include "heap_watch.h"
 #include "saver/password.h"
 
 using namespace saver::password;
@@ -45,4 +46,19 @@ TEST(SaverCrypto, StoredFormWithTheSystemCrypto) {
   EXPECT_TRUE(Matches(a, "secret", SystemDeriver()));
   EXPECT_TRUE(Matches(b, "SECRET", SystemDeriver()));
   EXPECT_FALSE(Matches(a, "Secret1", SystemDeriver()));
+}
+
+TEST(SaverCrypto, NoCopyOfAnEntryIsLeftInFreedMemory) {
+  const std::string pw = "Correct horse 123456", pwUpper = UpperCase(pw), pwLower = "correct horse 123456";
+  std::string stored;
+  ASSERT_TRUE(MakeStored(pw, SystemDeriver(), SystemRandom(), stored, kMinIterations));
+  const Deriver derive = SystemDeriver();
+  const std::string other = "Correct horse 12345x";
+  heapwatch::Watch({pw.c_str(), pwUpper.c_str()});
+  const bool right = Matches(stored, pwLower, derive);
+  const bool wrong = Matches(stored, other, derive);
+  const int leftInFreedMemory = heapwatch::Stop();
+  EXPECT_TRUE(right);
+  EXPECT_FALSE(wrong);
+  EXPECT_EQ(leftInFreedMemory, 0);
 }

@@ -109,6 +109,19 @@ TEST(SaverHooks, Filters) {
   EXPECT_EQ(static_cast<uint32_t>(kHotKeyAltEsc), 0xFFFFA01Bu);
 }
 
+TEST(SaverHooks, OutsideRequests) {
+  struct Case { uintptr_t wParam; OutsideRequest request; };
+  const Case cases[] = {
+      {0xF060, OutsideRequest::End},    {0xF060 | 3, OutsideRequest::End},       // SC_CLOSE
+      {0xF020, OutsideRequest::Refuse}, {0xF020 | 1, OutsideRequest::Refuse},    // SC_MINIMIZE
+      {0xF030, OutsideRequest::Other},  {0xF120, OutsideRequest::Other},         // maximise, restore
+      {0xF140, OutsideRequest::Other},  {0xF010, OutsideRequest::Other},         // screen save, move
+  };
+  for (const Case& c : cases) EXPECT_EQ(SysCommandRequest(c.wParam), c.request) << std::hex << c.wParam;
+  for (int cmd : {2, 6, 7, 11}) EXPECT_TRUE(IsMinimiseCommand(cmd)) << cmd;
+  for (int cmd : {0, 1, 3, 4, 5, 8, 9, 10}) EXPECT_FALSE(IsMinimiseCommand(cmd)) << cmd;
+}
+
 TEST(SaverShell, CenterOnScreen) {
   int l, t;
   CenterOnScreen(9600, 7200, 4801, 3001, l, t);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "heap_watch.h"
 #include "saver/password.h"
 
 using namespace saver::password;
@@ -152,4 +153,97 @@ TEST(SaverPassword, Base64) {
   EXPECT_FALSE(Base64Decode("Z===", b));
   EXPECT_FALSE(Base64Decode("Zg==Zg==", b));
   EXPECT_FALSE(Base64Decode("Zm9*", b));
+}
+
+TEST(SaverPassword, EntriesLongerThanTheBoxNeverMatchAndAreNeverHashed) {
+  const std::string twenty = "Abcdefghij0123456789";
+  ASSERT_EQ(twenty.size(), kMaxLength);
+  const std::string hashed = HashOf(twenty);
+  const std::string stored[] = {hashed, twenty, ""};
+  const std::string entries[] = {twenty + "x", twenty + std::string(99980, 'x'), std::string(100000, 'a')};
+  for (const std::string& s : stored) {
+    for (const std::string& e : entries) {
+      int calls = 0;
+      EXPECT_FALSE(Matches(s, e, FakeDeriver(&calls))) << s << " / " << e.size();
+      EXPECT_EQ(CheckChange(s, e, "new", "new", FakeDeriver(&calls)), ChangeCheck::OldWrong) << s;
+      EXPECT_EQ(calls, 0) << s << " / " << e.size();
+    }
+  }
+  // Twenty characters are still a whole password.
+  int calls = 0;
+  EXPECT_TRUE(Matches(hashed, "abcdefghij0123456789", FakeDeriver(&calls)));
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(Matches(twenty, "ABCDEFGHIJ0123456789", FakeDeriver()));
+  // A new password the boxes could never take back is not stored.
+  int randoms = 0;
+  RandomSource counting = [&randoms](uint8_t*, size_t) { return ++randoms, true; };
+  std::string out = "unchanged";
+  EXPECT_FALSE(MakeStored(twenty + "x", FakeDeriver(&calls), counting, out));
+  EXPECT_EQ(out, "unchanged");
+  EXPECT_EQ(calls, 1);
+  EXPECT_EQ(randoms, 0);
+}
+
+TEST(SaverPassword, WipeOverwritesTheWholeBuffer) {
+  std::string text(40, 'p');
+  text.resize(5);  // the rest of the buffer still holds the longer text
+  const char* buffer = text.data();
+  const size_t capacity = text.capacity();
+  Wipe(text);
+  EXPECT_TRUE(text.empty());
+  ASSERT_EQ(text.data(), buffer);
+  EXPECT_EQ(std::string(buffer, capacity), std::string(capacity, '\0'));
+
+  std::string shortText = "pw";  // kept inside the string object
+  const char* inner = shortText.data();
+  const size_t innerCapacity = shortText.capacity();
+  {
+    WipeOnExit wipe(shortText);
+  }
+  EXPECT_TRUE(shortText.empty());
+  EXPECT_EQ(std::string(inner, innerCapacity), std::string(innerCapacity, '\0'));
+
+  std::vector<uint8_t> bytes(32, 0xAB);
+  bytes.resize(3);
+  const uint8_t* data = bytes.data();
+  Wipe(bytes);
+  EXPECT_TRUE(bytes.empty());
+  ASSERT_EQ(bytes.data(), data);
+  for (size_t i = 0; i < 32; ++i) EXPECT_EQ(data[i], 0) << i;
+}
+
+TEST(SaverPassword, NoCopyOfAnEntryIsLeftInFreedMemory) {
+  // Twenty characters: longer than a string keeps inside itself, so every copy lives on the heap.
+  const std::string pw = "Correct horse 123456", pwUpper = UpperCase(pw), pwLower = "correct horse 123456";
+  const std::string next = "battery staple 98765", nextUpper = UpperCase(next);
+  ASSERT_EQ(pw.size(), kMaxLength);
+  // Reads the password in place, as the system's PBKDF2 does.
+  Deriver inPlace = [](const std::string& p, const std::vector<uint8_t>& salt, uint32_t it, std::vector<uint8_t>& out) {
+    uint32_t h = 2166136261u ^ it;
+    for (char c : p) h = (h ^ static_cast<uint8_t>(c)) * 16777619u;
+    for (uint8_t c : salt) h = (h ^ c) * 16777619u;
+    for (size_t i = 0; i < out.size(); ++i) out[i] = static_cast<uint8_t>((h = h * 16777619u + 1) >> 24);
+    return true;
+  };
+  RandomSource random = CountingRandom();
+  std::string hashed, newStored;
+  ASSERT_TRUE(MakeStored(pw, inPlace, random, hashed, kMinIterations));
+
+  struct Step { const char* what; std::function<bool()> run; bool expected; };
+  const Step steps[] = {
+      {"hashed, right", [&] { return Matches(hashed, pw, inPlace); }, true},
+      {"hashed, other case", [&] { return Matches(hashed, pwLower, inPlace); }, true},
+      {"hashed, wrong", [&] { return Matches(hashed, next, inPlace); }, false},
+      {"legacy plain", [&] { return Matches(pw, pwLower, inPlace); }, true},
+      {"legacy plain, wrong", [&] { return Matches(pw, next, inPlace); }, false},
+      {"new password", [&] { return MakeStored(next, inPlace, random, newStored); }, true},
+      {"change", [&] { return CheckChange(hashed, pwLower, next, nextUpper, inPlace) == ChangeCheck::Accept; }, true},
+  };
+  for (const Step& s : steps) {
+    heapwatch::Watch({pw.c_str(), pwUpper.c_str(), next.c_str(), nextUpper.c_str()});
+    const bool result = s.run();
+    const int leftInFreedMemory = heapwatch::Stop();
+    EXPECT_EQ(result, s.expected) << s.what;
+    EXPECT_EQ(leftInFreedMemory, 0) << s.what;
+  }
 }

@@ -15,9 +15,19 @@ void Center(tk::Form& f) {
   f.SetBounds(left, top, f.Width(), f.Height());
 }
 
-void SelectAll(tk::Edit& e) {
-  e.SetSelStart(0);
-  e.SetSelLength(static_cast<int>(e.Text().size()));
+// The text of a password box, wiped when the scope ends.
+struct BoxText {
+  explicit BoxText(const tk::Edit& box) : text(box.Text()) {}
+  std::string text;
+  password::WipeOnExit wipe{text};
+};
+
+// Overwrites what a password box holds, then empties it.
+void WipeBox(tk::Edit& box) {
+  BoxText current(box);
+  if (current.text.empty()) return;
+  box.SetText(std::string(current.text.size(), ' '));
+  box.SetText("");
 }
 
 void FixedDialog(tk::Form& f, const char* caption, int clientW, int clientH, bool controlBox) {
@@ -71,7 +81,11 @@ void frmEnterPass::txtPassword_KeyPress(char&) {
 }
 
 void frmEnterPass::cmdOK_Click() {
-  PasswordResult = password::Matches(StoredPassword, txtPassword.Text(), PasswordDeriver()) ? kCorrect : kWrong;
+  {
+    BoxText entry(txtPassword);
+    PasswordResult = password::Matches(StoredPassword, entry.text, PasswordDeriver()) ? kCorrect : kWrong;
+  }
+  WipeBox(txtPassword);
   Close();
 }
 
@@ -85,6 +99,7 @@ void frmEnterPass::Timer1_Timer() { Close(); }
 void frmEnterPass::FormClose(tk::CloseAction&) {
   Timer1.SetEnabled(false);
   if (PasswordResult == kPending) PasswordResult = kCancelled;
+  WipeBox(txtPassword);
 }
 
 int ShowPasswordPrompt() {
@@ -148,7 +163,7 @@ frmPassword::frmPassword() {
   txtOld.OnExit = [this] { txtOld_LostFocus(); };
   txtNew.OnExit = [this] { txtUpper_LostFocus(txtNew); };
   txtRetype.OnExit = [this] { txtUpper_LostFocus(txtRetype); };
-  for (tk::Edit* e : {&txtOld, &txtNew, &txtRetype}) e->OnEnter = [e] { SelectAll(*e); };
+  for (tk::Edit* e : {&txtOld, &txtNew, &txtRetype}) e->OnEnter = [e] { e->SelectAll(); };
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
 }
@@ -164,45 +179,47 @@ void frmPassword::FormCreate() {
 }
 
 void frmPassword::txtOld_Change() {
-  bool on = !txtOld.Text().empty();
+  const bool on = !BoxText(txtOld).text.empty();
   for (tk::Control* c : {static_cast<tk::Control*>(&txtNew), static_cast<tk::Control*>(&lblNew),
                          static_cast<tk::Control*>(&txtRetype), static_cast<tk::Control*>(&lblRetype)})
     c->SetEnabled(on);
 }
 
 void frmPassword::txtOld_LostFocus() {
-  bool on = !txtOld.Text().empty();
+  const bool on = !BoxText(txtOld).text.empty();
   txtNew.SetEnabled(on);
   txtRetype.SetEnabled(on);
   txtUpper_LostFocus(txtOld);
 }
 
 void frmPassword::txtUpper_LostFocus(tk::Edit& box) {
-  std::string up = password::UpperCase(box.Text());
-  if (up != box.Text()) box.SetText(up);
+  BoxText text(box), upper(box);
+  password::UpperCaseInPlace(upper.text);
+  if (upper.text != text.text) box.SetText(upper.text);
 }
 
 void frmPassword::cmdOK_Click() {
-  switch (password::CheckChange(StoredPassword, txtOld.Text(), txtNew.Text(), txtRetype.Text(), PasswordDeriver())) {
+  BoxText oldEntry(txtOld), newEntry(txtNew), retype(txtRetype);
+  switch (password::CheckChange(StoredPassword, oldEntry.text, newEntry.text, retype.text, PasswordDeriver())) {
     case password::ChangeCheck::OldWrong:
       platform::MsgBox(hwnd(), password::OldWrongText(), password::kChangeTitle, platform::MB_ICONHAND_);
-      txtNew.SetText("");
-      txtRetype.SetText("");
+      WipeBox(txtNew);
+      WipeBox(txtRetype);
       lblNew.SetEnabled(false);
       lblRetype.SetEnabled(false);
       if (txtOld.Enabled()) txtOld.SetFocus();
       return;
     case password::ChangeCheck::Mismatch:
       platform::MsgBox(hwnd(), password::MismatchText(), password::kChangeTitle, platform::MB_ICONHAND_);
-      txtNew.SetText("");
-      txtRetype.SetText("");
+      WipeBox(txtNew);
+      WipeBox(txtRetype);
       if (txtNew.Enabled()) txtNew.SetFocus();
       return;
     case password::ChangeCheck::Accept:
       break;
   }
   std::string stored;
-  if (!password::MakeStored(txtNew.Text(), PasswordDeriver(), PasswordRandom(), stored)) {
+  if (!password::MakeStored(newEntry.text, PasswordDeriver(), PasswordRandom(), stored)) {
     platform::MsgBox(hwnd(), "The new password could not be encrypted. Nothing was changed.", password::kChangeTitle,
                      platform::MB_ICONHAND_);
     return;
@@ -217,6 +234,10 @@ void frmPassword::cmdOK_Click() {
 }
 
 void frmPassword::cmdCancel_Click() { Close(); }
+
+void frmPassword::FormClose(tk::CloseAction&) {
+  for (tk::Edit* e : {&txtOld, &txtNew, &txtRetype}) WipeBox(*e);
+}
 
 // ---- frmAbout -----------------------------------------------------------------------------------
 

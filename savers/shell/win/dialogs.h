@@ -24,7 +24,7 @@ class frmEnterPass : public tk::Form {
 
   void FormCreate() override;     // Load
   void FormActivate() override;
-  void FormClose(tk::CloseAction& action) override;  // Unload
+  void FormClose(tk::CloseAction& action) override;  // Unload: the box is wiped
   void txtPassword_KeyPress(char& key);
   void cmdOK_Click();
   void cmdCancel_Click();
@@ -64,6 +64,7 @@ class frmPassword : public tk::Form {
   void txtUpper_LostFocus(tk::Edit& box);
   void cmdOK_Click();
   void cmdCancel_Click();
+  void FormClose(tk::CloseAction& action) override;  // Unload: the boxes are wiped
 };
 
 // The about box.

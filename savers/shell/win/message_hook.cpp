@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "saver/logic.h"
+
 namespace saver {
 
 namespace {
@@ -105,6 +107,45 @@ void MessageHook::SetHookEnabled(bool on) {
   if (hooks.empty() && g_getMessageHook) {
     UnhookWindowsHookEx(g_getMessageHook);
     g_getMessageHook = nullptr;
+  }
+}
+
+// ---- MinimiseLock ---------------------------------------------------------------------------------
+
+namespace {
+std::vector<MinimiseLock*>& Locks() {
+  static std::vector<MinimiseLock*> locks;
+  return locks;
+}
+HHOOK g_cbtHook = nullptr;
+
+LRESULT CALLBACK CbtProc(int code, WPARAM wp, LPARAM lp) {
+  if (code == HCBT_MINMAX && IsMinimiseCommand(LOWORD(lp))) {
+    for (MinimiseLock* l : Locks())
+      if (l->Window() == reinterpret_cast<HWND>(wp)) return 1;  // refused
+  }
+  return CallNextHookEx(g_cbtHook, code, wp, lp);
+}
+}  // namespace
+
+MinimiseLock::~MinimiseLock() { Unlock(); }
+
+void MinimiseLock::Lock(HWND window) {
+  Unlock();
+  if (!window || !IsWindow(window)) return;
+  window_ = window;
+  Locks().push_back(this);
+  if (!g_cbtHook) g_cbtHook = SetWindowsHookExA(WH_CBT, &CbtProc, nullptr, GetCurrentThreadId());
+}
+
+void MinimiseLock::Unlock() {
+  if (!window_) return;
+  auto& locks = Locks();
+  locks.erase(std::remove(locks.begin(), locks.end(), this), locks.end());
+  window_ = nullptr;
+  if (locks.empty() && g_cbtHook) {
+    UnhookWindowsHookEx(g_cbtHook);
+    g_cbtHook = nullptr;
   }
 }
 

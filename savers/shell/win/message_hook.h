@@ -43,4 +43,22 @@ class MessageHook {
   WNDPROC previous_ = nullptr;
 };
 
+// Refuses every request to minimise one window (ShowWindow, CloseWindow, the system command
+// Minimize), also from another program, before it takes effect: a CBT hook of the window's thread
+// turns the minimise away.
+class MinimiseLock {
+ public:
+  MinimiseLock() = default;
+  ~MinimiseLock();
+  MinimiseLock(const MinimiseLock&) = delete;
+  MinimiseLock& operator=(const MinimiseLock&) = delete;
+
+  void Lock(HWND window);
+  void Unlock();
+  HWND Window() const { return window_; }
+
+ private:
+  HWND window_ = nullptr;
+};
+
 }  // namespace saver

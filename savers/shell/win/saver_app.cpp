@@ -134,7 +134,7 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   form.Show();
   SetForegroundWindow(form.hwnd());
   form.Shown();
-  tk::Application::Run(form);
+  form.Run();
   RestoreSystem();
   return 0;
 }

@@ -41,6 +41,8 @@ void frmSaver::PrepareHooks() {
     PostUserMessage(kKeyPressed);
   };
   keyWatch_.SetHookEnabled(true);
+  // Nothing minimises the saver, from this program or another.
+  minimiseLock_.Lock(hwnd());
 }
 
 void frmSaver::WinHook1_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard) {
@@ -224,8 +226,21 @@ void frmSaver::InputEnds() {
 }
 
 void frmSaver::RequestExit() {
-  if (ended_) return;
+  if (ended_ || asking_) return;
+  asking_ = true;
   saver::RequestExit(PasswordProtected, *this);
+  asking_ = false;
+}
+
+void frmSaver::Run() {
+  for (;;) {
+    tk::Application::Run(*this);
+    if (ended_ || Destroyed() || !tk::Application::Terminated()) return;
+    // WM_QUIT: asked like any other end request, with a queue free of the quit for the prompt.
+    tk::Application::ResetTerminated();
+    InputEnds();
+    if (ended_) return;
+  }
 }
 
 void frmSaver::SetCursorShown(bool shown) {
@@ -272,8 +287,24 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_SYSKEYDOWN:
       InputEnds();
       return 0;
+    case WM_CLOSE:
+      InputEnds();
+      return 0;
     case WM_SYSCOMMAND:
       if (IsScreenSaveRequest(msg, wp)) return 0;
+      switch (SysCommandRequest(wp)) {
+        case OutsideRequest::End:
+          InputEnds();
+          return 0;
+        case OutsideRequest::Refuse:
+          return 0;
+        case OutsideRequest::Other:
+          break;
+      }
+      break;
+    case WM_WINDOWPOSCHANGING:
+      // Nothing hides the running saver (ShowWindow, SetWindowPos), from this program or another.
+      if (!ended_) reinterpret_cast<WINDOWPOS*>(lp)->flags &= ~SWP_HIDEWINDOW;
       break;
     case kKeyPressed:
       InputEnds();

@@ -55,9 +55,16 @@ class frmSaver : public tk::Form, private SaverHost {
   void Shown() { PostUserMessage(kShown); }
   void UserMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   void Timer1_Timer();
+  // The end request; while one is asking for the password, further ones wait for its answer.
   void RequestExit();
   void MouseMoveAt(int px, int py);  // the mouse rule for a move at a client pixel
-  void InputEnds();                  // click, double click, mouse down, key down
+  // Click, double click, mouse down, key down, and a request from outside to end the saver
+  // (WM_CLOSE, the system command Close, WM_QUIT).
+  void InputEnds();
+  bool Asking() const { return asking_; }
+  // The message loop of the running saver, until the program ends. A WM_QUIT for the thread is
+  // one more end request: when the prompt does not end the program, the loop goes on.
+  void Run();
   void PrepareHooks();               // watched messages of WinHook1 and WinHook2
   void WinHook1_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard);
   void WinHook2_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard);
@@ -86,11 +93,12 @@ class frmSaver : public tk::Form, private SaverHost {
   static constexpr UINT kShown = tk::kFormMessage;
   static constexpr UINT kKeyPressed = tk::kFormMessage + 1;
   MessageHook keyWatch_;
+  MinimiseLock minimiseLock_;
   Scene& scene_;
   uint32_t colour_;
   int tickWrap_;
   ScreenInfo screen_;
-  bool ended_ = false, inStep_ = false;
+  bool ended_ = false, inStep_ = false, asking_ = false;
   int stepsRun_ = 0, ticksDropped_ = 0;
   tk::MemorySurface back_;
   HBRUSH brush_ = nullptr;

@@ -166,6 +166,18 @@ class FernwoodProgram : public ::testing::Test {
     WritePrivateProfileStringA("Fernwood", key, value.c_str(), ini_.c_str());
   }
   std::string IniValue(const char* key) { return saver::ReadIniString(ini_, "Fernwood", key); }
+  // Protection on, with the password hashed.
+  void Protect(const std::string& pw) {
+    Ini("PWProtected", "True");
+    Ini("Password", Hashed(pw));
+  }
+  // Gives the prompt that comes up this entry and presses OK.
+  static void Answer(Saver& s, const std::string& entry) {
+    HWND prompt = s.Window("Enter Password");
+    ASSERT_NE(prompt, nullptr);
+    SetText(ChildrenOfClass(prompt, "Edit")[0], entry);
+    Press(ChildByText(prompt, "&OK"));
+  }
   static std::string Hashed(const std::string& pw) {
     std::string s;
     EXPECT_TRUE(saver::password::MakeStored(pw, saver::password::SystemDeriver(), saver::password::SystemRandom(), s));
@@ -310,6 +322,114 @@ TEST_F(FernwoodProgram, AKeyAsksOnceWhenProtected) {
   ASSERT_NE(prompt, nullptr);
   SetText(ChildrenOfClass(prompt, "Edit")[0], "STEGO");
   Press(ChildByText(prompt, "&OK"));
+  EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+// Requests to end the saver as another program makes them: closing its window, the system
+// command Close, a quit for its thread.
+struct OutsideEnd {
+  const char* what;
+  void (*make)(HWND saver);
+};
+const OutsideEnd kOutsideEnds[] = {
+    {"WM_CLOSE", [](HWND w) { PostMessageA(w, WM_CLOSE, 0, 0); }},
+    {"SC_CLOSE", [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_CLOSE, 0); }},
+    {"WM_QUIT", [](HWND w) { PostThreadMessageA(GetWindowThreadProcessId(w, nullptr), WM_QUIT, 0, 0); }},
+};
+
+// Shown, not minimised, over the whole screen, topmost.
+::testing::AssertionResult Covering(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  if (!IsWindowVisible(w)) return ::testing::AssertionFailure() << "hidden";
+  if (IsIconic(w)) return ::testing::AssertionFailure() << "minimised";
+  if (r.left != 0 || r.top != 0 || r.right != GetSystemMetrics(SM_CXSCREEN) || r.bottom != GetSystemMetrics(SM_CYSCREEN))
+    return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  if (!(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return ::testing::AssertionFailure() << "not topmost";
+  return ::testing::AssertionSuccess();
+}
+
+TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
+  Protect("Dino");
+  Saver s(folder_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  for (const OutsideEnd& request : kOutsideEnds) {
+    // A wrong password (after the notice) and a cancel both leave it running.
+    for (bool wrong : {true, false}) {
+      request.make(w);
+      HWND prompt = s.Window("Enter Password");
+      ASSERT_NE(prompt, nullptr) << request.what;
+      if (wrong) {
+        Answer(s, "Raptor");
+        HWND notice = s.Window("Incorrect Password!");
+        ASSERT_NE(notice, nullptr) << request.what;
+        Press(ChildByText(notice, "&OK"));
+      } else {
+        Press(ChildByText(prompt, "&Cancel"));
+      }
+      EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << request.what;
+      EXPECT_TRUE(StaysRunning(s)) << request.what;
+      EXPECT_TRUE(Covering(w)) << request.what;
+    }
+  }
+  // A quit ends it once the right password is given.
+  kOutsideEnds[2].make(w);
+  Answer(s, "dino");
+  EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+TEST_F(FernwoodProgram, AnUnprotectedSaverEndsOnEachOutsideRequest) {
+  for (const OutsideEnd& request : kOutsideEnds) {
+    Saver s(folder_);
+    HWND w = Run(s);
+    ASSERT_NE(w, nullptr) << request.what;
+    request.make(w);
+    EXPECT_EQ(s.WaitExit(), 0u) << request.what;
+  }
+}
+
+TEST_F(FernwoodProgram, MinimisingOrHidingFromOutsideIsRefused) {
+  Protect("Dino");
+  Saver s(folder_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  struct Case {
+    const char* what;
+    void (*make)(HWND);
+  };
+  const Case cases[] = {
+      {"SW_MINIMIZE", [](HWND h) { ShowWindow(h, SW_MINIMIZE); }},
+      {"CloseWindow", [](HWND h) { CloseWindow(h); }},
+      {"SC_MINIMIZE", [](HWND h) { PostMessageA(h, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
+      {"SW_HIDE", [](HWND h) { ShowWindow(h, SW_HIDE); }},
+      {"SWP_HIDEWINDOW",
+       [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER); }},
+  };
+  for (const Case& c : cases) {
+    c.make(w);
+    EXPECT_TRUE(StaysRunning(s)) << c.what;
+    EXPECT_TRUE(Covering(w)) << c.what;
+    EXPECT_EQ(s.Window("Enter Password", nullptr, 0), nullptr) << c.what;
+  }
+}
+
+TEST_F(FernwoodProgram, AnEntryFarLongerThanTheBoxIsRefusedAtOnce) {
+  Protect("Dino");
+  Saver s(folder_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  Click(w);
+  // Put into the box past its limit (a password box does not tell another program what it holds,
+  // so the entry is not read back).
+  Answer(s, std::string(100000, 'x'));
+  // Refused without hashing the entry: the notice comes as fast as for any wrong password.
+  HWND notice = s.Window("Incorrect Password!");
+  ASSERT_NE(notice, nullptr);
+  Press(ChildByText(notice, "&OK"));
+  EXPECT_TRUE(StaysRunning(s));
+  Click(w);
+  Answer(s, "DINO");
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 

@@ -54,6 +54,17 @@ bool ActivationStoresForeground(uintptr_t wParam);
 // dwDWORDto2Integers: the low and high words of a 32-bit value as 16-bit integers.
 void SplitDword(uint32_t value, int16_t& low, int16_t& high);
 
+// Requests that reach the running saver from outside its input (another program, the system). A
+// request to end it (WM_CLOSE, the system command Close, a WM_QUIT for its thread) is one more end
+// request: with protection on it goes through the prompt like any input. A request to minimise or
+// hide it is refused: the saver stays full screen and topmost.
+enum class OutsideRequest { Other, End, Refuse };
+constexpr uint32_t kScClose = 0xF060, kScMinimize = 0xF020;
+OutsideRequest SysCommandRequest(uintptr_t wParam);
+// ShowWindow commands that minimise (SW_SHOWMINIMIZED, SW_MINIMIZE, SW_SHOWMINNOACTIVE,
+// SW_FORCEMINIMIZE).
+bool IsMinimiseCommand(int showCommand);
+
 // CenterOnScreen: left and top of a window of the given size.
 void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top);
 
