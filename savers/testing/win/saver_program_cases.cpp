@@ -9,7 +9,7 @@ TEST_P(SaverProgramCases, PreviewEndsAtOnce) {
   for (const char* args : {"/P", "/p 1234"}) {
     SaverProcess s(folder_, program_);
     ASSERT_TRUE(s.Start(args));
-    EXPECT_EQ(s.WaitExit(5000), 0u) << args;
+    EXPECT_EQ(s.WaitExit(), 0u) << args;
   }
 }
 
@@ -55,7 +55,7 @@ TEST_P(SaverProgramCases, ASecondCopyEndsAtOnce) {
   ASSERT_NE(w, nullptr);
   SaverProcess second(folder_, program_);
   ASSERT_TRUE(second.Start("/S"));
-  EXPECT_EQ(second.WaitExit(5000), 0u);
+  EXPECT_EQ(second.WaitExit(), 0u);
   EXPECT_TRUE(first.Running());
   Click(w);
   EXPECT_EQ(first.WaitExit(), 0u);
