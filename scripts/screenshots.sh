@@ -78,11 +78,13 @@ shot() {  # name function: runs one shot when wanted, reports a failure and goes
 cardwise=$w/trainer/app/cardwise.exe
 study=$w/trainer/study/cw_study_gallery.exe
 fernwood=$w/savers/scenes/fernwood/Fernwood.scr
+wingdale=$w/savers/scenes/wingdale/Wingdale.scr
+skyfloats=$w/savers/scenes/skyfloats/Skyfloats.scr
 sysvane=$w/inspector/reports/Sysvane.exe
 splash=$w/inspector/reports/sysv_splash_gallery.exe
 sample=$w/toolkit/sample/toolkit_sample.exe
 displays=$w/inspector/display/sysv_gallery.exe
-for p in "$cardwise" "$study" "$fernwood" "$sysvane" "$splash" "$sample" "$displays"; do
+for p in "$cardwise" "$study" "$fernwood" "$wingdale" "$skyfloats" "$sysvane" "$splash" "$sample" "$displays"; do
   [ -f "$p" ] || { echo "screenshots: $p is not built (build first)" >&2; exit 1; }
 done
 
@@ -125,13 +127,33 @@ study_fullscreen() {  # a click on the question window's picture
 
 # ---- Savers -----------------------------------------------------------------------------------
 
-# A copy of the saver in a folder of its own, with its settings file (korvelss.ini).
-saver_copy() {  # ini-lines...
+# A copy of a saver in a folder of its own, with its settings file (korvelss.ini).
+saver_copy_of() {  # program section ini-lines...
+  local prog=$1 section=$2; shift 2
   rm -rf "$work/saver" && mkdir -p "$work/saver"
-  cp "$fernwood" "$work/saver/"
-  printf '[Fernwood]\r\n' >"$work/saver/korvelss.ini"
+  cp "$prog" "$work/saver/"
+  printf '[%s]\r\n' "$section" >"$work/saver/korvelss.ini"
   for line in "$@"; do printf '%s\r\n' "$line" >>"$work/saver/korvelss.ini"; done
-  echo "$work/saver/$(basename "$fernwood")"
+  echo "$work/saver/$(basename "$prog")"
+}
+saver_copy() { saver_copy_of "$fernwood" Fernwood "$@"; }
+wingdale_running() {  # all six planes
+  start "$(saver_copy_of "$wingdale" Wingdale FishSpeed=1 NumFish=5)" /S
+  sleep 1
+  await '^SCRNSAVE' >/dev/null && screen_shot "$out/wingdale.png" 8 && cp "$out/wingdale.png" "$gallery/wingdale.png"
+}
+wingdale_settings() {
+  start "$(saver_copy_of "$wingdale" Wingdale FishSpeed=3 NumFish=5)" /C
+  window_shot "$gallery/wingdale-settings.png" ' Settings$' && cp "$gallery/wingdale-settings.png" "$out/wingdale-settings.png"
+}
+skyfloats_running() {  # long enough for the craft to rise past the cloud
+  start "$(saver_copy_of "$skyfloats" Skyfloat)" /S
+  sleep 1
+  await '^SCRNSAVE' >/dev/null && screen_shot "$out/skyfloats.png" 30 && cp "$out/skyfloats.png" "$gallery/skyfloats.png"
+}
+skyfloats_settings() {
+  start "$(saver_copy_of "$skyfloats" Skyfloat)" /C
+  window_shot "$gallery/skyfloats-settings.png" ' Settings$'
 }
 fernwood_running() {
   start "$(saver_copy)" /S
@@ -265,6 +287,10 @@ shot saver-settings saver_settings
 shot saver-about saver_about
 shot saver-change-password saver_change_password
 shot saver-password saver_password
+shot wingdale wingdale_running
+shot wingdale-settings wingdale_settings
+shot skyfloats skyfloats_running
+shot skyfloats-settings skyfloats_settings
 shot sysvane-splash sysvane_splash
 shot sysvane sysvane_monitor
 shot sysvane-high-performance sysvane_high_performance

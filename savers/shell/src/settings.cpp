@@ -61,15 +61,61 @@ SaverSettings ReadProtection(const std::string& iniPath, const std::string& sect
   return s;
 }
 
-int RunningSpeed(const std::string& text) {
-  int v = NumericValue(text);
+bool IntegerValue(const std::string& text, int& value) {
+  size_t b = 0, e = text.size();
+  while (b < e && (text[b] == ' ' || text[b] == '\t')) ++b;
+  while (e > b && (text[e - 1] == ' ' || text[e - 1] == '\t')) --e;
+  size_t i = b;
+  if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
+  bool digits = false, point = false;
+  for (; i < e; ++i) {
+    char c = text[i];
+    if (c >= '0' && c <= '9') {
+      digits = true;
+    } else if (c == '.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  if (!digits) return false;
+  double v = std::nearbyint(std::strtod(text.substr(b, e - b).c_str(), nullptr));
+  if (v > 2147483647.0 || v < -2147483648.0) return false;
+  value = static_cast<int>(v);
+  return true;
+}
+
+int SettingNumber(const std::string& text, NumberRule rule) {
+  if (rule == NumberRule::NumericValue) return NumericValue(text);
+  int v = 0;
+  return IntegerValue(text, v) ? v : 0;
+}
+
+int RunningSpeed(const std::string& text, NumberRule rule) {
+  int v = SettingNumber(text, rule);
   if (v == 0) v = 1;
   return Clamp(v, 1, 10);
 }
 
-std::vector<IniWrite> SetupExitWrites(bool hasSpeed, int scrollSpeed, int speedAtLoad, bool checked) {
+SceneSettings ReadSceneSettings(const std::string& iniPath, const SaverProfile& profile) {
+  SceneSettings s;
+  if (!profile.speed.frame.empty())
+    s.speedSetting = RunningSpeed(ReadIniString(iniPath, profile.section, profile.speed.key), profile.numberRule);
+  s.spriteCount = profile.count.frame.empty()
+                      ? profile.fixedSpriteCount
+                      : ScrollStart(ReadIniString(iniPath, profile.section, profile.count.key), profile.count,
+                                    profile.numberRule);
+  return s;
+}
+
+int ScrollStart(const std::string& text, const ScrollSetting& setting, NumberRule rule) {
+  return Clamp(SettingNumber(text, rule), setting.min, setting.max);
+}
+
+std::vector<IniWrite> SetupExitWrites(const std::vector<ScrollValue>& scrolls, bool checked) {
   std::vector<IniWrite> w;
-  if (hasSpeed && scrollSpeed != speedAtLoad) w.push_back({"FishSpeed", std::to_string(scrollSpeed)});
+  for (const ScrollValue& s : scrolls)
+    if (s.value != s.atLoad) w.push_back({s.key, std::to_string(s.value)});
   w.push_back({"PWProtected", checked ? "True" : "False"});
   return w;
 }

@@ -17,12 +17,20 @@ using namespace saver;
 
 namespace {
 
-SaverProfile MakeProfile(const char* name, const char* speedFrame) {
+// The three savers' dialogs differ by their number settings: a speed (Fernwood), a speed and a
+// number of planes (Wingdale), none at all (Skyfloats, whose dialog has no frames).
+enum class Kind { Speed, SpeedAndCount, Fixed };
+SaverProfile MakeProfile(const char* name, Kind kind = Kind::Speed) {
   SaverProfile p;
   p.programName = name;
   p.section = name;
   p.saverName = std::string(name) + "Saver";
-  p.speedFrame = speedFrame;
+  if (kind == Kind::Speed) p.speed.frame = "Dinosaur Speed";
+  if (kind == Kind::SpeedAndCount) {
+    p.speed = {"FishSpeed", "Plane Speed", 1, 10, "Fast", "Slow"};
+    p.count = {"NumFish", "Number of Planes", 0, 5, "1", "6"};
+  }
+  p.fixedSetup = kind == Kind::Fixed;
   return p;
 }
 
@@ -53,13 +61,13 @@ class SaverDialogsLook : public ::testing::Test {
     });
     dialog.ShowModal();
   }
-  SaverProfile profile = MakeProfile("Fernwood", "Dinosaur Speed");
+  SaverProfile profile = MakeProfile("Fernwood");
 };
 
 TEST_F(SaverDialogsLook, SettingsWithAndWithoutSpeedAndProtection) {
-  // Fernwood has a speed setting, the others none; protection off and on.
-  const SaverProfile profiles[] = {MakeProfile("Fernwood", "Dinosaur Speed"), MakeProfile("Skyfloat", ""),
-                                   MakeProfile("Wingdale", "")};
+  // Each saver's settings, protection off and on.
+  const SaverProfile profiles[] = {MakeProfile("Fernwood"), MakeProfile("Skyfloat", Kind::Fixed),
+                                   MakeProfile("Wingdale", Kind::SpeedAndCount)};
   for (const SaverProfile& p : profiles) {
     Profile = &p;
     for (bool protectedOn : {false, true}) {
@@ -74,7 +82,7 @@ TEST_F(SaverDialogsLook, SettingsWithAndWithoutSpeedAndProtection) {
 
 TEST_F(SaverDialogsLook, AboutBoxOfEverySaver) {
   for (const char* name : {"Fernwood", "Skyfloat", "Wingdale"}) {
-    const SaverProfile p = MakeProfile(name, "");
+    const SaverProfile p = MakeProfile(name);
     Profile = &p;
     frmAbout about;
     CheckShown(about, name);

@@ -25,7 +25,7 @@ namespace {
 class EmptyScene : public Scene {
  public:
   void ResetFlags() override {}
-  int InitScene(const ScreenInfo&, int) override { return 50; }
+  int InitScene(const ScreenInfo&, int, int) override { return 50; }
   void StepScene(int, const std::function<bool(int)>& afterSprite) override { afterSprite(0); }
   std::vector<SheetSpec> Sheets() const override { return {}; }
   int ImageCount() const override { return 0; }

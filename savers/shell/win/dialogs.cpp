@@ -281,7 +281,15 @@ void frmAbout::FormCreate() {
 
 // ---- frmSetup -----------------------------------------------------------------------------------
 
+bool frmSetup::Framed() const { return !(Profile && Profile->fixedSetup); }
+
+tk::Control& frmSetup::ProtectionParent() {
+  if (Framed()) return fraPassword;
+  return pnlPassword;
+}
+
 frmSetup::frmSetup() {
+  const bool framed = Framed();
   FixedDialog(*this, "", 400, 318, true);
   SetColor(tk::clBlue);
   shpBack1.SetBounds(10, 8, 380, 54);
@@ -290,9 +298,10 @@ frmSetup::frmSetup() {
   shpBack2.SetBounds(18, 14, 364, 42);
   shpBack2.SetFillColor(tk::Rgb(40, 40, 200));
   shpBack2.SetBorderColor(tk::clYellow);
+  // The title stands on the inner rectangle, in its colour.
   lblTitle.SetBounds(20, 16, 360, 38);
   lblTitle.SetAlignment(tk::Alignment::Center);
-  lblTitle.SetTransparent(true);
+  lblTitle.SetColor(tk::Rgb(40, 40, 200));
   tk::Font title;
   title.name = "Times New Roman";
   title.size = 24;
@@ -300,27 +309,71 @@ frmSetup::frmSetup() {
   title.color = tk::clWhite;
   lblTitle.SetFont(title);
 
-  fraSpeed.SetBounds(16, 74, 368, 70);
-  ScrollSpeed.SetBounds(50, 30, 268, 18);
-  ScrollSpeed.SetLargeChange(2);
-  lblFast.SetBounds(10, 31, 36, 18);
-  lblSlow.SetBounds(324, 31, 36, 18);
+  // The frames stand one below the other from under the title.
+  int y = 74;
+  if (Profile && !Profile->speed.frame.empty()) fraSpeed = std::make_unique<ScrollFrame>(*this, Profile->speed);
+  if (Profile && !Profile->count.frame.empty()) fraNumFish = std::make_unique<ScrollFrame>(*this, Profile->count);
+  for (ScrollFrame* f : {fraSpeed.get(), fraNumFish.get()}) {
+    if (!f) continue;
+    f->frame.SetBounds(16, y, 368, 70);
+    y += 80;
+  }
+  // They come first in the tab order, as they stand first.
+  for (ScrollFrame* f : {fraNumFish.get(), fraSpeed.get()})
+    if (f) f->frame.BringToFront();
+  // The frames are grey on the blue dialog, so that their texts read well.
+  fraPassword.SetColor(tk::clBtnFace);
+  fraPassword.SetVisible(framed);
+  pnlPassword.SetVisible(!framed);
+  if (framed) {
+    fraPassword.SetBounds(16, y, 368, 90);
+    chkPassword.SetBounds(14, 26, 200, 20);
+    cmdPassword.SetBounds(14, 54, 120, 26);
+    chkPassword.SetCaption("Password Protected");
+    cmdPassword.SetCaption("Set Password...");
+    y += 100;
+  } else {
+    pnlPassword.SetBevelOuter(tk::Panel::Bevel::None);
+    pnlPassword.SetColor(tk::clBtnFace);
+    pnlPassword.SetBounds(16, y, 368, 70);
+    chkPassword.SetBounds(14, 12, 200, 20);
+    cmdPassword.SetBounds(14, 38, 120, 26);
+    chkPassword.SetCaption("Password Protect?");
+    cmdPassword.SetCaption("Set Password");
+    y += 80;
+  }
 
-  fraPassword.SetBounds(16, 154, 368, 90);
-  chkPassword.SetBounds(14, 26, 200, 20);
-  cmdPassword.SetBounds(14, 54, 120, 26);
-
-  cmdAbout.SetBounds(16, 270, 100, 30);
-  cmdExit.SetBounds(176, 270, 100, 30);
+  y += 16;
+  cmdAbout.SetBounds(16, y, 100, 30);
+  if (framed) {
+    cmdExit.SetCaption("&EXIT");
+    cmdExit.SetBounds(176, y, 100, 30);
+    cmdCancel.SetBounds(284, y, 100, 30);
+    cmdCancel.SetCancel(true);
+  } else {
+    cmdExit.SetCaption("E&xit");
+    cmdExit.SetBounds(284, y, 100, 30);
+    cmdCancel.SetVisible(false);
+  }
   cmdExit.SetDefault(true);
-  cmdCancel.SetBounds(284, 270, 100, 30);
-  cmdCancel.SetCancel(true);
+  SetClientSize(400, y + 48);
 
   chkPassword.OnClick = [this] { chkPassword_Click(); };
   cmdPassword.OnClick = [this] { cmdPassword_Click(); };
   cmdAbout.OnClick = [this] { cmdAbout_Click(); };
   cmdExit.OnClick = [this] { cmdExit_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
+}
+
+frmSetup::ScrollFrame::ScrollFrame(tk::Control& parent, const ScrollSetting& s)
+    : setting(s), frame(parent, s.frame) {
+  frame.SetColor(tk::clBtnFace);
+  bar.SetBounds(50, 30, 268, 18);
+  bar.SetLargeChange(2);
+  low.SetBounds(10, 31, 36, 18);
+  low.SetCaption(s.lowLabel);
+  high.SetBounds(324, 31, 36, 18);
+  high.SetCaption(s.highLabel);
 }
 
 void frmSetup::FormCreate() {
@@ -332,15 +385,14 @@ void frmSetup::FormCreate() {
   chkPassword.SetChecked(PasswordProtected);
   inClick_ = false;
   cmdPassword.SetEnabled(chkPassword.Checked());
-  hasSpeed_ = Profile && !Profile->speedFrame.empty();
-  fraSpeed.SetVisible(hasSpeed_);
-  if (hasSpeed_) {
-    fraSpeed.SetCaption(Profile->speedFrame);
-    // A hand-edited value outside the scroll bar's range is clamped to it.
-    SpeedSetting = Clamp(NumericValue(ReadIniString(IniPath, SaverSection, "FishSpeed")), Profile->speedMin,
-                         Profile->speedMax);
-    ScrollSpeed.SetParams(SpeedSetting, Profile->speedMin, Profile->speedMax);
+  // A hand-edited value outside a scroll bar's range is clamped to it.
+  for (ScrollFrame* f : {fraSpeed.get(), fraNumFish.get()}) {
+    if (!f) continue;
+    f->atLoad = ScrollStart(ReadIniString(IniPath, SaverSection, f->setting.key), f->setting, Profile->numberRule);
+    f->bar.SetParams(f->atLoad, f->setting.min, f->setting.max);
   }
+  if (fraSpeed) SpeedSetting = fraSpeed->atLoad;
+  if (fraNumFish) SpriteCount = fraNumFish->atLoad;
 }
 
 void frmSetup::chkPassword_Click() {
@@ -368,14 +420,31 @@ void frmSetup::cmdAbout_Click() {
   about.ShowModal();
 }
 
-void frmSetup::cmdExit_Click() {
-  for (const IniWrite& w : SetupExitWrites(hasSpeed_, ScrollSpeed.Position(), SpeedSetting, chkPassword.Checked())) {
+bool frmSetup::WriteSettings(const std::vector<ScrollValue>& scrolls) {
+  for (const IniWrite& w : SetupExitWrites(scrolls, chkPassword.Checked())) {
     if (!WriteIniString(IniPath, SaverSection, w.key, w.value)) {
       platform::MsgBox(hwnd(), std::string(kWriteFailed) + IniPath + ".", Caption(), platform::MB_ICONHAND_);
-      return;
+      return false;
     }
   }
-  Close();
+  return true;
+}
+
+void frmSetup::cmdExit_Click() {
+  if (!Framed()) {  // the flag is written as the dialog closes
+    Close();
+    return;
+  }
+  std::vector<ScrollValue> scrolls;
+  for (ScrollFrame* f : {fraSpeed.get(), fraNumFish.get()})
+    if (f) scrolls.push_back({f->setting.key, f->bar.Position(), f->atLoad});
+  if (WriteSettings(scrolls)) Close();
+}
+
+void frmSetup::FormClose(tk::CloseAction&) {
+  // Without a Cancel button the protection flag is kept however the dialog closes; a failed write
+  // is reported and the dialog closes all the same.
+  if (!Framed()) WriteSettings({});
 }
 
 void frmSetup::cmdCancel_Click() { Close(); }

@@ -3,6 +3,11 @@
 // caller and closes itself ("unloads") from its own buttons.
 #pragma once
 
+#include <memory>
+#include <vector>
+
+#include "saver/profile.h"
+#include "saver/settings.h"
 #include "toolkit/toolkit.h"
 
 namespace saver {
@@ -73,25 +78,39 @@ class frmAbout : public tk::Form {
   void FormCreate() override;
 };
 
-// The settings dialog ("/C").
+// The settings dialog ("/C"): the saver's number settings (speed, number of planes) as scroll bars
+// in frames, password protection, the about box. Its frames and buttons follow the running saver's
+// profile.
 class frmSetup : public tk::Form {
  public:
   frmSetup();
   tk::Shape shpBack1{*this};
   tk::Shape shpBack2{*this};
   tk::Label lblTitle{*this};
-  tk::GroupBox fraSpeed{*this};
-  tk::ScrollBar ScrollSpeed{fraSpeed};
-  tk::Label lblFast{fraSpeed, "Fast"};
-  tk::Label lblSlow{fraSpeed, "Slow"};
+  // A number setting: its frame, the scroll bar and a label at each end.
+  struct ScrollFrame {
+    ScrollFrame(tk::Control& parent, const ScrollSetting& setting);
+    const ScrollSetting& setting;
+    tk::GroupBox frame;
+    tk::ScrollBar bar{frame};
+    tk::Label low{frame};
+    tk::Label high{frame};
+    int atLoad = 0;  // where the bar started
+  };
+  // Made only for the settings the saver has: fraSpeed with ScrollSpeed, fraNumFish with
+  // ScrollNumFish.
+  std::unique_ptr<ScrollFrame> fraSpeed, fraNumFish;
+  // The protection controls lie in the frame "Password", or without a frame on a plain panel.
   tk::GroupBox fraPassword{*this, "Password"};
-  tk::CheckBox chkPassword{fraPassword, "Password Protected"};
-  tk::Button cmdPassword{fraPassword, "Set Password..."};
+  tk::Panel pnlPassword{*this};
+  tk::CheckBox chkPassword{ProtectionParent()};
+  tk::Button cmdPassword{ProtectionParent()};
   tk::Button cmdAbout{*this, "&About"};
-  tk::Button cmdExit{*this, "&EXIT"};
+  tk::Button cmdExit{*this};
   tk::Button cmdCancel{*this, "&Cancel"};
 
   void FormCreate() override;
+  void FormClose(tk::CloseAction& action) override;  // Unload
   void chkPassword_Click();
   void cmdPassword_Click();
   void cmdAbout_Click();
@@ -99,7 +118,11 @@ class frmSetup : public tk::Form {
   void cmdCancel_Click();
 
  private:
-  bool hasSpeed_ = false;
+  bool Framed() const;
+  tk::Control& ProtectionParent();
+  // Writes the settings; false (after saying so) when the file could not be written.
+  bool WriteSettings(const std::vector<ScrollValue>& scrolls);
+
   bool inClick_ = false;
   bool unlocked_ = false;  // the current password was given to switch protection off
 };

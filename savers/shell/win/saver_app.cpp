@@ -109,7 +109,9 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   }
   // Run.
   HideMouseCursorNow();
-  SpeedSetting = profile.speedFrame.empty() ? 1 : RunningSpeed(ReadIniString(IniPath, SaverSection, "FishSpeed"));
+  SceneSettings run = ReadSceneSettings(IniPath, profile);
+  SpeedSetting = run.speedSetting;
+  SpriteCount = run.spriteCount;
   // The scene's sheets: bitmap resources named after their files, without the extension.
   auto resourceName = [](std::string file) {
     size_t dot = file.find('.');

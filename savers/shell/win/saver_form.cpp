@@ -71,7 +71,7 @@ void frmSaver::FormActivate() {
   screen_.height = tk::Screen::HeightTwips();
   screen_.twipsPerPixelX = tk::Screen::TwipsPerPixelX();
   screen_.twipsPerPixelY = tk::Screen::TwipsPerPixelY();
-  int interval = scene_.InitScene(screen_, SpeedSetting);
+  int interval = scene_.InitScene(screen_, SpeedSetting, SpriteCount);
   Timer1.SetInterval(interval > 0 ? static_cast<unsigned>(interval) : 20u);
   RunStep();
 }

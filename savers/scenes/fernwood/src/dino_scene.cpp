@@ -38,7 +38,7 @@ int DinoScene::CellHeightTwips(int kind) const {
   return r.h * screen_.twipsPerPixelY;
 }
 
-int DinoScene::InitScene(const saver::ScreenInfo& screen, int speedSetting) {
+int DinoScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, int) {
   screen_ = screen;
   spriteCount = 3;
   int interval = speedSetting * 20;

@@ -5,7 +5,7 @@
 
 static void BM_DinoStep1920(benchmark::State& state) {
   fernwood::DinoScene scene(saver::ClockRandom());
-  scene.InitScene({1920 * 15, 1080 * 15, 15, 15}, 1);
+  scene.InitScene({1920 * 15, 1080 * 15, 15, 15}, 1, 3);
   int tick = 0;
   for (auto _ : state) {
     tick = tick % 12 + 1;

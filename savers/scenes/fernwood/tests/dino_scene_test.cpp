@@ -39,7 +39,7 @@ Built Build(const ScreenInfo& s, double kindA, double kindB, int speed = 1, doub
   Built b;
   *b.rnd.values = {kindA, kindB, x1, x2, x3};
   b.scene = std::make_unique<DinoScene>(b.rnd.gen());
-  b.interval = b.scene->InitScene(s, speed);
+  b.interval = b.scene->InitScene(s, speed, 3);
   return b;
 }
 constexpr double kRaptorDraw = 0.4, kStegoDraw = 0.7, kTRexDraw = 0.1;

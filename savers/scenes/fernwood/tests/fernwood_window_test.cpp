@@ -198,7 +198,7 @@ class TickInsideStep : public Scene {
   frmSaver* form = nullptr;
   int depth = 0, maxDepth = 0, steps = 0;
   void ResetFlags() override {}
-  int InitScene(const ScreenInfo&, int) override { return 20; }
+  int InitScene(const ScreenInfo&, int, int) override { return 20; }
   void StepScene(int, const std::function<bool(int)>& afterSprite) override {
     ++depth;
     ++steps;

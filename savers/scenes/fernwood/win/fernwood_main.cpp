@@ -13,9 +13,8 @@ saver::SaverProfile FernwoodProfile() {
   p.saverName = "FernwoodSaver";
   p.windowColour = RGB(255, 0, 0);
   p.tickWrap = 13;
-  p.speedFrame = "Dinosaur Speed";
-  p.speedMin = 0;
-  p.speedMax = 10;
+  p.speed.frame = "Dinosaur Speed";
+  p.fixedSpriteCount = 3;
   return p;
 }
 }  // namespace

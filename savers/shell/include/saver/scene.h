@@ -51,8 +51,10 @@ class Scene {
   virtual ~Scene() = default;
   // The scene's start values (the Load of the saver window).
   virtual void ResetFlags() = 0;
-  // InitScene: builds the scene; returns the animation timer's interval in ms.
-  virtual int InitScene(const ScreenInfo& screen, int speedSetting) = 0;
+  // InitScene: builds the scene; returns the animation timer's interval in ms. spriteCount is the
+  // highest sprite index the saver's settings give (Wingdale's planes); a scene with a cast of its
+  // own goes by that instead.
+  virtual int InitScene(const ScreenInfo& screen, int speedSetting, int spriteCount) = 0;
   // StepScene: moves every sprite by one step. afterSprite(i) runs after sprite i (the shell yields
   // to the message queue there); it returns false when the step must stop (the program ends).
   virtual void StepScene(int tickCount, const std::function<bool(int)>& afterSprite) = 0;

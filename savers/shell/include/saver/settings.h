@@ -4,6 +4,8 @@
 #include <string>
 #include <vector>
 
+#include "saver/profile.h"
+
 namespace saver {
 
 // GetPrivateProfileStringA with an empty default and a 128-character buffer: a missing file,
@@ -31,16 +33,39 @@ struct SaverSettings {
 };
 // Reads "PWProtected" and "Password" of the section.
 SaverSettings ReadProtection(const std::string& iniPath, const std::string& section);
-// The running speed from "FishSpeed": 0 (also missing or non-numeric) runs as 1; a hand-edited
-// value outside 1..10 is clamped, so the timer interval is always 20 to 200 ms.
-int RunningSpeed(const std::string& fishSpeedText);
+// Conversion of the whole text to an integer: blanks around an optional sign, digits and at most
+// one decimal point (halves round to the even neighbour). False, and value untouched, for an empty
+// text, any other character or a number beyond the 32-bit range.
+bool IntegerValue(const std::string& text, int& value);
+// The number a setting's text gives under the saver's rule (0 when it gives none).
+int SettingNumber(const std::string& text, NumberRule rule);
+// The running speed from "FishSpeed": 0 (also missing or no number) runs as 1; a hand-edited value
+// outside 1..10 is clamped, so the timer interval always lies within ten times the shortest.
+int RunningSpeed(const std::string& fishSpeedText, NumberRule rule = NumberRule::NumericValue);
 
-// What the settings dialog's Exit writes: "FishSpeed" only when the scroll bar changed, then
-// "PWProtected" always.
+// The speed and sprite count a saver runs with.
+struct SceneSettings {
+  int speedSetting = 1;  // SpeedSetting
+  int spriteCount = 0;   // SpriteCount: the highest sprite index
+};
+// Reads "FishSpeed" and "NumFish" of the section as the profile has them: a saver without a speed
+// runs at 1, one without a count gets its fixed count; a hand-edited count outside the dialog's
+// range (or no number: one plane) is clamped to it.
+SceneSettings ReadSceneSettings(const std::string& iniPath, const SaverProfile& profile);
+// The value a scroll bar of the settings dialog starts at: the setting's number clamped to the
+// scroll bar's range.
+int ScrollStart(const std::string& text, const ScrollSetting& setting, NumberRule rule);
+
+// What the settings dialog's Exit writes: each number setting only when its scroll bar was moved
+// from where it started, then "PWProtected" always.
 struct IniWrite {
   std::string key, value;
   bool operator==(const IniWrite& o) const { return key == o.key && value == o.value; }
 };
-std::vector<IniWrite> SetupExitWrites(bool hasSpeed, int scrollSpeed, int speedAtLoad, bool checked);
+struct ScrollValue {
+  std::string key;
+  int value = 0, atLoad = 0;
+};
+std::vector<IniWrite> SetupExitWrites(const std::vector<ScrollValue>& scrolls, bool checked);
 
 }  // namespace saver

@@ -35,7 +35,8 @@ class DinoScene : public saver::Scene {
   explicit DinoScene(saver::RandomGen random);
 
   void ResetFlags() override;
-  int InitScene(const saver::ScreenInfo& screen, int speedSetting) override;
+  // The scene always has four sprites (SpriteCount 3), whatever count the shell holds.
+  int InitScene(const saver::ScreenInfo& screen, int speedSetting, int spriteCount) override;
   void StepScene(int tickCount, const std::function<bool(int)>& afterSprite) override;
   std::vector<saver::SheetSpec> Sheets() const override { return DinoSheets(); }
   std::vector<saver::StaticImage> Statics() const override { return {TreeImage()}; }

@@ -1,0 +1,139 @@
+// What every saver program does under the screen-saver command line, driven from outside: the
+// modes, the end on input, the single copy, the password prompt and the change-password mode. Each
+// program's test instantiates these cases with its Program.
+#include "saver_program_cases.h"
+
+namespace savertest {
+
+TEST_P(SaverProgramCases, PreviewEndsAtOnce) {
+  for (const char* args : {"/P", "/p 1234"}) {
+    SaverProcess s(folder_, program_);
+    ASSERT_TRUE(s.Start(args));
+    EXPECT_EQ(s.WaitExit(), 0u) << args;
+  }
+}
+
+TEST_P(SaverProgramCases, RunsFullScreenTopmostAndEndsOnAThreePixelMove) {
+  SaverProcess s(folder_, program_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  RECT r;
+  GetWindowRect(w, &r);
+  EXPECT_EQ(r.left, 0);
+  EXPECT_EQ(r.top, 0);
+  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_TRUE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  EXPECT_FALSE(GetWindowLongA(w, GWL_STYLE) & WS_CAPTION);
+  Move(w, 0, 0);
+  Move(w, 2, -2);  // two pixels in x and in y
+  EXPECT_TRUE(StaysRunning(s));
+  Move(w, 0, 0);
+  EXPECT_TRUE(StaysRunning(s));
+  Move(w, 0, -3);  // three pixels
+  EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+TEST_P(SaverProgramCases, AKeyOrAClickEnds) {
+  struct Case { const char* what; UINT msg; WPARAM wp; };
+  const Case cases[] = {{"space", WM_KEYDOWN, VK_SPACE}, {"tab", WM_KEYDOWN, VK_TAB},
+                        {"alt", WM_SYSKEYDOWN, VK_MENU}, {"left click", WM_LBUTTONDOWN, MK_LBUTTON},
+                        {"right click", WM_RBUTTONDOWN, MK_RBUTTON}};
+  for (const Case& c : cases) {
+    SaverProcess s(folder_, program_);
+    HWND w = Run(s);
+    ASSERT_NE(w, nullptr) << c.what;
+    EXPECT_TRUE(StaysRunning(s)) << c.what;
+    PostMessageA(w, c.msg, c.wp, MAKELPARAM(rest_.x, rest_.y));
+    EXPECT_EQ(s.WaitExit(), 0u) << c.what;
+  }
+}
+
+TEST_P(SaverProgramCases, ASecondCopyEndsAtOnce) {
+  SaverProcess first(folder_, program_);
+  HWND w = Run(first);
+  ASSERT_NE(w, nullptr);
+  SaverProcess second(folder_, program_);
+  ASSERT_TRUE(second.Start("/S"));
+  EXPECT_EQ(second.WaitExit(), 0u);
+  EXPECT_TRUE(first.Running());
+  Click(w);
+  EXPECT_EQ(first.WaitExit(), 0u);
+  EXPECT_FALSE(IniExists());  // nothing written
+}
+
+TEST_P(SaverProgramCases, AProtectedSaverResumesUntilTheRightPassword) {
+  Ini("PWProtected", "True");
+  Ini("Password", Hashed("Wind"));
+  SaverProcess s(folder_, program_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+
+  // A wrong password: the notice, then the scene again.
+  Click(w);
+  HWND prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  EXPECT_TRUE(GetWindowLongA(prompt, GWL_EXSTYLE) & WS_EX_TOPMOST);
+  std::vector<HWND> edits = ChildrenOfClass(prompt, "Edit");
+  ASSERT_EQ(edits.size(), 1u);
+  SetText(edits[0], "Windy");
+  Press(ChildByText(prompt, "&OK"));
+  HWND notice = s.Window("Incorrect Password!");
+  ASSERT_NE(notice, nullptr);
+  Press(ChildByText(notice, "&OK"));
+  EXPECT_TRUE(StaysRunning(s));
+  EXPECT_TRUE(IsWindowEnabled(w));
+
+  // Cancel: the scene again.
+  PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
+  prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  Press(ChildByText(prompt, "&Cancel"));
+  EXPECT_TRUE(StaysRunning(s));
+
+  // The right password in other letter case ends it.
+  Move(w, 0, 0);
+  Move(w, 40, 0);
+  prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  SetText(ChildrenOfClass(prompt, "Edit")[0], "wIND");
+  Press(ChildByText(prompt, "&OK"));
+  EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+TEST_P(SaverProgramCases, ChangePasswordModeWritesAHashedValueInItsSection) {
+  SaverProcess s(folder_, program_);
+  ASSERT_TRUE(s.Start("/a"));
+  HWND dlg = s.Window("Change Password");
+  ASSERT_NE(dlg, nullptr);
+  std::vector<HWND> edits = ChildrenOfClass(dlg, "Edit");
+  ASSERT_EQ(edits.size(), 3u);
+  EXPECT_FALSE(IsWindowEnabled(edits[0]));  // no password yet: the old row is off
+  SetText(edits[1], "Secret");
+  SetText(edits[2], "sECRET");
+  Press(ChildByText(dlg, "OK"));
+  EXPECT_EQ(s.WaitExit(), 0u);
+  std::string stored = IniValue("Password");
+  EXPECT_EQ(saver::password::Classify(stored), saver::password::Form::Hashed) << stored;
+  EXPECT_TRUE(saver::password::Matches(stored, "secret", saver::password::SystemDeriver()));
+  EXPECT_EQ(IniValue("PWProtected"), "");  // not touched
+  EXPECT_EQ(saver::ReadIniString(ini_, "Fernwood", "Password"), "");  // other savers' sections apart
+}
+
+TEST_P(SaverProgramCases, SettingsModeOpensTheDialogAndItsAboutBox) {
+  SaverProcess s(folder_, program_);
+  ASSERT_TRUE(s.Start("/c"));
+  HWND dlg = s.Window(std::string(program_.saverName) + " Settings");
+  ASSERT_NE(dlg, nullptr);
+  EXPECT_NE(ChildByText(dlg, program_.saverName), nullptr);  // the title
+  Press(ChildByText(dlg, "&About"));
+  HWND about = s.Window("About Korvel Software");
+  ASSERT_NE(about, nullptr);
+  EXPECT_NE(ChildByText(about, std::string(program_.saverName) + " v2.0 - 32 bit version"), nullptr);
+  Press(ChildByText(about, "OK"));
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(about) || !IsWindowVisible(about); }));
+  PostMessageA(dlg, WM_CLOSE, 0, 0);
+  EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+}  // namespace savertest
