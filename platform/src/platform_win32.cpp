@@ -115,6 +115,24 @@ std::string CreateUniqueFile(const std::string& dir, const std::string& prefix) 
   return path;
 }
 
+namespace {
+// Another program reading the target for a moment (an indexer, a virus scanner, a backup) holds it
+// open, and Windows refuses to replace a file that is open; the replace is tried again for up to
+// two seconds before the failure is reported.
+bool replaceWhenFree(const std::string& from, const std::string& to) {
+  for (int waited = 0;; waited += 50) {
+    if (RenameFile(from, to)) return true;
+    const DWORD err = GetLastError();
+    const bool busy = err == ERROR_SHARING_VIOLATION || err == ERROR_ACCESS_DENIED || err == ERROR_LOCK_VIOLATION;
+    if (!busy || waited >= 2000) {
+      SetLastError(err);
+      return false;
+    }
+    Sleep(50);
+  }
+}
+}  // namespace
+
 bool WriteFileAtomic(const std::string& path, const std::string& contents) {
   std::string dir = ExtractFileDir(path);
   std::string temp = CreateUniqueFile(dir.empty() ? "." : dir, "kvw");
@@ -132,7 +150,7 @@ bool WriteFileAtomic(const std::string& path, const std::string& contents) {
     ok = CloseHandle(h) && ok;
   }
   if (ok && readOnlyTarget(path.c_str())) ok = false;
-  if (ok) ok = RenameFile(temp, path);
+  if (ok) ok = replaceWhenFree(temp, path);
   if (!ok) {
     DWORD err = GetLastError();
     DeleteFileA(temp.c_str());

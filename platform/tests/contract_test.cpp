@@ -3,6 +3,10 @@
 
 #include "contract_fixture.h"
 
+#ifdef _WIN32
+#include <windows.h>
+#endif
+
 namespace {
 
 class Files : public ContractFolder {};
@@ -59,6 +63,35 @@ TEST_F(Files, CopyRenameAndAtomicWrite) {
   EXPECT_EQ(platform::FindFiles(path("*.*")).size(), 1u);
   EXPECT_FALSE(platform::WriteFileAtomic(path("nofolder\\x.txt"), "x"));
 }
+
+#ifdef _WIN32
+// Another program that reads the file for a moment (an indexer, a virus scanner, a backup, the
+// user's editor) holds it open without sharing its deletion; the replace waits for it.
+TEST_F(Files, ReplaceWaitsForAShortReaderAndGivesUpOnALongOne) {
+  write("data.txt", "old");
+  HANDLE reader = CreateFileA(path("data.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                              OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  HANDLE closer = CreateThread(nullptr, 0, [](LPVOID h) -> DWORD {
+    Sleep(300);
+    CloseHandle(static_cast<HANDLE>(h));
+    return 0;
+  }, reader, 0, nullptr);
+  EXPECT_TRUE(platform::WriteFileAtomic(path("data.txt"), "new"));
+  WaitForSingleObject(closer, INFINITE);
+  CloseHandle(closer);
+  EXPECT_EQ(read("data.txt"), "new");
+
+  reader = CreateFileA(path("data.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                       OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+  ASSERT_NE(reader, INVALID_HANDLE_VALUE);
+  EXPECT_FALSE(platform::WriteFileAtomic(path("data.txt"), "newer"));
+  EXPECT_NE(platform::LastError(), 0u);
+  CloseHandle(reader);
+  EXPECT_EQ(read("data.txt"), "new");
+  EXPECT_EQ(platform::FindFiles(path("*.*")).size(), 1u);  // no temporary file left behind
+}
+#endif
 
 TEST_F(Files, UniqueFileIsNewEachTimeAndFailsInMissingFolder) {
   std::string a = platform::CreateUniqueFile(path(""), "tst");
