@@ -199,6 +199,44 @@ TEST_F(Printing, APrinterFaultAtAnyCardStopsPrintingReportsItAndLeavesTheRunAsIt
   }
 }
 
+TEST_F(Printing, APairThatCannotBeParsedPrintsEmptyCardsInItsPlaceAndIsNotSkippedLater) {
+  // A pair other than the current one gets a tag the markup does not know, on both sides.
+  const int32_t broken = cw::Deck().CurrentPair == 2 ? 3 : 2;
+  std::string& text = cw::Deck().PairTexts[size_t(broken - 1)];
+  for (const char* side : {"Q", "A"}) {
+    const std::string head = side + std::to_string(broken) + "=";
+    const size_t at = text.find(head);
+    ASSERT_NE(at, std::string::npos) << text;
+    text.insert(at + head.size(), "<XYZ>");
+  }
+  // The broken pair's cards are empty (no text, no picture) with the pair's number on them.
+  int emptyCards = 0;
+  printer.onPage = [&](const std::string& card) {
+    if (card != cw::CardName(true, broken) && card != cw::CardName(false, broken)) return;
+    cw::TStudyFrame& shown = card[0] == 'Q' ? static_cast<cw::TStudyFrame&>(*cw::FQuestion) : *cw::FAnswer;
+    EXPECT_EQ(shown.Memo1.Caption(), "") << card;
+    EXPECT_FALSE(shown.Image.Visible()) << card;
+    EXPECT_EQ(shown.PNumber.Caption(), std::to_string(broken)) << card;
+    ++emptyCards;
+  };
+  const RunState before = Now();
+  ClickMenu(main_->PrintDeck1);
+  EXPECT_EQ(printer.Cards(), (std::vector<std::string>{"Question 1", "Question 2", "Question 3", "Answer 3",
+                                                         "Answer 2", "Answer 1"}));
+  EXPECT_EQ(emptyCards, 2);
+  // The markup's own message for each show of the broken side; no choice between editing the deck
+  // and skipping the pair, which would act on the run after printing.
+  for (const std::string& title : BoxTitles())
+    EXPECT_TRUE(title == cw::kPrintDeckTitle || title == cw::kAnswerPassTitle ||
+                title == "Unidentified Tag Encountered")
+        << title;
+  EXPECT_TRUE(BoxShown("Unidentified Tag Encountered"));
+  EXPECT_TRUE(Now() == before);
+  tk::testing::Pump();
+  EXPECT_TRUE(Now() == before) << "nothing posted during printing moves the run on afterwards";
+  ExpectRunRecordsAnswers("after printing a broken pair");
+}
+
 TEST_F(Printing, TestCardPrintsTheStudyWindowShownLast) {
   const RunState before = Now();
   printer.onPage = [this](const std::string& card) {

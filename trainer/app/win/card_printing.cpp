@@ -141,35 +141,36 @@ std::string PrintPasses(CardPrinter& printer) {
   return "";
 }
 
-}  // namespace
-
-void PrintTestCard(CardPrinter& printer, tk::Form& mainWindow) {
+// A print command: refused while no study window is on screen; otherwise the note, the printer
+// check and print() inside the printing scope, then the report of the card print() names as failed.
+template <class Print>
+void PrintCommand(const char* title, const std::string& note, CardPrinter& printer, tk::Form& mainWindow,
+                  Print print) {
   if (!RunOpen() || Deck().PrintingDeck != 0) return;
-  if (!StudyWindowOnScreen(kPrintTestCardTitle)) return;
+  if (!StudyWindowOnScreen(title)) return;
   std::string failed;
   {
     PrintingScope printing(mainWindow);
-    if (platform::MsgBox(nullptr, PrintTestCardText(), kPrintTestCardTitle, kNote) != platform::ID_OK) return;
-    if (!PrinterAvailable(printer)) return;
-    TStudyFrame* window = LastShown();
-    if (!RunOpen() || !window->Visible()) return;  // the run moved on while the note was open
-    const std::string card = CardName(window == FQuestion, Deck().CurrentPair);
-    if (!PrintCard(printer, *window, card)) failed = card;
+    if (platform::MsgBox(nullptr, note, title, kNote) != platform::ID_OK) return;
+    if (!PrinterAvailable(printer) || !RunOpen()) return;
+    failed = print();
   }
   if (!failed.empty()) ReportFailure(failed);
 }
 
+}  // namespace
+
+void PrintTestCard(CardPrinter& printer, tk::Form& mainWindow) {
+  PrintCommand(kPrintTestCardTitle, PrintTestCardText(), printer, mainWindow, [&printer]() -> std::string {
+    TStudyFrame* window = LastShown();
+    if (!window->Visible()) return "";  // the run moved on while the note was open
+    const std::string card = CardName(window == FQuestion, Deck().CurrentPair);
+    return PrintCard(printer, *window, card) ? "" : card;
+  });
+}
+
 void PrintDeck(CardPrinter& printer, tk::Form& mainWindow) {
-  if (!RunOpen() || Deck().PrintingDeck != 0) return;
-  if (!StudyWindowOnScreen(kPrintDeckTitle)) return;
-  std::string failed;
-  {
-    PrintingScope printing(mainWindow);
-    if (platform::MsgBox(nullptr, PrintDeckText(), kPrintDeckTitle, kNote) != platform::ID_OK) return;
-    if (!PrinterAvailable(printer) || !RunOpen()) return;
-    failed = PrintPasses(printer);
-  }
-  if (!failed.empty()) ReportFailure(failed);
+  PrintCommand(kPrintDeckTitle, PrintDeckText(), printer, mainWindow, [&printer] { return PrintPasses(printer); });
 }
 
 }  // namespace cw
