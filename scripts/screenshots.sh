@@ -125,6 +125,38 @@ study_fullscreen() {  # a click on the question window's picture
   screen_shot "$gallery/cardwise-fullscreen.png" 2
 }
 
+# ---- Cardwise: printing ------------------------------------------------------------------------
+
+cardwise_print_note() {  # key title file: a print command of the File menu on the sample deck
+  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
+  await '^Question - ' >/dev/null || return 1
+  local id X Y WIDTH HEIGHT SCREEN WINDOW
+  id=$(await '^Cardwise32') || return 1
+  sleep 1
+  # The question window has the focus: a click on the main window's File menu, then the item's key.
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  xdotool mousemove $((X + 17)) $((Y + 34)) click 1
+  sleep 0.6
+  xdotool key "$1"
+  window_shot "$3" "$2"
+}
+cardwise_print_test_card() { cardwise_print_note p '^Print Test Card$' "$gallery/cardwise-print-test-card.png"; }
+cardwise_print_deck() { cardwise_print_note d '^Print Entire Deck$' "$gallery/cardwise-print-deck.png"; }
+cardwise_no_printer() {  # OK in the first note: this machine has no printer
+  cardwise_print_note d '^Print Entire Deck$' "$work/print-deck.png" || return 1
+  keys "$(await '^Print Entire Deck$')" Return
+  window_shot "$gallery/cardwise-no-printer.png" '^No Printer$'
+}
+cardwise_printed_cards() {  # printed pages: the recording printer of the printing tests keeps them
+  local tests=$w/trainer/app/cw_app_printing.exe
+  [ -f "$tests" ] || return 1
+  mkdir -p "$work/cards" "$work/run"
+  ( cd "$work/run" && CW_PRINTED_CARDS="$work/cards" "$run" "$tests" --gtest_filter='*DeckPrints*' ) \
+    </dev/null >/dev/null 2>&1 || return 1
+  convert "$work/cards/3 Question 3.bmp" "$gallery/cardwise-printed-question.png" &&
+    convert "$work/cards/6 Answer 1.bmp" "$gallery/cardwise-printed-answer.png"
+}
+
 # ---- Savers -----------------------------------------------------------------------------------
 
 # A copy of a saver in a folder of its own, with its settings file (korvelss.ini).
@@ -282,6 +314,10 @@ shot cardwise-about cardwise_about
 shot study study_windows
 shot viewer study_viewer
 shot fullscreen study_fullscreen
+shot cardwise-print-test-card cardwise_print_test_card
+shot cardwise-print-deck cardwise_print_deck
+shot cardwise-no-printer cardwise_no_printer
+shot cardwise-printed-cards cardwise_printed_cards
 shot fernwood fernwood_running
 shot saver-settings saver_settings
 shot saver-about saver_about

@@ -423,6 +423,34 @@ bool StartProcess(const std::string& application, const std::string& commandLine
   return run(application, commandLine, false, nullptr);
 }
 
+namespace {
+// The host's clipboard: one text for the process, as a system clipboard holds one for the session.
+struct HostClipboard {
+  bool holdsText = false;
+  std::string text;
+};
+HostClipboard& hostClipboard() {
+  static HostClipboard c;
+  return c;
+}
+}  // namespace
+
+bool SetClipboardText(const std::string& text) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->setClipboardText) return s->setClipboardText(text);
+  hostClipboard().text = text.substr(0, text.find('\0'));
+  hostClipboard().holdsText = true;
+  return true;
+}
+
+bool GetClipboardText(std::string& text) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->getClipboardText) return s->getClipboardText(text);
+  if (!hostClipboard().holdsText) return false;
+  text = hostClipboard().text;
+  return true;
+}
+
 bool EndSession(bool restart) {
   const StandIns* s = InstalledStandIns();
   if (s && s->endSession) return s->endSession(restart);

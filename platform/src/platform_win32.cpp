@@ -262,6 +262,62 @@ bool StartProcess(const std::string& application, const std::string& commandLine
   return startProcess(application, commandLine, showCommand, false, nullptr);
 }
 
+namespace {
+// Another program may hold the clipboard for a moment: a few tries, a short wait between them.
+bool openClipboard() {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    if (OpenClipboard(nullptr)) return true;
+    Sleep(20);
+  }
+  return false;
+}
+}  // namespace
+
+bool SetClipboardText(const std::string& text) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->setClipboardText) return s->setClipboardText(text);
+  const size_t length = std::min(text.find('\0'), text.size());
+  HGLOBAL memory = GlobalAlloc(GMEM_MOVEABLE, length + 1);
+  if (!memory) return false;
+  char* bytes = static_cast<char*>(GlobalLock(memory));
+  if (!bytes) {
+    GlobalFree(memory);
+    return false;
+  }
+  std::copy(text.begin(), text.begin() + std::ptrdiff_t(length), bytes);
+  bytes[length] = '\0';
+  GlobalUnlock(memory);
+  if (!openClipboard()) {
+    GlobalFree(memory);
+    return false;
+  }
+  // The clipboard owns the memory once it has taken it.
+  const bool ok = EmptyClipboard() && SetClipboardData(CF_TEXT, memory) != nullptr;
+  CloseClipboard();
+  if (!ok) GlobalFree(memory);
+  return ok;
+}
+
+bool GetClipboardText(std::string& text) {
+  const StandIns* s = InstalledStandIns();
+  if (s && s->getClipboardText) return s->getClipboardText(text);
+  if (!IsClipboardFormatAvailable(CF_TEXT) || !openClipboard()) return false;
+  bool ok = false;
+  if (HANDLE data = GetClipboardData(CF_TEXT)) {
+    if (const char* bytes = static_cast<const char*>(GlobalLock(data))) {
+      // The text ends at its NUL, and never past the memory the clipboard holds.
+      const size_t size = GlobalSize(data);
+      size_t n = 0;
+      while (n < size && bytes[n]) ++n;
+      text.assign(bytes, n);
+      GlobalUnlock(data);
+      ok = true;
+    }
+  }
+  CloseClipboard();
+  return ok;
+}
+
 bool EndSession(bool restart) {
   const StandIns* s = InstalledStandIns();
   if (s && s->endSession) return s->endSession(restart);

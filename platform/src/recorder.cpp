@@ -8,12 +8,14 @@ namespace platform::test {
 
 namespace {
 struct Recorder {
-  bool boxes = false, runs = false, sessionEnds = false;
+  bool boxes = false, runs = false, sessionEnds = false, clipboard = false;
   std::deque<int> answers;
   std::vector<RecordedBox> boxList;
   std::vector<RecordedRun> runList;
   std::vector<bool> sessionEndList;
   std::deque<bool> sessionEndResults;
+  std::vector<std::string> clipboardList;
+  std::deque<bool> clipboardResults;
   bool clockFixed = false;
   SystemTime clock;
   StandIns table;
@@ -50,6 +52,24 @@ bool recordSessionEnd(bool restart) {
   return ok;
 }
 
+bool recordClipboardText(const std::string& text) {
+  Recorder& r = R();
+  bool ok = true;
+  if (!r.clipboardResults.empty()) {
+    ok = r.clipboardResults.front();
+    r.clipboardResults.pop_front();
+  }
+  if (ok) r.clipboardList.push_back(text.substr(0, text.find('\0')));
+  return ok;
+}
+
+bool recordedClipboardText(std::string& text) {
+  const Recorder& r = R();
+  if (r.clipboardList.empty()) return false;
+  text = r.clipboardList.back();
+  return true;
+}
+
 SystemTime fixedClock() { return R().clock; }
 
 // Fills the entries of what is recorded now and puts the table in place.
@@ -59,6 +79,9 @@ void install() {
   r.table.startProcess = r.runs ? recordRun : nullptr;
   r.table.endSession = r.sessionEnds || r.boxes ? recordSessionEnd : nullptr;
   r.table.utcTime = r.table.localTime = r.clockFixed ? fixedClock : nullptr;
+  const bool clipboard = r.clipboard || r.boxes;
+  r.table.setClipboardText = clipboard ? recordClipboardText : nullptr;
+  r.table.getClipboardText = clipboard ? recordedClipboardText : nullptr;
   InstallStandIns(&r.table);
 }
 }  // namespace
@@ -93,5 +116,12 @@ void RecordSessionEnds(bool on) {
 }
 std::vector<bool>& SessionEnds() { return R().sessionEndList; }
 void QueueSessionEndResult(bool ok) { R().sessionEndResults.push_back(ok); }
+
+void RecordClipboard(bool on) {
+  R().clipboard = on;
+  install();
+}
+std::vector<std::string>& ClipboardTexts() { return R().clipboardList; }
+void QueueClipboardResult(bool ok) { R().clipboardResults.push_back(ok); }
 
 }  // namespace platform::test

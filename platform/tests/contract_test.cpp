@@ -201,6 +201,55 @@ TEST(SessionEnd, HostRefusesWithALastError) {
 }
 #endif
 
+// The clipboard of the backend itself: the recorder that every test program installs is put aside
+// for the test (on Windows this is the session's real clipboard).
+class RealClipboard : public testing::Test {
+ protected:
+  void SetUp() override {
+    installed_ = platform::InstalledStandIns();
+    platform::InstallStandIns(nullptr);
+  }
+  void TearDown() override { platform::InstallStandIns(installed_); }
+
+ private:
+  const platform::StandIns* installed_ = nullptr;
+};
+
+TEST_F(RealClipboard, TextReplacesWhatItHeldAndReadsBackByteForByte) {
+  std::string back;
+  const std::string card = "Question 7\r\n\r\nWhich planet is red?\r\n\r\n1. Mars\r\n2. Venus";
+  ASSERT_TRUE(platform::SetClipboardText(card));
+  ASSERT_TRUE(platform::GetClipboardText(back));
+  EXPECT_EQ(back, card);
+  // Longer texts than any buffer of the programs, and the replacing text shorter than the first.
+  std::string big;
+  for (int i = 0; i < 500; ++i) big += "line " + std::to_string(i) + "\r\n";
+  ASSERT_TRUE(platform::SetClipboardText(big));
+  ASSERT_TRUE(platform::GetClipboardText(back));
+  EXPECT_EQ(back, big);
+  ASSERT_TRUE(platform::SetClipboardText(std::string("first\0second", 12)));
+  ASSERT_TRUE(platform::GetClipboardText(back));
+  EXPECT_EQ(back, "first");
+  ASSERT_TRUE(platform::SetClipboardText(""));
+  back = "stale";
+  EXPECT_TRUE(platform::GetClipboardText(back));
+  EXPECT_EQ(back, "");
+}
+
+TEST(Clipboard, RecordedInTestProgramsWithQueuedResults) {
+  ASSERT_TRUE(platform::test::RecordingMessageBoxes());
+  platform::test::ClipboardTexts().clear();
+  std::string back;
+  EXPECT_FALSE(platform::GetClipboardText(back));
+  EXPECT_TRUE(platform::SetClipboardText("Answer 1\r\n\r\nMercury"));
+  platform::test::QueueClipboardResult(false);
+  EXPECT_FALSE(platform::SetClipboardText("refused"));
+  ASSERT_TRUE(platform::GetClipboardText(back));
+  EXPECT_EQ(back, "Answer 1\r\n\r\nMercury");
+  EXPECT_EQ(platform::test::ClipboardTexts(), std::vector<std::string>{"Answer 1\r\n\r\nMercury"});
+  platform::test::ClipboardTexts().clear();
+}
+
 TEST(Metrics, ScreenHasASize) {
   EXPECT_GE(platform::SystemMetric(platform::SM_CXSCREEN_), 640);
   EXPECT_GE(platform::SystemMetric(platform::SM_CYSCREEN_), 480);

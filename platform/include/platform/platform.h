@@ -124,6 +124,15 @@ bool RunAndWait(const std::string& application, const std::string& commandLine, 
 // Starts a program without waiting.
 bool StartProcess(const std::string& application, const std::string& commandLine, int showCommand);
 
+// ---- Clipboard. -----------------------------------------------------------------------------
+
+// Puts text on the clipboard as plain text (CF_TEXT), replacing everything it held. The text ends
+// at its first NUL. Returns false when the clipboard cannot be opened (another program holds it)
+// or the memory for the text cannot be had; the clipboard is then left as it was.
+bool SetClipboardText(const std::string& text);
+// The plain text on the clipboard; false when it holds none or cannot be opened.
+bool GetClipboardText(std::string& text);
+
 // ---- Ending the Windows session. ------------------------------------------------------------
 
 // Shuts the computer down (restart false) or restarts it (restart true), asking for the shutdown

@@ -28,6 +28,9 @@ struct StandIns {
   // Instead of UtcTime and LocalTime.
   SystemTime (*utcTime)() = nullptr;
   SystemTime (*localTime)() = nullptr;
+  // Instead of SetClipboardText and GetClipboardText.
+  bool (*setClipboardText)(const std::string& text) = nullptr;
+  bool (*getClipboardText)(std::string& text) = nullptr;
 };
 
 // Puts a table in place (kept by address, not copied); nullptr returns every call to the system.
@@ -65,6 +68,15 @@ std::vector<RecordedRun>& Runs();
 void RecordSessionEnds(bool on);
 std::vector<bool>& SessionEnds();
 void QueueSessionEndResult(bool ok);
+
+// Clipboard texts recorded instead of reaching the system's clipboard, also while message boxes
+// are recorded (so in every test program, which then never touch the clipboard that other
+// programs share): each SetClipboardText appends its text (cut at a NUL) and returns the next
+// queued result (true when none is queued; a false result records nothing); GetClipboardText
+// reads the last text recorded.
+void RecordClipboard(bool on);
+std::vector<std::string>& ClipboardTexts();
+void QueueClipboardResult(bool ok);
 
 }  // namespace test
 }  // namespace platform

@@ -9,3 +9,4 @@
 #include "toolkit/timer.h"
 #include "toolkit/drawing.h"
 #include "toolkit/dialogs.h"
+#include "toolkit/printing.h"

@@ -6,6 +6,8 @@
 
 #include "about_form.h"
 #include "answer.h"
+#include "card_printing.h"
+#include "app/clipboard.h"
 #include "app/deck_paths.h"
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
@@ -48,6 +50,9 @@ TFMain::TFMain() {
   FileStatistics.OnClick = [this] { FileStatisticsClick(); };
   PrintTestCard1.OnClick = [this] { PrintTestCard1Click(); };
   PrintDeck1.OnClick = [this] { PrintDeck1Click(); };
+  EditCopyQ.OnClick = [this] { EditCopyQClick(); };
+  EditCopyA.OnClick = [this] { EditCopyAClick(); };
+  EditCopyBoth.OnClick = [this] { EditCopyBothClick(); };
   FileExitQA.OnClick = [this] { FileExitQAClick(); };
   FileExit.OnClick = [this] { FileExitClick(); };
   for (int i = 0; i < cw::RecentFileSlots; ++i) UsedFileItem(i)->OnClick = [this, i] { UsedFileClick(i); };
@@ -248,8 +253,11 @@ void TFMain::FileStatisticsClick() {
 }
 
 void TFMain::Options1Click() {}
-void TFMain::PrintTestCard1Click() {}
-void TFMain::PrintDeck1Click() {}
+void TFMain::PrintTestCard1Click() { cw::PrintTestCard(printer(), *this); }
+void TFMain::PrintDeck1Click() { cw::PrintDeck(printer(), *this); }
+void TFMain::EditCopyQClick() { cw::CopyPairToClipboard(cw::CopyPart::Question); }
+void TFMain::EditCopyAClick() { cw::CopyPairToClipboard(cw::CopyPart::Answer); }
+void TFMain::EditCopyBothClick() { cw::CopyPairToClipboard(cw::CopyPart::Both); }
 void TFMain::OpenCurrentQAFileInCardwiseEditor1Click() {}
 void TFMain::EditCurrentQAPair1Click() {}
 void TFMain::InsertNewQAPair1Click() {}

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/deck_session.h"
+#include "card_printer.h"
 #include "deck/cardwise_host.h"
 #include "toolkit/toolkit.h"
 
@@ -80,6 +81,9 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void FileStatisticsClick();
   void PrintTestCard1Click();
   void PrintDeck1Click();
+  void EditCopyQClick();
+  void EditCopyAClick();
+  void EditCopyBothClick();
   void FileExitQAClick();
   void FileExitClick();
   void UsedFileClick(int index);
@@ -115,7 +119,12 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void CloseEditor() override;
 
   tk::MenuItem* UsedFileItem(int index);
+  // The printer the print commands print on (nullptr: the system's default printer).
+  void UsePrinter(cw::CardPrinter* printer) { printer_ = printer; }
 
  private:
   void openDeck(const std::string& path);
+  cw::CardPrinter& printer() { return printer_ ? *printer_ : defaultPrinter_; }
+  cw::DefaultPrinter defaultPrinter_;
+  cw::CardPrinter* printer_ = nullptr;
 };

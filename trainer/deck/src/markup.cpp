@@ -195,11 +195,11 @@ bool ParsePairSide(const std::string& side, int32_t pair) {
   return Side().Valid;
 }
 
-std::string ExpandedCarets(const std::string& text) {
+std::string ExpandedCarets(const std::string& text, size_t limit) {
   std::string out;
   out.reserve(text.size());
   size_t i = 0;
-  while (i < text.size() && out.size() < kTextFieldMax) {
+  while (i < text.size() && out.size() < limit) {
     if (text[i] != '^') {
       out += text[i++];
       continue;
@@ -212,7 +212,7 @@ std::string ExpandedCarets(const std::string& text) {
     out.append(k / 2, '^');
     if (k % 2) out += "\r\n";
   }
-  if (out.size() > kTextFieldMax) out.resize(kTextFieldMax);
+  if (out.size() > limit) out.resize(limit);
   return out;
 }
 

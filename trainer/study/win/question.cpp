@@ -67,8 +67,13 @@ void TFQuestion::FormShow() {
   if (Deck().RepeatQuestion != 1) EBFillIn.Clear();
   TipsGeometryCaption();
   if (!ShowPair()) {
-    const int choice = platform::MsgBox(nullptr, study::SyntaxErrorText(Deck().CurrentPair), "Question Syntax Error",
-                                        platform::MB_OKCANCEL_ | platform::MB_ICONHAND_);
+    // While a deck prints, the pair's own message has told what is wrong: its card is printed
+    // empty, keeping the printed stack in order, and printing goes on.
+    const bool printing = Deck().PrintingDeck != 0;
+    const int choice = printing ? platform::ID_CANCEL
+                                : platform::MsgBox(nullptr, study::SyntaxErrorText(Deck().CurrentPair),
+                                                   "Question Syntax Error",
+                                                   platform::MB_OKCANCEL_ | platform::MB_ICONHAND_);
     Step().QuestionSeconds = 0;
     Step().StepParseFailed = 1;
     // Nothing of the previous pair stays on screen; the pair can only be passed on unrecorded.
@@ -77,6 +82,7 @@ void TFQuestion::FormShow() {
     Image.HideNow();
     MP.SetEnabledButtons(0);
     PNumber.SetCaption(std::to_string(Deck().CurrentPair));
+    if (printing) return;
     if (choice == platform::ID_OK) {
       host_.EditDeckInNotepad();
     } else {

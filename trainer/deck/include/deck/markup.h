@@ -47,7 +47,8 @@ ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& be
 bool ParsePairSide(const std::string& side, int32_t pair);
 // Rewrites Side().DisplayRecord.Text with the caret rule applied.
 void ExpandCarets(const std::string& text);
-// The caret rule on any text (k carets: k div 2 carets, then CR LF when k is odd), cut to 1000.
-std::string ExpandedCarets(const std::string& text);
+// The caret rule on any text (k carets: k div 2 carets, then CR LF when k is odd), cut to limit
+// characters (the 1000 of a displayed text unless told otherwise; std::string::npos: uncut).
+std::string ExpandedCarets(const std::string& text, size_t limit = kTextFieldMax);
 
 }  // namespace cw
