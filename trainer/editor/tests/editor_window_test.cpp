@@ -40,31 +40,6 @@ const char kDeck[] =
     "Q3=<NAM>PLANTS<FIB>x%Name a tree.\r\nA3=<MC1>oak<MC2>an oak%Oak, for example.\r\n"
     "Q4=<WAV>tone.wav%Which sound is this?^Listen.\r\nA4=A tone\r\n";
 
-// A 24-bit bitmap file of w x h (left half red, right half blue).
-void WriteBmp(const std::string& path, int w, int h) {
-  const int row = (w * 3 + 3) & ~3;
-  std::string b(54 + size_t(row) * h, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 255);
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t at = 54 + size_t(y) * row + size_t(x) * 3;
-      b[at + 0] = char(x < w / 2 ? 0 : 255);
-      b[at + 2] = char(x < w / 2 ? 255 : 0);
-    }
-  ASSERT_TRUE(platform::WriteFileAtomic(path, b));
-}
-
 // Types text at the end of what the field holds.
 bool Append(tk::Edit& e, const std::string& text) {
   e.SetSelStart(int(e.Text().size()));
@@ -140,6 +115,8 @@ class EditorWindow : public testing::Test {
     Host().onCloseDeck = [this] { CloseDeck(); };
     ScriptedEditor::chosen.clear();
     ScriptedEditor::browsed = 0;
+    // A picture of 64 x 48, its left half red, its right half blue.
+    ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath("editordata\\cat.bmp"), picture_));
   }
   void TearDown() override {
     if (Deck().SessionActive == 1) CloseDeck();
@@ -159,7 +136,7 @@ class EditorWindow : public testing::Test {
   // the deck loaded, its run started on pair `first`, the question window shown.
   void Open(int32_t first = 1, bool readOnly = false) {
     ASSERT_TRUE(platform::WriteFileAtomic(Path("EDIT.CWS"), kDeck));
-    WriteBmp(Path("cat.bmp"), 64, 48);
+    ASSERT_TRUE(platform::WriteFileAtomic(Path("cat.bmp"), picture_));
     ASSERT_TRUE(platform::WriteFileAtomic(Path("tone.wav"), "not really a sound"));
     Deck().DeckFileName = Path("EDIT.CWS");
     SetCompanionNames();
@@ -213,7 +190,7 @@ class EditorWindow : public testing::Test {
     E().TabSet.SetPageIndex(0);
   }
 
-  std::string dir_;
+  std::string dir_, picture_;
 };
 
 TEST_F(EditorWindow, TakesTheStudyWindowsPlaceAndGivesItBack) {
