@@ -156,6 +156,28 @@ cardwise_printed_cards() {  # printed pages: the recording printer of the printi
   convert "$work/cards/3 Question 3.bmp" "$gallery/cardwise-printed-question.png" &&
     convert "$work/cards/6 Answer 1.bmp" "$gallery/cardwise-printed-answer.png"
 }
+# The pair editor on the sample deck: Ctrl+E opens it on pair 1, Ctrl+N moves on; a click on the
+# first tab of the strip below the pages and the arrow keys choose a page. Nothing is saved.
+editor_page() {  # pair page file: the editor on that pair of the sample deck, showing that page
+  local pair=$1 page=$2 file=$3 id
+  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
+  id=$(await '^Question - ') || return 1
+  sleep 1
+  keys "$id" ctrl+e
+  id=$(await '^Cardwise Q&A Editor') || return 1
+  sleep 1
+  for ((n = 1; n < pair; n++)); do keys "$id" ctrl+n; done
+  eval "$(xdotool getwindowgeometry --shell "$id")"
+  local edge=$(((WIDTH - 624) / 2))
+  xdotool mousemove $((X + edge + 30)) $((Y + HEIGHT - edge - 10)) click 1
+  sleep 0.5
+  for ((n = 1; n < page; n++)); do xdotool key Right; sleep 0.4; done
+  window_shot "$file" '^Cardwise Q&A Editor' 1
+}
+editor_question() { editor_page 2 1 "$gallery/cardwise-editor-question.png"; }  # a multiple-choice pair
+editor_answer() { editor_page 3 2 "$gallery/cardwise-editor-answer.png"; }      # a fill-in pair
+editor_files() { editor_page 4 3 "$gallery/cardwise-editor-files.png"; }        # a pair with a picture
+editor_hints() { editor_page 3 4 "$gallery/cardwise-editor-hints.png"; }        # hints and a comment
 
 # ---- Savers -----------------------------------------------------------------------------------
 
@@ -318,6 +340,10 @@ shot cardwise-print-test-card cardwise_print_test_card
 shot cardwise-print-deck cardwise_print_deck
 shot cardwise-no-printer cardwise_no_printer
 shot cardwise-printed-cards cardwise_printed_cards
+shot editor-question editor_question
+shot editor-answer editor_answer
+shot editor-files editor_files
+shot editor-hints editor_hints
 shot fernwood fernwood_running
 shot saver-settings saver_settings
 shot saver-about saver_about

@@ -119,3 +119,37 @@ art::Register about("cardwise about", [](const std::string& out) {
 });
 
 }  // namespace
+
+namespace {
+
+// The pair editor's arrows for its previous-pair and next-pair buttons, 16 x 16, in navy, and the
+// embossed grey of a disabled button. The lower-left pixel (the background) is transparent.
+art::Image Arrow(bool left, bool disabled) {
+  art::Image img(16, 16, kKey);
+  auto draw = [&](int dx, int dy, art::Rgb c) {
+    std::vector<std::pair<double, double>> head;
+    if (left) head = {{1.5 + dx, 8.0 + dy}, {8.5 + dx, 1.5 + dy}, {8.5 + dx, 14.5 + dy}};
+    else head = {{14.5 + dx, 8.0 + dy}, {7.5 + dx, 1.5 + dy}, {7.5 + dx, 14.5 + dy}};
+    img.polygon(head, c);
+    img.rect(left ? 8 + dx : 2 + dx, 5 + dy, 6, 6, c);
+  };
+  if (disabled) {
+    draw(1, 1, {255, 255, 255});
+    draw(0, 0, {128, 128, 128});
+  } else {
+    draw(0, 0, {0, 0, 128});
+  }
+  img.set(0, 15, kKey);
+  return img;
+}
+
+art::Register editorArrows("cardwise editor arrows", [](const std::string& out) {
+  std::string dir = art::Join(out, "cardwise");
+  if (!art::MakeDirs(dir)) return false;
+  return Arrow(true, false).writeBmp(art::Join(dir, "prevpair.bmp")) &&
+         Arrow(true, true).writeBmp(art::Join(dir, "prevpairx.bmp")) &&
+         Arrow(false, false).writeBmp(art::Join(dir, "nextpair.bmp")) &&
+         Arrow(false, true).writeBmp(art::Join(dir, "nextpairx.bmp"));
+});
+
+}  // namespace

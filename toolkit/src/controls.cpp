@@ -198,6 +198,11 @@ LRESULT Button::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
 }
 
 // Owner-drawn look of bitmap and flat buttons: face, frame, glyph left of the caption.
+void Button::SetGlyphRight(bool on) {
+  glyphRight_ = on;
+  Invalidate();
+}
+
 void Button::DrawItem(DRAWITEMSTRUCT* di) {
   HDC dc = di->hDC;
   RECT r = di->rcItem;
@@ -226,11 +231,12 @@ void Button::DrawItem(DRAWITEMSTRUCT* di) {
   int total = g.Width() + gap + ts.cx;
   int x = (r.left + r.right - total) / 2 + off;
   if (!g.Empty()) {
+    const int gx = glyphRight_ ? x + ts.cx + gap : x;
     int gy = (r.top + r.bottom - g.Height()) / 2 + off;
     MemorySurface glyph = MemorySurface::Borrow(g.Handle());
     COLORREF transparent = GetPixel(glyph.dc(), 0, g.Height() - 1);
-    TransparentBlt(dc, x, gy, g.Width(), g.Height(), glyph.dc(), 0, 0, g.Width(), g.Height(), transparent);
-    x += g.Width() + gap;
+    TransparentBlt(dc, gx, gy, g.Width(), g.Height(), glyph.dc(), 0, 0, g.Width(), g.Height(), transparent);
+    if (!glyphRight_) x += g.Width() + gap;
   }
   if (!text.empty()) {
     SetBkMode(dc, TRANSPARENT);
@@ -893,8 +899,9 @@ void ProgressBar::SetPosition(int v) { SendMessageA(hwnd_, PBM_SETPOS, WPARAM(st
 
 // ---- TabControl ----
 
-TabControl::TabControl(Control& parent)
-    : Control(parent, WC_TABCONTROLA, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN, WS_EX_CONTROLPARENT) {
+TabControl::TabControl(Control& parent, bool tabsAtBottom)
+    : Control(parent, WC_TABCONTROLA, WS_VISIBLE | WS_TABSTOP | WS_CLIPCHILDREN | (tabsAtBottom ? TCS_BOTTOM : 0),
+              WS_EX_CONTROLPARENT) {
   SetBounds(0, 0, 289, 193);
 }
 
@@ -914,6 +921,14 @@ Panel& TabControl::AddPage(const std::string& caption) {
   pages_.push_back(page);
   LayoutPages();
   return *page;
+}
+
+void TabControl::AddTab(const std::string& caption) {
+  TCITEMA item{};
+  item.mask = TCIF_TEXT;
+  item.pszText = const_cast<char*>(caption.c_str());
+  SendMessageA(hwnd_, TCM_INSERTITEMA, WPARAM(SendMessageA(hwnd_, TCM_GETITEMCOUNT, 0, 0)),
+               reinterpret_cast<LPARAM>(&item));
 }
 
 std::string TabControl::PageCaption(int index) const {

@@ -8,6 +8,8 @@
 #include "platform/testing.h"
 #include "toolkit/testing.h"
 
+#include <commctrl.h>
+
 namespace tt = tk::testing;
 
 namespace {
@@ -315,6 +317,49 @@ TEST_F(ControlsTest, StatusProgressAndTabs) {
   EXPECT_FALSE(p1.Visible());
   tt::Click(onPage);
   EXPECT_EQ(clicks, 1) << "controls on a page deliver their events";
+}
+
+TEST_F(ControlsTest, ATabStripBelowThePagesItChooses) {
+  // Tabs without pages of their own, hanging from the strip's top edge.
+  tk::TabControl strip(form, true);
+  strip.SetBounds(0, 200, 300, 21);
+  int changes = 0;
+  strip.OnChange = [&] { ++changes; };
+  for (const char* caption : {"&Question Text", "&Answer Text", "Hints"}) strip.AddTab(caption);
+  EXPECT_EQ(strip.PageCount(), 0);
+  EXPECT_EQ(SendMessageA(strip.hwnd(), TCM_GETITEMCOUNT, 0, 0), 3);
+  EXPECT_EQ(strip.PageCaption(2), "Hints");
+  EXPECT_NE(GetWindowLongA(strip.hwnd(), GWL_STYLE) & TCS_BOTTOM, 0);
+  RECT tab{};
+  SendMessageA(strip.hwnd(), TCM_GETITEMRECT, 1, reinterpret_cast<LPARAM>(&tab));
+  EXPECT_GE(tab.top, 0);
+  EXPECT_LE(tab.bottom, 21) << "the tabs lie inside the strip";
+  strip.SetPageIndex(1);
+  EXPECT_EQ(strip.PageIndex(), 1);
+  EXPECT_EQ(changes, 1);
+}
+
+TEST_F(ControlsTest, AGlyphLeftOrRightOfTheCaption) {
+  for (bool right : {false, true}) {
+    tk::Button b(form, "(Ctrl N)");
+    b.SetBounds(10, 10, 129, 30);
+    // A solid red square whose lower-left pixel (the transparent colour) is white.
+    tk::MemorySurface square(16, 16);
+    square.Fill(RGB(255, 0, 0));
+    SetPixel(square.dc(), 0, 15, RGB(255, 255, 255));
+    tk::Bitmap glyph;
+    glyph.Assign(square.ReleaseBitmap());
+    b.SetGlyph(std::move(glyph));
+    b.SetGlyphRight(right);
+    tk::MemorySurface print(b.ClientWidth(), b.ClientHeight());
+    SendMessageA(b.hwnd(), WM_PRINT, reinterpret_cast<WPARAM>(print.dc()), PRF_CLIENT | PRF_ERASEBKGND);
+    int left = 0, rightSide = 0;
+    for (int y = 0; y < b.ClientHeight(); ++y)
+      for (int x = 0; x < b.ClientWidth(); ++x)
+        if (GetPixel(print.dc(), x, y) == RGB(255, 0, 0)) ++(x < b.ClientWidth() / 2 ? left : rightSide);
+    EXPECT_GT(right ? rightSide : left, 200) << (right ? "right" : "left");
+    EXPECT_EQ(right ? left : rightSide, 0) << (right ? "right" : "left");
+  }
 }
 
 TEST_F(ControlsTest, ColorsFontsAndBitmapButtons) {

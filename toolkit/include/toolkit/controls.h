@@ -101,6 +101,7 @@ class Button : public Control {
   void SetGlyph(Bitmap&& glyph);
   void SetDisabledGlyph(Bitmap&& glyph);
   const Bitmap& Glyph() const { return glyph_; }
+  void SetGlyphRight(bool on);      // the glyph right of the caption instead
   void SetFlat(bool on);            // no frame until the mouse is over it (speed-button look)
   void Click();                     // as a user click: BM_CLICK through the window procedure
   void Command(WORD code) override;
@@ -108,7 +109,7 @@ class Button : public Control {
   void DrawItem(DRAWITEMSTRUCT* di);
  private:
   void Restyle();
-  bool default_ = false, cancel_ = false, flat_ = false, hot_ = false;
+  bool default_ = false, cancel_ = false, flat_ = false, hot_ = false, glyphRight_ = false;
   int modalResult_ = mrNone;
   Bitmap glyph_, disabledGlyph_;
 };
@@ -405,12 +406,15 @@ class ProgressBar : public Control {
   int min_ = 0, max_ = 100;
 };
 
-// Tabs with one page (a Panel) per tab; the page of the selected tab is shown.
+// Tabs with one page (a Panel) per tab; the page of the selected tab is shown. A tab strip whose
+// tabs choose pages held elsewhere takes tabs without pages (AddTab); its tabs may hang from its
+// top edge (tabsAtBottom), below the pages they choose.
 class TabControl : public Control {
  public:
-  explicit TabControl(Control& parent);
+  explicit TabControl(Control& parent, bool tabsAtBottom = false);
   ~TabControl() override;
   Panel& AddPage(const std::string& caption);
+  void AddTab(const std::string& caption);
   int PageCount() const { return int(pages_.size()); }
   Panel& Page(int index) { return *pages_[size_t(index)]; }
   std::string PageCaption(int index) const;

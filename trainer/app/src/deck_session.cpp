@@ -169,19 +169,42 @@ void RunCWSFile(CardwiseHost& host) {
   }
 }
 
-void CloseDeck(CardwiseHost& host) {
+namespace {
+// The deck's files could not be written while it holds pairs saved in the editor: Yes tries again,
+// No closes the deck without them, Cancel keeps the deck open with them.
+int AskAfterFailedWrite() {
+  TOstring b(600);
+  b.AddPChar("The Pairs Edited Or Added In The Editor Could Not Be Written To ");
+  b.AddString(Deck().DeckFileName);
+  b.AddPChar(".  Yes: Try Again.  No: Close The File Without These Edits.  ");
+  b.AddPChar("Cancel: Keep The File Open With Its Edits.");
+  return MsgBox(nullptr, b.Str(), "Edits Not Saved", MB_YESNOCANCEL_ | MB_ICONEXCLAMATION_);
+}
+}  // namespace
+
+bool CloseDeck(CardwiseHost& host) {
   if (Deck().EditStoreActive == 1) host.CloseEditor();
   Deck().SessionActive = 0;
   host.CloseStudyWindows();
-  if (DeckAllocated()) {
+  while (DeckAllocated()) {
     try {
       CloseDeckFiles();
+      break;
     } catch (const DeckIoError& e) {
       ShowIoError(e);
+      if (!DeckEdited()) break;
+      const int answer = AskAfterFailedWrite();
+      if (answer == ID_YES) continue;
+      if (answer == ID_NO) break;
+      // The deck stays open with its edits; its run goes on.
+      Deck().SessionActive = 1;
+      host.ShowQuestion(true);
+      return false;
     }
   }
   FreeDeck();
   host.SetDeckMenusEnabled(false);
+  return true;
 }
 
 std::string DialogStartFolder(const std::string& current) {
@@ -204,7 +227,7 @@ void SaveDeckAs(CardwiseHost& host) {
     name = WithDeckExtension(dialog.FileName);
     if (!FileExists(name)) break;
     if (SameDeckFile(name, d.DeckFileName)) {
-      CloseDeck(host);
+      if (!CloseDeck(host)) return;
       InitCWSFile(host);
       return;
     }
@@ -224,7 +247,7 @@ void SaveDeckAs(CardwiseHost& host) {
   host.UpdateUsedFileMenu();
   std::string dataCopy = DataCopyName(name);
   std::string deckSource = d.DeckFileName, dataSource = d.DataFileName;
-  CloseDeck(host);
+  if (!CloseDeck(host)) return;
   bool deckCopied = CopyFileTo(deckSource, name, false);
   bool dataCopied = !FileExists(dataSource) || CopyFileTo(dataSource, dataCopy, false);
   if (!deckCopied || !dataCopied) {

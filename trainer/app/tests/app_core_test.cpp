@@ -283,6 +283,69 @@ TEST_F(DeckRoutines, OpenAndCloseTellTheMainWindow) {
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
+TEST_F(DeckRoutines, AFailedWriteOfEditedPairsCanKeepTheDeckOpen) {
+  cw::InitCWSFile(host);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  cw::CreateEditStore();
+  cw::StoreEditedPair(2, "Q2=Edited?$#$!A2=2");
+  const std::string before = "[Cardwise]\r\nQ1=One?\r\nA1=1\r\nQ2=Two?\r\nA2=2\r\n";
+  ASSERT_TRUE(platform::SetReadOnly(t.Path("PAIRS.CWS"), true));
+  auto titles = [] {
+    std::vector<std::string> v;
+    for (const auto& b : platform::test::Boxes()) v.push_back(b.caption);
+    return v;
+  };
+
+  // Cancel: the deck stays open with its edit and its run goes on.
+  host.calls.clear();
+  platform::test::QueueAnswer(platform::ID_OK);  // the input/output error
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  EXPECT_FALSE(cw::CloseDeck(host));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Cardwise", "Edits Not Saved"}));
+  EXPECT_EQ(platform::test::Boxes()[1].style, unsigned(platform::MB_YESNOCANCEL_ | platform::MB_ICONEXCLAMATION_));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::PairText(2), "Q2=Edited?$#$!A2=2");
+  EXPECT_EQ(host.Count("ShowQuestion later"), 1);
+  EXPECT_EQ(host.Count("SetDeckMenusEnabled off"), 0);
+  std::string text;
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWS"), text));
+  EXPECT_EQ(text, before);
+
+  // Save As stops too: the copy would lack the edit.
+  host.onFileDialog = [&](cw::DeckFileDialog& d) {
+    d.FileName = t.Path("COPY.CWS");
+    return true;
+  };
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_OK);
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  cw::SaveDeckAs(host);
+  EXPECT_FALSE(platform::FileExists(t.Path("COPY.CWS")));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+
+  // Yes tries again; No then closes the deck without the edit.
+  platform::test::ClearBoxes();
+  for (int answer : {platform::ID_OK, platform::ID_YES, platform::ID_OK, platform::ID_NO})
+    platform::test::QueueAnswer(answer);
+  EXPECT_TRUE(cw::CloseDeck(host));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Cardwise", "Edits Not Saved", "Cardwise", "Edits Not Saved"}));
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  EXPECT_FALSE(cw::DeckAllocated());
+  platform::SetReadOnly(t.Path("PAIRS.CWS"), false);
+
+  // Once the file can be written, the close writes the edit.
+  cw::Deck().DeckFileName = t.Path("PAIRS.CWS");
+  cw::InitCWSFile(host);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  cw::CreateEditStore();
+  cw::StoreEditedPair(2, "Q2=Edited?$#$!A2=2");
+  platform::test::ClearBoxes();
+  EXPECT_TRUE(cw::CloseDeck(host));
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWS"), text));
+  EXPECT_EQ(text, "[Cardwise]\r\nQ1=One?\r\nA1=1\r\nQ2=Edited?\r\nA2=2\r\n");
+}
+
 TEST_F(DeckRoutines, SaveAsAsksTheHostsSaveDialog) {
   cw::InitCWSFile(host);
   ASSERT_EQ(cw::Deck().SessionActive, 1);

@@ -5,6 +5,7 @@
 #include "answer.h"
 #include "deck/deck_files.h"
 #include "deck/markup.h"
+#include "editor_form.h"
 #include "engine/recording.h"
 #include "program.h"
 #include "question.h"
@@ -198,14 +199,22 @@ TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
   EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Editor Warning"});
   EXPECT_NE(ReadFile(notepadLog_).find("NOTEPAD.EXE \"" + Decks("GEO.CWS") + "\""), std::string::npos);
   EXPECT_EQ(cw::Deck().SessionActive, 1);
-  // The options window and the pair editor are not part of the program yet: the study windows'
-  // context-menu items for them do nothing.
+  // The options window is not part of the program yet: the study windows' context-menu item for
+  // it does nothing.
   platform::test::ClearBoxes();
-  for (tk::MenuItem* item : {&cw::FQuestion->RealOptions, &cw::FQuestion->EditCurrentPair, &cw::FQuestion->InsertPair})
-    ClickMenu(*item);
-  host.ShowEditor();
+  ClickMenu(cw::FQuestion->RealOptions);
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_EQ(cw::Deck().SessionActive, 1);
+  // Their "Edit Current Q&A Pair" opens the pair editor in the question window's place; closing it
+  // brings the question window back on the same pair.
+  const int32_t pair = cw::Deck().CurrentPair;
+  ClickMenu(cw::FQuestion->EditCurrentPair);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  EXPECT_FALSE(Shown(cw::FQuestion));
+  EXPECT_EQ(cw::Deck().CurrentPair, pair);
+  Click(cw::FEditor->BBClose);
+  tk::testing::Pump();
+  EXPECT_TRUE(platform::test::Boxes().empty());
 
   // The question window's close box closes the deck as "Exit This Q&A File" does.
   ASSERT_TRUE(Shown(cw::FQuestion));
@@ -412,6 +421,95 @@ TEST_F(AppTest, FileNewWritesTheTemplateAndOpensIt) {
   EXPECT_EQ(cw::Program().RecentFiles[0], Decks("NEWDECK.CWS"));
   EXPECT_EQ(cw::Deck().DeckFileName, Decks("NEWDECK.CWS"));
   EXPECT_EQ(cw::Deck().PairCount, 3);
+}
+
+TEST_F(AppTest, FileNewShowsTheEditorOnPairOne) {
+  Start({Decks("GEO.CWS")});
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
+    d.FileName = Decks("FRESH");
+    return true;
+  };
+  ClickMenu(main_->FileNew);
+  ASSERT_EQ(cw::Deck().DeckFileName, Decks("FRESH.CWS"));
+  ASSERT_TRUE(Shown(cw::FEditor));
+  EXPECT_FALSE(Shown(cw::FQuestion));
+  EXPECT_EQ(cw::Deck().CurrentPair, 1);
+  EXPECT_EQ(cw::FEditor->Caption(), "Cardwise Q&A Editor - Editing Pair 1 Of 3 In " + Decks("FRESH.CWS"));
+  EXPECT_EQ(cw::FEditor->QMemo.Text().substr(0, 35), "This is the first dummy question in");
+  EXPECT_EQ(cw::FEditor->EDeckName.Text(), "");
+  // Overwriting the first pair and closing the deck writes it into the new deck.
+  cw::FEditor->QMemo.SetText("What is the capital of France?");
+  cw::FEditor->AMemo.SetText("Paris");
+  Click(cw::FEditor->BBSave);
+  ClickMenu(main_->FileExitQA);
+  EXPECT_FALSE(Shown(cw::FEditor));
+  EXPECT_EQ(ReadFile(Decks("FRESH.CWS")),
+            "[Cardwise]\r\nQ1=What is the capital of France?\r\nA1=Paris\r\nQ2=Second dummy question\r\n"
+            "A2=Second dummy answer\r\nQ3=Third dummy question\r\nA3=Third dummy answer\r\n");
+}
+
+TEST_F(AppTest, EditorEntriesAndTheirKeys) {
+  Start({Decks("GEO.CWS")});
+  ASSERT_TRUE(Shown(cw::FQuestion));
+  EXPECT_FALSE(main_->ENextPair.Enabled());
+  // Ctrl+E: the editor on pair 1; Ctrl+N and Ctrl+P move it, also from the editor's own window
+  // (the main window's shortcuts work in every window of the program).
+  tk::Application::SetMainForm(main_.get());
+  const int32_t before = cw::Deck().CurrentPair;
+  ASSERT_TRUE(tk::testing::PressKey(*main_, 'E', tk::ssCtrl));
+  ASSERT_TRUE(Shown(cw::FEditor));
+  EXPECT_EQ(cw::Deck().CurrentPair, 1);
+  EXPECT_TRUE(main_->ENextPair.Enabled());
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'N', tk::ssCtrl));
+  EXPECT_EQ(cw::Deck().CurrentPair, 2);
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'P', tk::ssCtrl));
+  EXPECT_EQ(cw::Deck().CurrentPair, 1);
+  // Ctrl+I: to a new pair at the end.
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'I', tk::ssCtrl));
+  EXPECT_EQ(cw::Deck().CurrentPair, cw::Deck().PairCount + 1);
+  Click(cw::FEditor->BBClose);
+  EXPECT_FALSE(main_->ENextPair.Enabled());
+  tk::testing::Pump();
+  EXPECT_EQ(cw::Deck().CurrentPair, before);
+  EXPECT_TRUE(Shown(cw::FQuestion));
+  // Ctrl+A: the editor on the pair on screen.
+  ClickMenu(main_->EditCurrentQAPair1);
+  EXPECT_EQ(cw::Deck().CurrentPair, before);
+  EXPECT_TRUE(Shown(cw::FEditor));
+  EXPECT_TRUE(tk::testing::LooksRight(*cw::FEditor));
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  tk::Application::SetMainForm(nullptr);
+}
+
+TEST_F(AppTest, EditsThatCannotBeWrittenKeepTheDeckAndTheProgramOpen) {
+  Start({Decks("GEO.CWS")});
+  ClickMenu(main_->OpenCurrentQAFileInCardwiseEditor1);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  const std::string before = ReadFile(Decks("GEO.CWS"));
+  cw::FEditor->AMemo.SetText("Edited");
+  Click(cw::FEditor->BBSave);
+  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), true));
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_OK);
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  main_->Close();
+  EXPECT_EQ(BoxTitles(), (std::vector<std::string>{"Cardwise", "Edits Not Saved"}));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_TRUE(main_->Visible());
+  EXPECT_TRUE(main_->FileExitQA.Enabled());
+  EXPECT_EQ(ReadFile(Decks("GEO.CWS")), before);
+  tk::testing::Pump();
+  EXPECT_TRUE(Shown(cw::FQuestion));
+  // Opening another deck stops as well; once the file can be written the close writes the edit.
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_OK);
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  ClickMenu(main_->RunQuickDemo1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
+  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), false));
+  ClickMenu(main_->FileExitQA);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  EXPECT_NE(ReadFile(Decks("GEO.CWS")).find("\r\nA1=Edited\r\n"), std::string::npos);
 }
 
 TEST_F(AppTest, FileNewRefusesExistingAndNonDeckNames) {

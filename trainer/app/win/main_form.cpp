@@ -14,6 +14,7 @@
 #include "deck/deck_files.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
+#include "editor_form.h"
 #include "engine/selection.h"
 #include "platform/platform.h"
 #include "program_windows.h"
@@ -136,6 +137,7 @@ void TFMain::FormShow() {
     cw::AddUsedFile(path);
     UpdateUsedFileMenu();
     if (d.SessionActive == 1) FileExitQAClick();
+    if (d.SessionActive == 1) break;  // the open deck could not be closed
     d.DeckFileName = path;
     d.CmdLineStart = 1;
     InitCWSFile();
@@ -163,6 +165,7 @@ void TFMain::FormClose(tk::CloseAction& action) {
   cw::IniWriteInt("MainHeight", program.MainHeight);
   cw::IniWriteInt("MainWidth", program.MainWidth);
   if (cw::Deck().SessionActive) FileExitQAClick();
+  if (cw::Deck().SessionActive) action = tk::CloseAction::None;  // the deck stays open with its edits
 }
 
 // ---- Deck routines. --------------------------------------------------------------------------------
@@ -174,6 +177,7 @@ void TFMain::FileSaveAsClick() { cw::SaveDeckAs(*this); }
 
 void TFMain::openDeck(const std::string& path) {
   if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  if (cw::Deck().SessionActive == 1) return;  // the open deck could not be closed
   cw::Deck().DeckFileName = path.substr(0, 255);
   InitCWSFile();
 }
@@ -230,6 +234,7 @@ void TFMain::FileNewClick() {
     if (answer != platform::ID_OK) return;
   }
   if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  if (cw::Deck().SessionActive == 1) return;  // the open deck could not be closed
   cw::Settings().DeckName.clear();
   if (!platform::WriteFileAtomic(name, cw::NewDeckTemplate())) {
     cw::ShowIoError(cw::DeckIoError(name, platform::LastError()));
@@ -239,7 +244,7 @@ void TFMain::FileNewClick() {
   cw::AddUsedFile(cw::Deck().DeckFileName);
   UpdateUsedFileMenu();
   InitCWSFile();
-  // The pair editor opens on pair 1 of the new deck once it is part of the program.
+  if (cw::Deck().SessionActive == 1) cw::OpenEditor(*this, 1);
 }
 
 void TFMain::RunQuickDemo1Click() {
@@ -258,11 +263,17 @@ void TFMain::PrintDeck1Click() { cw::PrintDeck(printer(), *this); }
 void TFMain::EditCopyQClick() { cw::CopyPairToClipboard(cw::CopyPart::Question); }
 void TFMain::EditCopyAClick() { cw::CopyPairToClipboard(cw::CopyPart::Answer); }
 void TFMain::EditCopyBothClick() { cw::CopyPairToClipboard(cw::CopyPart::Both); }
-void TFMain::OpenCurrentQAFileInCardwiseEditor1Click() {}
-void TFMain::EditCurrentQAPair1Click() {}
-void TFMain::InsertNewQAPair1Click() {}
-void TFMain::ENextPairClick() {}
-void TFMain::EPreviousPairClick() {}
+void TFMain::OpenCurrentQAFileInCardwiseEditor1Click() { cw::OpenEditor(*this, 1); }
+void TFMain::EditCurrentQAPair1Click() { cw::OpenEditor(*this, cw::Deck().CurrentPair); }
+void TFMain::InsertNewQAPair1Click() { cw::OpenEditor(*this, cw::Deck().PairCount + 1); }
+
+void TFMain::ENextPairClick() {
+  if (cw::FEditor && cw::FEditor->Visible()) cw::FEditor->BBUpClick();
+}
+
+void TFMain::EPreviousPairClick() {
+  if (cw::FEditor && cw::FEditor->Visible()) cw::FEditor->BBDownClick();
+}
 
 void TFMain::ClickHintorCommentButton1Click() {
   if (!cw::Deck().SessionActive) return;
@@ -302,9 +313,9 @@ bool TFMain::ExecuteFileDialog(cw::DeckFileDialog& request) {
   return true;
 }
 
-// The mode dialogs, the pair editor and its return are not part of the program yet.
+// The mode dialogs are not part of the program yet.
 void TFMain::ShowModeDialog(cw::SelectionMode) {}
-void TFMain::ShowEditor() {}
+void TFMain::ShowEditor() { cw::ShowEditorAgain(); }
 
 void TFMain::SetDeckMenusEnabled(bool on) {
   for (tk::MenuItem* item :
@@ -312,7 +323,12 @@ void TFMain::SetDeckMenusEnabled(bool on) {
     item->SetEnabled(on);
 }
 
-void TFMain::CloseEditor() {}
+void TFMain::CloseEditor() { cw::CloseEditorForDeck(); }
+
+void TFMain::SetEditorKeysEnabled(bool on) {
+  ENextPair.SetEnabled(on);
+  EPreviousPair.SetEnabled(on);
+}
 
 void TFMain::CloseStudyWindows() {
   for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FQuestion, cw::FAnswer, cw::FullSlide})

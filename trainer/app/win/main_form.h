@@ -117,6 +117,7 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void InsertNewPair() override { InsertNewQAPair1Click(); }
   void ShowEditor() override;
   void CloseEditor() override;
+  void SetEditorKeysEnabled(bool on) override;
 
   tk::MenuItem* UsedFileItem(int index);
   // The printer the print commands print on (nullptr: the system's default printer).

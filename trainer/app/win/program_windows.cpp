@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "editor_form.h"
 #include "standin_forms.h"
 
 namespace cw {
@@ -23,6 +24,7 @@ void CreateProgramWindows(CardwiseHost& host) {
 }
 
 void DestroyProgramWindows() {
+  DestroyEditor();
   FStats = nullptr;
   g_stats.reset();
   DestroyStudyWindows();

@@ -15,7 +15,7 @@ extern tk::Form* FStats;
 // Creates the five windows, hidden, in the order full-screen view, question, answer, viewer,
 // statistics (the first four through cw::CreateStudyWindows, with host as their host).
 void CreateProgramWindows(CardwiseHost& host);
-// Destroys them (end of the program, tests).
+// Destroys them and the pair editor (end of the program, tests).
 void DestroyProgramWindows();
 
 }  // namespace cw

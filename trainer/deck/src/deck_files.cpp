@@ -33,6 +33,7 @@ std::string_view LineReader::NextView() {
   size_t cr = text_.find('\r', pos_);
   size_t stop = cr == std::string::npos || cr > end_ ? end_ : cr;
   std::string_view line = std::string_view(text_).substr(pos_, std::min(stop - pos_, max_));
+  cut_ = stop - pos_ > max_;
   pos_ = stop;
   if (pos_ < end_ && text_[pos_] == '\r') {
     ++pos_;
@@ -253,6 +254,7 @@ void LoadDeck() {
   d.EditStoreActive = 0;
   d.EditCount = 0;
   d.PairCount = 0;
+  d.DeckCutAtLoad = 0;
 
   // Pass 1: count the pairs and move the option lines of an old-format deck into the data file.
   {
@@ -262,12 +264,14 @@ void LoadDeck() {
     while (!in.AtEnd()) {
       std::string_view line = in.NextView();
       LineKind kind = ClassifyLine(line);
-      if (kind == LineKind::Question) {
-        if (d.PairCount == kMaxPairs) {
+      if (kind == LineKind::Question || kind == LineKind::Answer) {
+        if (kind == LineKind::Question && d.PairCount == kMaxPairs) {
           oversizeMessage();
+          d.DeckCutAtLoad = 1;
           break;
         }
-        ++d.PairCount;
+        if (in.LastLineCut()) d.DeckCutAtLoad = 1;
+        if (kind == LineKind::Question) ++d.PairCount;
       } else if (kind == LineKind::Option && noDataFile && !d.ReadOnlyDeck) {
         if (!migrating) {
           migrationMessage();
@@ -407,7 +411,7 @@ void SaveDeckData() {
   if (doc.Set(d.IniSection, "LastDayUsed", dayText(d.Today)) || !platform::FileExists(path)) text = doc.Serialize();
   endLastLine(text);
   if (!ReplaceFile(d.DataFileName, text + historyText())) throw DeckIoError(d.DataFileName, platform::LastError());
-  if (d.EditStoreActive == 1) rewriteDeckText();
+  if (DeckEdited()) rewriteDeckText();
 }
 
 void CloseDeckFiles() {
@@ -419,7 +423,7 @@ void CloseDeckFiles() {
   doc.Set(d.IniSection, "LastDayUsed", dayText(d.Today));
   if (!ReplaceFile(d.DataFileName, doc.Serialize() + historyText()))
     throw DeckIoError(d.DataFileName, platform::LastError());
-  if (d.EditStoreActive == 1) rewriteDeckText();
+  if (DeckEdited()) rewriteDeckText();
 }
 
 }  // namespace cw

@@ -20,6 +20,45 @@ void CreateEditStore() {
   d.EditStoreActive = 1;
 }
 
+void StoreEditedPair(int32_t n, const std::string& text) {
+  DeckState& d = Deck();
+  if (n < 1 || n > kMaxPairs) return;
+  if (d.EditIndex.size() < size_t(kEditIndexEntries)) d.EditIndex.resize(size_t(kEditIndexEntries), 0);
+  int32_t& slot = d.EditIndex[size_t(n)];
+  if (slot == 0) {
+    slot = ++d.EditCount;
+    if (d.EditStore.size() <= size_t(slot)) d.EditStore.resize(size_t(slot) + 1);
+  }
+  d.EditStore[size_t(slot)] = text;
+}
+
+bool DeckEdited() {
+  const DeckState& d = Deck();
+  return d.EditStoreActive == 1 && d.EditCount > 0;
+}
+
+int32_t AddNewPair() {
+  DeckState& d = Deck();
+  const int32_t n = d.PairCount + 1;
+  if (n > d.PairCapacity - 1) d.PairCapacity = n + kSpareSlots;
+  const size_t cap = size_t(d.PairCapacity);
+  for (auto* v : {&d.PairTexts, &d.HistoryLines, &d.PairCategory})
+    if (v->size() < cap) v->resize(cap);
+  for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday,
+                  &d.IncorrectSinceCleared, &d.LongDayCount, &d.LearnedState, &d.ListState, &d.EnabledPairs,
+                  &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs, &d.UnlearnedPairs,
+                  &d.ShortTermPairs, &d.LongTermPairs, &d.AskedMarks})
+    if (v->size() < cap) v->resize(cap, 0);
+  d.PairCount = n;
+  const size_t i = size_t(n);
+  d.PairCategory[i] = "0";
+  d.PairLastDay[i] = d.Today;
+  for (auto* v : {&d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday, &d.IncorrectSinceCleared,
+                  &d.LongDayCount, &d.LearnedState, &d.ListState, &d.AskedMarks})
+    (*v)[i] = 0;
+  return n;
+}
+
 void FreeDeck() {
   DeckState& d = Deck();
   release(d.PairTexts);

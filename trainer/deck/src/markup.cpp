@@ -47,12 +47,17 @@ bool hasAvi(const std::string& s) {
   return s.find(".avi") != std::string::npos || s.find(".AVI") != std::string::npos;
 }
 
-void stopBox(const TOstring& text, const char* title) {
-  platform::MsgBox(nullptr, text.GetPChar(), title, platform::MB_OK_ | platform::MB_ICONHAND_);
-}
 }  // namespace
 
 ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& before) {
+  return ParseSideOf(PairText(pair), side, pair, before, true);
+}
+
+ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int32_t pair, const ParsedSide& before,
+                       bool report) {
+  auto stopBox = [report](const TOstring& text, const char* title) {
+    if (report) platform::MsgBox(nullptr, text.GetPChar(), title, platform::MB_OK_ | platform::MB_ICONHAND_);
+  };
   const bool question = side == "Q";
   ParsedSide result;
   TDisplayRecord& r = result.DisplayRecord;
@@ -64,7 +69,7 @@ ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& be
   int hints = 0, choices = 0;
   bool error = false;
 
-  std::string rest = SideText(PairText(pair), question, pair);
+  std::string rest = SideText(pairText, question, pair);
   while (!error && !rest.empty() && rest[0] == '<') {
     std::string tag = rest.substr(0, 5);
     rest.erase(0, tag.size());

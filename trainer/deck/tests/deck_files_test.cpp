@@ -221,8 +221,7 @@ TEST_F(DeckFiles, EditedDeckIsRewrittenWithoutCommentsAndWithTheEditedPair) {
   fixture("BASIC.CWD");
   load("BASIC.CWS");
   cw::CreateEditStore();
-  cw::Deck().EditStore[1] = "Q2=edited question$#$!A2=edited answer";
-  cw::Deck().EditIndex[2] = 1;
+  cw::StoreEditedPair(2, "Q2=edited question$#$!A2=edited answer");
   cw::CloseDeckFiles();
   EXPECT_EQ(read("BASIC.CWS"),
             "[Cardwise]\r\nQ1=<NAM>Birds%What flies?\r\nA1=A bird\r\nQ2=edited question\r\nA2=edited answer\r\n"
@@ -244,6 +243,7 @@ TEST_F(DeckFiles, FailedCloseLeavesThePreviousFiles) {
 
   // The deck text file too: a read-only one stays as it was.
   cw::CreateEditStore();
+  cw::StoreEditedPair(1, cw::PairText(1));
   std::string deck = read("BASIC.CWS");
   ASSERT_TRUE(platform::SetReadOnly(path("BASIC.CWS"), true));
   try {

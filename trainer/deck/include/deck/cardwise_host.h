@@ -61,6 +61,9 @@ class CardwiseHost {
   virtual void InsertNewPair() = 0;    // "Insert New Q&A Pair"
   virtual void ShowEditor() = 0;       // brings the editor back after a pair run from it
   virtual void CloseEditor() = 0;
+  // The main window's keys that move the editor to the next and previous pair (Ctrl+N, Ctrl+P):
+  // on while the editor is shown.
+  virtual void SetEditorKeysEnabled(bool on) {}
 };
 
 }  // namespace cw

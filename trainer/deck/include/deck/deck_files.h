@@ -38,10 +38,13 @@ class LineReader {
   std::string Next() { return std::string(NextView()); }
   // The next line as a view into the text (valid while the text lives).
   std::string_view NextView();
+  // True when the line read last was longer than maxLength (only its first part was returned).
+  bool LastLineCut() const { return cut_; }
 
  private:
   const std::string& text_;
   size_t pos_ = 0, end_ = 0, max_;
+  bool cut_ = false;
 };
 
 // The category of a question line: after the first "<n" (else the first "<N"), from 5 characters
@@ -61,12 +64,13 @@ void LoadDeck();
 // Turns HistoryLines into the per-pair counters; appends default lines for pairs without one.
 void ReadPairHistory();
 // Writes "LastDayUsed" and the history lines into the data file, and rewrites the deck text file
-// when the pair editor was used. Nothing for a read-only deck. Throws DeckIoError.
+// when the pair editor has stored a pair (DeckEdited). Nothing for a read-only deck. Throws
+// DeckIoError.
 void SaveDeckData();
 // The close's writing of a deck: the data file is replaced in one step by a file holding the
 // settings (WriteSetUp), "LastDayUsed" and the history lines; then the deck text file is
-// rewritten when the editor was used (through a temporary file as well). Nothing for a read-only
-// deck. Throws DeckIoError; the previous files are then intact.
+// rewritten when the editor has stored a pair (through a temporary file as well). Nothing for a
+// read-only deck. Throws DeckIoError; the previous files are then intact.
 void CloseDeckFiles();
 
 }  // namespace cw

@@ -6,8 +6,8 @@
 //   pair n is slot n of the counters, LearnedState, ListState, PairCategory, AskedMarks, the
 //   selection lists and EditIndex (slot 0 is never a pair);
 //   pair n is slot n - 1 of PairTexts and HistoryLines.
-// Every per-pair array has PairCapacity = PairCount + 11 slots after a load; the spare slots take
-// the pairs that the pair editor adds before the deck is saved and reopened.
+// Every per-pair array has PairCapacity = PairCount + 11 slots after a load; the pairs that the
+// pair editor adds go into the spare slots, and the arrays grow when those run out.
 #pragma once
 
 #include <cstdint>
@@ -24,7 +24,7 @@ constexpr size_t kHistoryLineMax = 32;       // characters of a history line kep
 constexpr size_t kCategoryMax = 12;          // characters of a pair category
 constexpr size_t kLineMax = 1000;            // characters of a deck text line that count
 constexpr size_t kFileNameMax = 256;         // characters of a file-name variable
-constexpr int32_t kEditStoreSlots = 11;      // EditStore slots 1..11
+constexpr int32_t kEditStoreSlots = 11;      // EditStore slots 1..11 made at once; more on demand
 constexpr int32_t kEditIndexEntries = 5013;  // EditIndex entries 0..5012
 constexpr int32_t kFirstDay = 19960801;      // earliest valid last-used day
 constexpr const char* kPairSeparator = "$#$!";  // between the two lines of a stored pair
@@ -64,14 +64,18 @@ struct DeckState {
 
   // ---- Edit storage of the pair editor. ------------------------------------------------------------
   uint8_t EditStoreActive = 0;
-  std::vector<std::string> EditStore;  // slots 1..11 used (12 entries)
+  std::vector<std::string> EditStore;  // slots from 1, as many as there are edited pairs
   std::vector<int32_t> EditIndex;      // kEditIndexEntries entries, 0 = pair not edited
-  int32_t EditCount = 0;
+  int32_t EditCount = 0;               // slots taken: pairs saved by the editor since the load
   // The pair editor's four file fields, as the editor kinds of ValidateFile read them.
   std::string EQAVI, EAAVI, EQBMP, EABMP;
 
   // True between a load and FreeDeck: the parsed side (Side().DisplayRecord) belongs to this deck.
   bool DisplayRecordAllocated = false;
+  // Set by the load when it kept only part of the deck text (more than 5000 pairs, or a pair line
+  // longer than 1000 characters): a rewrite from memory would lose the rest, so the editor saves
+  // nothing in such a deck.
+  uint8_t DeckCutAtLoad = 0;
 
   // ---- Scalars. -----------------------------------------------------------------------------------
   int32_t PairCount = 0;
@@ -116,6 +120,16 @@ struct DeckState {
 // ---- Operations on Deck(). ------------------------------------------------------------------------
 // Creates the edit storage for the open deck (EditStoreActive := 1, EditIndex all 0).
 void CreateEditStore();
+// Keeps text as the edited copy of pair n (1..kMaxPairs): a pair edited before keeps its slot,
+// another one takes the next slot (EditCount + 1), which is made when there is none.
+void StoreEditedPair(int32_t n, const std::string& text);
+// True when the editor has stored an edited or added pair since the load: only then does the close
+// rewrite the deck text file.
+bool DeckEdited();
+// A new pair at the end of the deck: PairCount grows by 1 (the per-pair arrays by kSpareSlots when
+// their spare slots are used up) and the pair gets the history of a pair never asked (last day
+// Today, counters 0, unlearned, enabled) and no category. Returns its number.
+int32_t AddNewPair();
 // Releases the per-pair storage, the edit storage and the parsed side; keeps PairCount, the run
 // flags and the file names.
 void FreeDeck();

@@ -43,6 +43,10 @@ size_t AnswerPrefixLength(int32_t n);
 // The answer side goes on from before, the parse of the question side shown with it: it keeps its
 // category, FillInQuestion and ChoiceCount.
 ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& before);
+// The same parse of a given stored pair text (question line, "$#$!", answer line) as pair number
+// pair; with report false an error shows no message box (the result is then not Valid).
+ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int32_t pair, const ParsedSide& before,
+                       bool report);
 // ParseSide on Side(), its result left in Side(); false on an error.
 bool ParsePairSide(const std::string& side, int32_t pair);
 // Rewrites Side().DisplayRecord.Text with the caret rule applied.

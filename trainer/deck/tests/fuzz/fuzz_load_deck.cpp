@@ -54,7 +54,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       if (cw::ParsePairSide("Q", n)) cw::ExpandCarets(cw::Side().DisplayRecord.Text);
       if (cw::ParsePairSide("A", n)) cw::ExpandCarets(cw::Side().DisplayRecord.Text);
     }
-    if (cw::Deck().LoadStatus == 1 && input.size() > 1 && input[1] == 'E') cw::CreateEditStore();
+    if (cw::Deck().LoadStatus == 1 && input.size() > 1 && input[1] == 'E') {
+      cw::CreateEditStore();
+      cw::StoreEditedPair(1, cw::PairText(1));
+    }
     cw::CloseDeckFiles();
   } catch (const cw::DeckIoError&) {
   }

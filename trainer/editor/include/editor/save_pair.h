@@ -1,0 +1,118 @@
+// Saving a pair from the pair editor: the editor's fields turned into the stored pair text (the
+// question line, "$#$!", the answer line, in the pair markup), checked so that the deck reads back
+// exactly what was entered, kept in the edit storage, and a new pair added at the end of the deck.
+// Also the other rules of the editor that need no window: filling the fields from a stored pair,
+// the caption, the pair number typed into the go-to field, and the file fields' browse and play
+// paths.
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+namespace cw {
+
+enum class PairKind { Standard, MultipleChoice, FillIn };
+// Which of the editor's correct-answer buttons is checked.
+enum class CorrectAnswer { Unset, All, None, Number };
+
+// The editor's fields as the window holds them. Memo texts have CR LF line breaks.
+struct PairFields {
+  std::string deckName;                        // EDeckName
+  std::string category;                        // ECategory
+  PairKind kind = PairKind::Standard;          // RBStandard, RBMultipleChoice, RBFillIn
+  std::string question;                        // QMemo
+  std::string choices[6];                      // EMC1..EMC6
+  CorrectAnswer correct = CorrectAnswer::Unset;  // RBAll, RBNone, RBCorrect
+  std::string correctNumber;                   // ECorrect
+  std::string hints[3];                        // EH1..EH3
+  std::string questionMedia, questionPicture;  // EQAVI, EQBMP
+  std::string answer;                          // AMemo
+  std::string fillIns[6];                      // EFIB1..EFIB6
+  std::string comments[3];                     // ECMT1..ECMT3
+  std::string answerMedia, answerPicture;      // EAAVI, EABMP
+};
+bool operator==(const PairFields& a, const PairFields& b);
+inline bool operator!=(const PairFields& a, const PairFields& b) { return !(a == b); }
+
+// The fields of a pair, named for the messages that refuse them; each lies on one page of the
+// editor (FieldPage: 0 question text, 1 answer text, 2 associated files, 3 hints and comments, -1
+// the button panel).
+enum class PairField {
+  None, DeckName, Category, Question, Choice1, Choice2, Choice3, Choice4, Choice5, Choice6, CorrectNumber,
+  Hint1, Hint2, Hint3, QuestionMedia, QuestionPicture, Answer, FillIn1, FillIn2, FillIn3, FillIn4, FillIn5,
+  FillIn6, Comment1, Comment2, Comment3, AnswerMedia, AnswerPicture,
+};
+std::string FieldName(PairField field);
+int FieldPage(PairField field);
+
+// Limits of the fields.
+constexpr size_t kDeckNameFieldMax = 12;   // EDeckName
+constexpr size_t kCategoryFieldLimit = 12; // ECategory (a pair category holds 12 characters)
+constexpr size_t kSingleFieldMax = 255;    // every other one-line field
+constexpr size_t kMemoFieldMax = 2200;     // QMemo, AMemo
+
+// What the editor shows in the answer text of a choice or fill-in pair whose answer side has no
+// text of its own; while the answer text still equals it, it is not stored.
+std::string ExplanationText();
+
+// A memo text in its stored one-line form: a run of k carets becomes 2k carets, then every CR LF
+// becomes "^", with a blank after it when another line break follows at once ("^ ^", never "^^").
+std::string ConvertLineBreaks(const std::string& memo);
+
+// The fields as they are stored: what SavePair writes and the deck gives back. Relevant fields
+// only (a standard pair has no choices or fill-in answers), the non-empty choices, fill-in
+// answers, hints and comments moved together in their order with the correct-answer number moved
+// with its choice, the explanation text of the answer left out, and the deck name cut to its
+// field. Used on fields that ComposePair accepted.
+PairFields StoredForm(const PairFields& fields);
+
+// The outcome of composing a pair: the stored text, or why it cannot be stored.
+struct Refusal {
+  PairField field = PairField::None;
+  std::string title, text;
+};
+struct ComposedPair {
+  bool ok = false;
+  std::string text;  // "Q<n>=..." "$#$!" "A<n>=..."
+  Refusal refusal;
+};
+// Checks the fields and composes pair n (1..kMaxPairs). Refused, naming the field: a character
+// that would change how the stored line reads ("<" anywhere, "%" in a one-line field, "$#$!"
+// anywhere, a control character other than a memo's line breaks); a one-line field over its limit;
+// a correct-answer number that is not 1 to 6 or names an empty choice; a multiple-choice pair
+// without choices; a picture together with a video on one side; a line longer than a deck line
+// can be (1000 characters, label included); and, after composing, any field that the parser would
+// not give back as entered. Shows nothing.
+ComposedPair ComposePair(const PairFields& fields, int32_t n);
+
+// The fields of a stored pair text of pair n, parsed quietly (false when a side does not parse).
+// Memo texts come back with line breaks; the answer text stays empty when the side has none.
+bool ParseStoredPair(const std::string& pairText, int32_t n, PairFields& fields);
+
+// The fields the editor shows for pair n of the open deck (the edited copy when there is one):
+// parsed with the markup parser, whose messages report a markup error (the fields then show what
+// was parsed); the pair type from the sides; the explanation text in the answer text of a choice
+// or fill-in pair without answer text. deckName comes from the deck settings.
+PairFields ReadPairFields(int32_t n);
+
+// The editor's save of pair n = CurrentPair: refuses a deck that was cut when it was loaded and a
+// pair number above 5000, takes over the deck name, composes the pair (ComposePair), keeps it in
+// the edit storage, sets its category, and adds it as a new pair when n is PairCount + 1. A
+// refusal shows its message box and returns false, with its field in refusedField (when given).
+bool SavePair(const PairFields& fields, PairField* refusedField = nullptr);
+
+// ---- Window-free rules of the editor window. ----------------------------------------------------
+// "Cardwise Q&A Editor - Adding Pair n To <deck>" or "... - Editing Pair n Of N In <deck>", with
+// " (Read-Only)" after it for a read-only deck.
+std::string EditorCaption(int32_t currentPair, int32_t pairCount, const std::string& deckFileName, bool readOnly);
+// The number typed into the go-to field: a whole number (blanks around it allowed), else 0.
+int32_t GoToPairNumber(const std::string& text);
+// The name a browse button puts into its field: the file name alone when the chosen file lies in
+// the deck's folder or in ownDir (the sound or graphics folder), compared without regard to letter
+// case; otherwise the full path.
+std::string BrowsedFileName(const std::string& chosen, const std::string& deckDir, const std::string& ownDir);
+// The file a play or display button opens for a field's text: the text when such a file exists,
+// else the deck's folder + text when that exists, else ownDir + text.
+std::string EditorFilePath(const std::string& text, const std::string& deckDir, const std::string& ownDir);
+
+}  // namespace cw

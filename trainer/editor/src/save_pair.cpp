@@ -1,0 +1,597 @@
+#include "editor/save_pair.h"
+
+#include <cctype>
+#include <vector>
+
+#include "deck/deck_files.h"
+#include "deck/markup.h"
+#include "deck/settings.h"
+#include "deck/tostring.h"
+#include "deck/trainer_state.h"
+#include "platform/platform.h"
+
+namespace cw {
+
+namespace {
+
+// The explanation of the answer text, as the editor composes it (in a builder of 300 characters).
+std::string explanation() {
+  TOstring t(300);
+  t.AddPChar("For Multiple Choice And Fill-in-the-blank Answers, ");
+  t.AddPChar("The Text Is Automatically Constructed.  If You Would Like ");
+  t.AddPChar("To Insert Your Own \"Header\" For This Question, Though, You ");
+  t.AddPChar("May Do So By Replacing This Text.");
+  return t.Str();
+}
+
+struct FieldInfo {
+  PairField field;
+  const char* name;
+  int page;
+};
+const FieldInfo kFields[] = {
+    {PairField::None, "", -1},
+    {PairField::DeckName, "Name Of This Deck", -1},
+    {PairField::Category, "Category Of This Pair", -1},
+    {PairField::Question, "Text For Question", 0},
+    {PairField::Choice1, "MC #1", 0},
+    {PairField::Choice2, "MC #2", 0},
+    {PairField::Choice3, "MC #3", 0},
+    {PairField::Choice4, "MC #4", 0},
+    {PairField::Choice5, "MC #5", 0},
+    {PairField::Choice6, "MC #6", 0},
+    {PairField::CorrectNumber, "Correct Answer", 0},
+    {PairField::Hint1, "HINT 1", 3},
+    {PairField::Hint2, "HINT 2", 3},
+    {PairField::Hint3, "HINT 3", 3},
+    {PairField::QuestionMedia, "AVI or MID or WAV File For Question", 2},
+    {PairField::QuestionPicture, "BMP File For Question", 2},
+    {PairField::Answer, "Text For Answer", 1},
+    {PairField::FillIn1, "FIB #1", 1},
+    {PairField::FillIn2, "FIB #2", 1},
+    {PairField::FillIn3, "FIB #3", 1},
+    {PairField::FillIn4, "FIB #4", 1},
+    {PairField::FillIn5, "FIB #5", 1},
+    {PairField::FillIn6, "FIB #6", 1},
+    {PairField::Comment1, "CMT 1", 3},
+    {PairField::Comment2, "CMT 2", 3},
+    {PairField::Comment3, "CMT 3", 3},
+    {PairField::AnswerMedia, "AVI or MID or WAV File For Answer", 2},
+    {PairField::AnswerPicture, "BMP File For Answer", 2},
+};
+
+PairField nth(PairField first, int k) { return PairField(int(first) + k); }
+
+template <size_t N>
+void compact(std::string (&texts)[N]) {
+  size_t to = 0;
+  for (size_t i = 0; i < N; ++i)
+    if (!texts[i].empty()) texts[to++] = texts[i];
+  for (; to < N; ++to) texts[to].clear();
+}
+
+std::string trimmed(const std::string& s) {
+  size_t b = s.find_first_not_of(" \t");
+  if (b == std::string::npos) return std::string();
+  size_t e = s.find_last_not_of(" \t");
+  return s.substr(b, e - b + 1);
+}
+
+// The correct-answer number as typed: 1..6, or 0 when the field holds anything else.
+int choiceNumber(const std::string& text) {
+  const std::string t = trimmed(text);
+  if (t.empty() || t.size() > 3) return 0;
+  int v = 0;
+  for (char c : t) {
+    if (c < '0' || c > '9') return 0;
+    v = v * 10 + (c - '0');
+  }
+  return v >= 1 && v <= 6 ? v : 0;
+}
+
+bool hasAvi(const std::string& s) {
+  return s.find(".avi") != std::string::npos || s.find(".AVI") != std::string::npos;
+}
+
+// The caret rule without the display field's limit: what a memo text becomes when it is stored
+// and expanded again.
+std::string expandedWhole(const std::string& stored) {
+  std::string out;
+  size_t i = 0;
+  while (i < stored.size()) {
+    if (stored[i] != '^') {
+      out += stored[i++];
+      continue;
+    }
+    size_t k = 0;
+    while (i < stored.size() && stored[i] == '^') ++k, ++i;
+    out.append(k / 2, '^');
+    if (k % 2) out += "\r\n";
+  }
+  return out;
+}
+
+// The first control character of text that is not part of a line break CR LF (when memo), or 0.
+int controlCharacter(const std::string& text, bool memo) {
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c >= 32 && c != 127) continue;
+    if (memo && c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') {
+      ++i;
+      continue;
+    }
+    return c == 0 ? 256 : c;
+  }
+  return 0;
+}
+
+Refusal refuse(PairField field, const char* title, const std::string& text) {
+  Refusal r;
+  r.field = field;
+  r.title = title;
+  r.text = text;
+  return r;
+}
+
+std::string quoted(PairField field) { return "The Field \"" + FieldName(field) + "\""; }
+
+bool controlsAccepted(PairField field, const std::string& text, bool memo, Refusal& refusal) {
+  const int code = controlCharacter(text, memo);
+  if (code == 0) return true;
+  TOstring t(500);
+  t.AddString(quoted(field));
+  t.AddPChar(" Contains A Control Character (Code ");
+  t.AddInteger(code == 256 ? 0 : code, 0);
+  t.AddPChar("), Which Cannot Be Stored In A Cardwise File.  Please Remove It Before Saving This Pair.");
+  refusal = refuse(field, "Invalid Character", t.Str());
+  return false;
+}
+
+// The character checks of one field; false with the refusal when it holds something the stored
+// line cannot carry.
+bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t limit, Refusal& refusal) {
+  if (!controlsAccepted(field, text, memo, refusal)) return false;
+  if (text.find('<') != std::string::npos) {
+    TOstring t(500);
+    t.AddString(quoted(field));
+    t.AddPChar(" Contains The Character \"<\", Which Begins A Tag In Cardwise Files.  ");
+    t.AddPChar("Please Remove It Before Saving This Pair.");
+    refusal = refuse(field, "Invalid Character", t.Str());
+    return false;
+  }
+  if (text.find(kPairSeparator) != std::string::npos) {
+    TOstring t(500);
+    t.AddString(quoted(field));
+    t.AddPChar(" Contains \"$#$!\", Which Cardwise Uses To Separate A Question From Its Answer.  ");
+    t.AddPChar("Please Remove It Before Saving This Pair.");
+    refusal = refuse(field, "Invalid Character", t.Str());
+    return false;
+  }
+  if (!memo && text.find('%') != std::string::npos) {
+    TOstring t(500);
+    t.AddString(quoted(field));
+    t.AddPChar(" Contains The Character \"%\", Which Ends The Tags Of A Question Or Answer In Cardwise ");
+    t.AddPChar("Files.  Please Remove It Before Saving This Pair.");
+    refusal = refuse(field, "Invalid Character", t.Str());
+    return false;
+  }
+  if (!memo && text.size() > limit) {
+    TOstring t(500);
+    t.AddString(quoted(field));
+    t.AddPChar(" Holds ");
+    t.AddInteger(int32_t(text.size()), 0);
+    t.AddPChar(" Characters; It May Hold At Most ");
+    t.AddInteger(int32_t(limit), 0);
+    t.AddPChar(".  Please Shorten It Before Saving This Pair.");
+    refusal = refuse(field, "Field Too Long", t.Str());
+    return false;
+  }
+  return true;
+}
+
+Refusal lineTooLong(bool question, size_t length) {
+  TOstring t(600);
+  t.AddPChar(question ? "The Question Line" : "The Answer Line");
+  t.AddPChar(" Of A Pair Must Not Be Longer Than 1000 Characters - This Includes Its Text, Its Tags ");
+  t.AddPChar("And Every Edit Box Of The ");
+  t.AddPChar(question ? "Question" : "Answer");
+  t.AddPChar(".  This ");
+  t.AddPChar(question ? "Question" : "Answer");
+  t.AddPChar(" Line Contains A Total Of");
+  t.AddInteger(int32_t(length), 6);
+  t.AddPChar(" Characters And Needs To Be Shortened To Fit Within The Limit.");
+  return refuse(question ? PairField::Question : PairField::Answer, "Pair Too Large", t.Str());
+}
+
+Refusal notReadBack(PairField field) {
+  TOstring t(600);
+  t.AddString(quoted(field));
+  t.AddPChar(" Would Not Read Back From The Deck File As Entered (It May Be Too Long To Be Shown ");
+  t.AddPChar("Whole).  Please Shorten Or Change It Before Saving This Pair.");
+  return refuse(field, "Pair Cannot Be Stored", t.Str());
+}
+
+void box(const Refusal& r, unsigned icon) {
+  platform::MsgBox(nullptr, r.text, r.title, platform::MB_OK_ | icon);
+}
+
+// The first field in which two stored forms differ (memo texts as they read back), or None.
+PairField firstDifference(const PairFields& want, const PairFields& got) {
+  if (want.category != got.category) return PairField::Category;
+  if (want.kind != got.kind) return want.kind == PairKind::MultipleChoice ? PairField::Choice1 : PairField::Question;
+  if (want.question != got.question) return PairField::Question;
+  for (int k = 0; k < 6; ++k)
+    if (want.choices[k] != got.choices[k]) return nth(PairField::Choice1, k);
+  if (want.correct != got.correct || want.correctNumber != got.correctNumber) return PairField::CorrectNumber;
+  for (int k = 0; k < 3; ++k)
+    if (want.hints[k] != got.hints[k]) return nth(PairField::Hint1, k);
+  if (want.questionMedia != got.questionMedia) return PairField::QuestionMedia;
+  if (want.questionPicture != got.questionPicture) return PairField::QuestionPicture;
+  if (want.answer != got.answer) return PairField::Answer;
+  for (int k = 0; k < 6; ++k)
+    if (want.fillIns[k] != got.fillIns[k]) return nth(PairField::FillIn1, k);
+  for (int k = 0; k < 3; ++k)
+    if (want.comments[k] != got.comments[k]) return nth(PairField::Comment1, k);
+  if (want.answerMedia != got.answerMedia) return PairField::AnswerMedia;
+  if (want.answerPicture != got.answerPicture) return PairField::AnswerPicture;
+  return PairField::None;
+}
+
+// The fields of a parsed question and answer side, memo texts expanded as the windows show them.
+PairFields fieldsOf(const ParsedSide& q, const ParsedSide& a) {
+  PairFields f;
+  const TDisplayRecord& qr = q.DisplayRecord;
+  const TDisplayRecord& ar = a.DisplayRecord;
+  f.category = qr.Category;
+  f.kind = !qr.ChoiceOrAnswer[0].empty() ? PairKind::MultipleChoice
+           : q.FillInQuestion == 1      ? PairKind::FillIn
+                                        : PairKind::Standard;
+  f.question = ExpandedCarets(qr.Text);
+  for (int k = 0; k < 6; ++k) f.choices[k] = qr.ChoiceOrAnswer[k];
+  for (int k = 0; k < 3; ++k) f.hints[k] = qr.HintOrComment[k];
+  f.questionMedia = qr.MediaFile;
+  f.questionPicture = qr.BitmapFile;
+  if (f.kind == PairKind::MultipleChoice) {
+    if (ar.AnswerKey == "A") f.correct = CorrectAnswer::All;
+    else if (ar.AnswerKey == "N") f.correct = CorrectAnswer::None;
+    else if (!ar.AnswerKey.empty()) f.correct = CorrectAnswer::Number, f.correctNumber = ar.AnswerKey;
+  }
+  f.answer = ExpandedCarets(ar.Text);
+  for (int k = 0; k < 6; ++k) f.fillIns[k] = ar.ChoiceOrAnswer[k];
+  for (int k = 0; k < 3; ++k) f.comments[k] = ar.HintOrComment[k];
+  f.answerMedia = ar.MediaFile;
+  f.answerPicture = ar.BitmapFile;
+  return f;
+}
+
+}  // namespace
+
+bool operator==(const PairFields& a, const PairFields& b) {
+  return a.deckName == b.deckName && firstDifference(a, b) == PairField::None;
+}
+
+std::string FieldName(PairField field) {
+  for (const FieldInfo& f : kFields)
+    if (f.field == field) return f.name;
+  return std::string();
+}
+
+int FieldPage(PairField field) {
+  for (const FieldInfo& f : kFields)
+    if (f.field == field) return f.page;
+  return -1;
+}
+
+std::string ExplanationText() { return explanation(); }
+
+std::string ConvertLineBreaks(const std::string& memo) {
+  // Pass 1: carets.
+  std::string carets;
+  if (memo.find('^') == std::string::npos) {
+    carets = memo;
+  } else {
+    carets.reserve(memo.size() + 16);
+    for (char c : memo) {
+      carets += c;
+      if (c == '^') carets += '^';
+    }
+  }
+  if (carets.find('\r') == std::string::npos) return carets;
+  // Pass 2: line breaks. A blank after the caret keeps it apart from what follows when that is
+  // another line break or a caret, so that the reader sees one caret for the break.
+  std::string out;
+  out.reserve(carets.size());
+  for (size_t i = 0; i < carets.size(); ++i) {
+    if (carets[i] != '\r') {
+      out += carets[i];
+      continue;
+    }
+    out += '^';
+    if (i + 1 < carets.size() && carets[i + 1] == '\n') ++i;
+    if (i + 1 < carets.size() && (carets[i + 1] == '\r' || carets[i + 1] == '^')) out += ' ';
+  }
+  return out;
+}
+
+PairFields StoredForm(const PairFields& in) {
+  PairFields s;
+  s.deckName = in.deckName.substr(0, kDeckNameFieldMax);
+  s.category = in.category;
+  s.kind = in.kind;
+  s.question = in.question;
+  for (int k = 0; k < 3; ++k) s.hints[k] = in.hints[k], s.comments[k] = in.comments[k];
+  compact(s.hints);
+  compact(s.comments);
+  s.questionMedia = in.questionMedia;
+  s.questionPicture = in.questionPicture;
+  s.answer = in.answer == explanation() ? std::string() : in.answer;
+  s.answerMedia = in.answerMedia;
+  s.answerPicture = in.answerPicture;
+  if (in.kind == PairKind::MultipleChoice) {
+    for (int k = 0; k < 6; ++k) s.choices[k] = in.choices[k];
+    compact(s.choices);
+    s.correct = in.correct;
+    if (in.correct == CorrectAnswer::Number) {
+      // The number of the chosen choice among the choices that are kept.
+      const int number = choiceNumber(in.correctNumber);
+      int kept = 0;
+      for (int k = 0; k < number; ++k)
+        if (!in.choices[k].empty()) ++kept;
+      s.correctNumber = std::to_string(kept);
+    }
+  }
+  if (in.kind == PairKind::FillIn) {
+    for (int k = 0; k < 6; ++k) s.fillIns[k] = in.fillIns[k];
+    compact(s.fillIns);
+  }
+  return s;
+}
+
+ComposedPair ComposePair(const PairFields& fields, int32_t n) {
+  ComposedPair result;
+  Refusal& refusal = result.refusal;
+  const bool choice = fields.kind == PairKind::MultipleChoice, fillIn = fields.kind == PairKind::FillIn;
+  const bool answerText = fields.answer != explanation();
+
+  // Every field that is written, in the order of the editor's pages.
+  struct Check {
+    PairField field;
+    const std::string& text;
+    bool memo;
+  };
+  std::vector<Check> checks = {{PairField::Category, fields.category, false},
+                               {PairField::Question, fields.question, true}};
+  if (choice)
+    for (int k = 0; k < 6; ++k) checks.push_back({nth(PairField::Choice1, k), fields.choices[k], false});
+  for (int k = 0; k < 3; ++k) checks.push_back({nth(PairField::Hint1, k), fields.hints[k], false});
+  checks.push_back({PairField::QuestionMedia, fields.questionMedia, false});
+  checks.push_back({PairField::QuestionPicture, fields.questionPicture, false});
+  if (answerText) checks.push_back({PairField::Answer, fields.answer, true});
+  if (fillIn)
+    for (int k = 0; k < 6; ++k) checks.push_back({nth(PairField::FillIn1, k), fields.fillIns[k], false});
+  for (int k = 0; k < 3; ++k) checks.push_back({nth(PairField::Comment1, k), fields.comments[k], false});
+  checks.push_back({PairField::AnswerMedia, fields.answerMedia, false});
+  checks.push_back({PairField::AnswerPicture, fields.answerPicture, false});
+  for (const Check& c : checks) {
+    const size_t limit = c.field == PairField::Category ? kCategoryFieldLimit : kSingleFieldMax;
+    if (!fieldAccepted(c.field, c.text, c.memo, limit, refusal)) return result;
+  }
+
+  if (choice) {
+    bool any = false;
+    for (const std::string& c : fields.choices) any = any || !c.empty();
+    if (!any) {
+      refusal = refuse(PairField::Choice1, "No Multiple Choice Text",
+                       "A Multiple Choice Question Needs At Least One Choice In MC #1 To MC #6.  Please Fill In "
+                       "The Choices Or Choose Another Type Of Question.");
+      return result;
+    }
+    if (fields.correct == CorrectAnswer::Number) {
+      const int number = choiceNumber(fields.correctNumber);
+      if (number == 0) {
+        TOstring t(500);
+        t.AddPChar("The Correct Answer \"");
+        t.AddString(fields.correctNumber);
+        t.AddPChar("\" Is Not A Choice Number.  Please Enter The Number (1 To 6) Of The Correct Choice ");
+        t.AddPChar("Among MC #1 To MC #6, Or Choose \"All The Above\" Or \"None Of Above\".");
+        refusal = refuse(PairField::CorrectNumber, "Invalid Correct Answer", t.Str());
+        return result;
+      }
+      if (fields.choices[number - 1].empty()) {
+        TOstring t(500);
+        t.AddPChar("The Correct Answer Is MC #");
+        t.AddInteger(number, 0);
+        t.AddPChar(", But That Choice Is Empty.  Please Fill In MC #");
+        t.AddInteger(number, 0);
+        t.AddPChar(" Or Enter The Number Of Another Choice.");
+        refusal = refuse(PairField::CorrectNumber, "Invalid Correct Answer", t.Str());
+        return result;
+      }
+    }
+  }
+  const bool questionConflict = !fields.questionPicture.empty() && hasAvi(fields.questionMedia);
+  if (questionConflict || (!fields.answerPicture.empty() && hasAvi(fields.answerMedia))) {
+    const PairField picture = questionConflict ? PairField::QuestionPicture : PairField::AnswerPicture;
+    const PairField media = questionConflict ? PairField::QuestionMedia : PairField::AnswerMedia;
+    TOstring t(500);
+    t.AddString(quoted(picture));
+    t.AddPChar(" Names A .BMP Picture While The Field \"");
+    t.AddString(FieldName(media));
+    t.AddPChar("\" Names A .AVI Video.  These Cannot Be Displayed Simultaneously Since They Use The Same ");
+    t.AddPChar("\"Screen\".  Please Keep Only A .BMP OR A .AVI File.");
+    refusal = refuse(picture, ".BMP/.AVI Conflict", t.Str());
+    return result;
+  }
+
+  // Composing, from the stored form of the fields.
+  const PairFields s = StoredForm(fields);
+  const std::string number = std::to_string(n);
+  std::string q = "Q" + number + "=";
+  const size_t qLabel = q.size();
+  if (!s.category.empty()) q += "<NAM>" + s.category;
+  if (fillIn) q += "<FIB>";
+  if (choice)
+    for (int k = 0; k < 6; ++k)
+      if (!s.choices[k].empty()) q += "<MC" + std::to_string(k + 1) + ">" + s.choices[k];
+  for (int k = 0; k < 3; ++k)
+    if (!s.hints[k].empty()) q += "<HC" + std::to_string(k + 1) + ">" + s.hints[k];
+  if (!s.questionMedia.empty()) q += "<WAV>" + s.questionMedia;
+  if (!s.questionPicture.empty()) q += "<BMP>" + s.questionPicture;
+  if (!s.question.empty()) q += (q.size() > qLabel ? "%" : "") + ConvertLineBreaks(s.question);
+
+  std::string a = "A" + number + "=";
+  const size_t aLabel = a.size();
+  if (choice) {
+    a += "<FIB>";
+    if (s.correct == CorrectAnswer::All) a += "A";
+    else if (s.correct == CorrectAnswer::None) a += "N";
+    else if (s.correct == CorrectAnswer::Number) a += s.correctNumber;
+  }
+  if (fillIn)
+    for (int k = 0; k < 6; ++k)
+      if (!s.fillIns[k].empty()) a += "<MC" + std::to_string(k + 1) + ">" + s.fillIns[k];
+  for (int k = 0; k < 3; ++k)
+    if (!s.comments[k].empty()) a += "<HC" + std::to_string(k + 1) + ">" + s.comments[k];
+  if (!s.answerMedia.empty()) a += "<WAV>" + s.answerMedia;
+  if (!s.answerPicture.empty()) a += "<BMP>" + s.answerPicture;
+  if (!s.answer.empty()) a += (a.size() > aLabel ? "%" : "") + ConvertLineBreaks(s.answer);
+
+  if (q.size() > kLineMax) {
+    refusal = lineTooLong(true, q.size());
+    return result;
+  }
+  if (a.size() > kLineMax) {
+    refusal = lineTooLong(false, a.size());
+    return result;
+  }
+  const std::string text = q + kPairSeparator + a;
+
+  // Read back as the deck will read it: every field must come back as entered.
+  PairFields back;
+  if (!ParseStoredPair(text, n, back)) {
+    refusal = notReadBack(PairField::Question);
+    return result;
+  }
+  PairFields want = s;
+  want.question = expandedWhole(ConvertLineBreaks(s.question));
+  want.answer = expandedWhole(ConvertLineBreaks(s.answer));
+  back = StoredForm(back);
+  back.deckName = want.deckName;
+  if (PairField differs = firstDifference(want, back); differs != PairField::None) {
+    refusal = notReadBack(differs);
+    return result;
+  }
+  result.ok = true;
+  result.text = text;
+  return result;
+}
+
+bool ParseStoredPair(const std::string& pairText, int32_t n, PairFields& fields) {
+  const ParsedSide q = ParseSideOf(pairText, "Q", n, ParsedSide(), false);
+  const ParsedSide a = ParseSideOf(pairText, "A", n, q, false);
+  fields = fieldsOf(q, a);
+  return q.Valid && a.Valid;
+}
+
+PairFields ReadPairFields(int32_t n) {
+  ParsePairSide("Q", n);
+  const ParsedSide q = Side();
+  ParsePairSide("A", n);
+  PairFields f = fieldsOf(q, Side());
+  f.deckName = Settings().DeckName;
+  if (Side().DisplayRecord.Text.empty() && f.kind != PairKind::Standard) f.answer = explanation();
+  return f;
+}
+
+bool SavePair(const PairFields& fields, PairField* refusedField) {
+  DeckState& d = Deck();
+  const int32_t n = d.CurrentPair;
+  if (refusedField) *refusedField = PairField::None;
+  if (d.DeckCutAtLoad == 1) {
+    TOstring t(600);
+    t.AddString(d.DeckFileName);
+    t.AddPChar(" Was Not Loaded Whole: It Holds More Than 5000 Pairs Or Lines Longer Than 1000 Characters.  ");
+    t.AddPChar("Saving A Pair Would Rewrite The File Without The Parts That Were Not Loaded, So The Editor ");
+    t.AddPChar("Cannot Save Pairs In This Deck.");
+    platform::MsgBox(nullptr, t.Str(), "Editing Not Possible", platform::MB_OK_ | platform::MB_ICONHAND_);
+    return false;
+  }
+  if (n > kMaxPairs) {
+    TOstring t(500);
+    t.AddPChar("For Performance Considerations, Cardwise Limits The Deck Size ");
+    t.AddPChar("To 5000 Question/Answer Pairs.  This Deck Has Reached That Limit ");
+    t.AddPChar("And No More Pairs Can Be Added. ");
+    platform::MsgBox(nullptr, t.Str(), "File Size Limit", platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
+    return false;
+  }
+  if (n < 1 || n > d.PairCount + 1 || !DeckAllocated()) return false;
+
+  // The deck name is no part of the pair text: only a control character would spoil its line in
+  // the data file.
+  Refusal refusal;
+  if (!controlsAccepted(PairField::DeckName, fields.deckName, false, refusal)) {
+    if (refusedField) *refusedField = refusal.field;
+    box(refusal, platform::MB_ICONHAND_);
+    return false;
+  }
+  Settings().DeckName = fields.deckName.substr(0, kDeckNameFieldMax);
+
+  const ComposedPair composed = ComposePair(fields, n);
+  if (!composed.ok) {
+    if (refusedField) *refusedField = composed.refusal.field;
+    box(composed.refusal, platform::MB_ICONHAND_);
+    return false;
+  }
+  if (d.EditStoreActive != 1) CreateEditStore();
+  if (n > d.PairCount) AddNewPair();
+  StoreEditedPair(n, composed.text);
+  std::string category;
+  const std::string questionLine = composed.text.substr(0, composed.text.find(kPairSeparator));
+  d.PairCategory[size_t(n)] = LineCategory(questionLine, category) ? category : std::string("0");
+  return true;
+}
+
+// ---- Window-free rules of the editor window. ----------------------------------------------------
+
+std::string EditorCaption(int32_t currentPair, int32_t pairCount, const std::string& deckFileName, bool readOnly) {
+  std::string c = currentPair > pairCount
+                      ? "Cardwise Q&A Editor - Adding Pair " + std::to_string(currentPair) + " To " + deckFileName
+                      : "Cardwise Q&A Editor - Editing Pair " + std::to_string(currentPair) + " Of " +
+                            std::to_string(pairCount) + " In " + deckFileName;
+  if (readOnly) c += " (Read-Only)";
+  return c;
+}
+
+int32_t GoToPairNumber(const std::string& text) {
+  int64_t value = 0;
+  const std::string t = trimmed(text);
+  if (t.empty() || !WholeNumber(t, value)) return 0;
+  if (value > kMaxPairs + 1) return kMaxPairs + 1;
+  if (value < -1) return -1;
+  return int32_t(value);
+}
+
+namespace {
+std::string upper(std::string s) {
+  for (char& c : s) c = char(std::toupper(static_cast<unsigned char>(c)));
+  return s;
+}
+}  // namespace
+
+std::string BrowsedFileName(const std::string& chosen, const std::string& deckDir, const std::string& ownDir) {
+  const std::string folder = upper(platform::IncludeTrailingBackslash(platform::ExtractFileDir(chosen)));
+  for (const std::string& dir : {deckDir, ownDir})
+    if (!dir.empty() && upper(platform::IncludeTrailingBackslash(dir)) == folder)
+      return platform::ExtractFileName(chosen);
+  return chosen;
+}
+
+std::string EditorFilePath(const std::string& text, const std::string& deckDir, const std::string& ownDir) {
+  const std::string places[] = {text, deckDir + text,
+                                platform::IncludeTrailingBackslash(platform::ProgramDirectory()) + text};
+  for (const std::string& p : places)
+    if (!text.empty() && platform::FileExists(p)) return p;
+  return ownDir + text;
+}
+
+}  // namespace cw

@@ -1,0 +1,596 @@
+// The pair editor in use under Wine: opened over a study run on a small deck, driven through its
+// buttons, fields and pages as a user would, with the study windows and the message boxes of the
+// platform seam.
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "answer.h"
+#include "deck/deck_files.h"
+#include "deck/markup.h"
+#include "deck/settings.h"
+#include "deck/trainer_state.h"
+#include "editor/save_pair.h"
+#include "editor_form.h"
+#include "engine/selection.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+#include "question.h"
+#include "study_windows.h"
+#include "toolkit/testing.h"
+#include "trainer/testing.h"
+#include "viewers.h"
+
+using namespace cw;
+using tk::testing::Click;
+using tk::testing::TypeText;
+
+namespace {
+
+// The deck of these tests: a standard pair with a picture, a multiple-choice pair, a fill-in pair
+// and a standard pair with a sound.
+const char kDeck[] =
+    "[Cardwise]\r\n"
+    "; the editor's test deck\r\n"
+    "Q1=<NAM>ANIMALS<BMP>cat.bmp%Which animal is this?\r\nA1=<HC1>It purrs.%A cat\r\n"
+    "Q2=<NAM>ANIMALS<MC1>Cat<MC2>Dog<MC3>Cow<HC1>It guards the house.%Which one barks?\r\nA2=<FIB>2\r\n"
+    "Q3=<NAM>PLANTS<FIB>x%Name a tree.\r\nA3=<MC1>oak<MC2>an oak%Oak, for example.\r\n"
+    "Q4=<WAV>tone.wav%Which sound is this?^Listen.\r\nA4=A tone\r\n";
+
+// Types text at the end of what the field holds.
+bool Append(tk::Edit& e, const std::string& text) {
+  e.SetSelStart(int(e.Text().size()));
+  return TypeText(e, text);
+}
+
+std::vector<std::string> Titles() {
+  std::vector<std::string> t;
+  for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
+  return t;
+}
+
+// The main window as far as the editor and the study windows ask for it.
+class EditorHost : public test::RecordingHost {
+ public:
+  bool keys = false;
+  void ShowEditor() override {
+    RecordingHost::ShowEditor();
+    ShowEditorAgain();
+  }
+  void CloseEditor() override {
+    RecordingHost::CloseEditor();
+    CloseEditorForDeck();
+  }
+  void SetEditorKeysEnabled(bool on) override { keys = on; }
+};
+
+EditorHost& Host() {
+  static EditorHost host;
+  return host;
+}
+
+// The editor with its browse dialog answered by the test.
+class ScriptedEditor : public TFEditor {
+ public:
+  using TFEditor::TFEditor;
+  static std::string chosen;  // the file the dialog returns; empty: cancelled
+  static int browsed;
+  bool ExecuteBrowseDlg() override {
+    ++browsed;
+    lastFilterIndex = BrowseDlg.FilterIndex;
+    lastInitialDir = BrowseDlg.InitialDir;
+    BrowseDlg.FileName = chosen;
+    return !chosen.empty();
+  }
+  int lastFilterIndex = 0;
+  std::string lastInitialDir;
+};
+std::string ScriptedEditor::chosen;
+int ScriptedEditor::browsed = 0;
+
+class EditorWindow : public testing::Test {
+ protected:
+  static void SetUpTestSuite() {
+    CreateStudyWindows(Host());
+    test::SetEditorFactory([](CardwiseHost& host) -> TFEditor* { return new ScriptedEditor(host); });
+  }
+  static void TearDownTestSuite() {
+    DestroyEditor();
+    test::SetEditorFactory(nullptr);
+    DestroyStudyWindows();
+  }
+
+  void SetUp() override {
+    dir_ = platform::FullPath(std::string("editor_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    Wipe();
+    ASSERT_TRUE(platform::MakeDirectory(dir_));
+    State() = TrainerState();
+    Deck().Today = 20261214;
+    Deck().ProgramIniPath = dir_ + "\\CARDWISE.INI";
+    platform::test::ClearBoxes();
+    Host().calls.clear();
+    Host().onCloseDeck = [this] { CloseDeck(); };
+    ScriptedEditor::chosen.clear();
+    ScriptedEditor::browsed = 0;
+    // A picture of 64 x 48, its left half red, its right half blue.
+    ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath("editordata\\cat.bmp"), picture_));
+  }
+  void TearDown() override {
+    if (Deck().SessionActive == 1) CloseDeck();
+    tk::testing::Pump();
+    platform::ChangeDirectory(platform::ExtractFileDir(dir_));
+    State() = TrainerState();
+    Wipe();
+  }
+
+  std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+  std::string Read(const std::string& name) const {
+    std::string s;
+    platform::ReadWholeFile(Path(name), s);
+    return s;
+  }
+  // The opening road of the main window, reduced to what the editor and the study windows need:
+  // the deck loaded, its run started on pair `first`, the question window shown.
+  void Open(int32_t first = 1, bool readOnly = false) {
+    ASSERT_TRUE(platform::WriteFileAtomic(Path("EDIT.CWS"), kDeck));
+    ASSERT_TRUE(platform::WriteFileAtomic(Path("cat.bmp"), picture_));
+    ASSERT_TRUE(platform::WriteFileAtomic(Path("tone.wav"), "not really a sound"));
+    Deck().DeckFileName = Path("EDIT.CWS");
+    SetCompanionNames();
+    Deck().DeckDir = dir_ + "\\";
+    Deck().ReadOnlyDeck = readOnly ? 1 : 0;
+    platform::ChangeDirectory(dir_);
+    LoadDeck();
+    ASSERT_EQ(Deck().LoadStatus, 1);
+    Settings().AutoSavePair = 0;
+    Settings().AutoResetPage = 1;
+    Deck().ShuffleInit = 1;
+    Deck().SessionActive = 1;
+    Deck().CurrentPair = first;
+    Deck().PreviousPair = first;
+    FQuestion->Show();
+    platform::test::ClearBoxes();
+  }
+  // The close-deck command of the main window.
+  void CloseDeck() {
+    if (Deck().EditStoreActive == 1) Host().CloseEditor();
+    Deck().SessionActive = 0;
+    FQuestion->Close();
+    FAnswer->Close();
+    FullSlide->Close();
+    CloseDeckFiles();
+    FreeDeck();
+  }
+  void Wipe() {
+    for (const std::string& n : platform::FindFiles(dir_ + "\\*")) {
+      platform::SetReadOnly(dir_ + "\\" + n, false);
+      platform::RemoveFile(dir_ + "\\" + n);
+    }
+    platform::RemoveFolder(dir_);
+  }
+
+  static TFEditor& E() { return *FEditor; }
+  // Chooses a page by its tab, as a click on the tab does.
+  static void Page(int page) {
+    E().TabSet.SetPageIndex(page);
+    tk::testing::Pump();
+  }
+  static ScriptedEditor& Scripted() { return static_cast<ScriptedEditor&>(*FEditor); }
+  static bool Showing(tk::Form* f) { return f && tk::testing::IsShowing(*f); }
+  // Every page of the editor passes the look checks.
+  static void ExpectEveryPageLooksRight(const std::string& state) {
+    for (int page = 0; page < 4; ++page) {
+      E().TabSet.SetPageIndex(page);
+      tk::testing::Pump();
+      EXPECT_TRUE(tk::testing::LooksRight(E())) << state << ", page " << page + 1;
+    }
+    E().TabSet.SetPageIndex(0);
+  }
+
+  std::string dir_, picture_;
+};
+
+TEST_F(EditorWindow, TakesTheStudyWindowsPlaceAndGivesItBack) {
+  Open(2);
+  ASSERT_TRUE(Showing(FQuestion));
+  OpenEditor(Host(), Deck().CurrentPair);
+  ASSERT_TRUE(Showing(FEditor));
+  EXPECT_FALSE(Showing(FQuestion));
+  EXPECT_TRUE(Host().keys);
+  EXPECT_EQ(E().ClientWidth(), 624);
+  EXPECT_EQ(E().ClientHeight(), 413);
+  EXPECT_EQ(E().Caption(), "Cardwise Q&A Editor - Editing Pair 2 Of 4 In " + Path("EDIT.CWS"));
+  // Pair 2 as the editor shows it: a multiple-choice pair with choice 2 correct and no answer text.
+  EXPECT_TRUE(E().RBMultipleChoice.Checked());
+  EXPECT_FALSE(E().RBStandard.Checked());
+  EXPECT_EQ(E().EMC2.Text(), "Dog");
+  EXPECT_TRUE(E().RBCorrect.Checked());
+  EXPECT_EQ(E().ECorrect.Text(), "2");
+  EXPECT_EQ(E().ECategory.Text(), "ANIMALS");
+  EXPECT_EQ(E().EH1.Text(), "It guards the house.");
+  EXPECT_EQ(E().AMemo.Text(), ExplanationText());
+  EXPECT_TRUE(E().EMC1.Enabled());
+  EXPECT_FALSE(E().EFIB1.Enabled());
+  EXPECT_FALSE(E().EditorDirty());
+  EXPECT_TRUE(E().BBDown.Enabled());
+  EXPECT_TRUE(E().BBUp.Enabled());
+  ExpectEveryPageLooksRight("a multiple-choice pair");
+
+  // Closing without changes asks nothing and brings the question window back on the same pair.
+  Click(E().BBClose);
+  EXPECT_FALSE(Showing(FEditor));
+  EXPECT_FALSE(Host().keys);
+  EXPECT_TRUE(Titles().empty());
+  tk::testing::Pump();
+  EXPECT_TRUE(Showing(FQuestion));
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_EQ(Deck().SessionActive, 1);
+  EXPECT_EQ(Deck().CorrectToday[2] + Deck().IncorrectToday[2], 0);
+  // Nothing was saved: the deck text is not written again.
+  const std::string before = Read("EDIT.CWS");
+  CloseDeck();
+  EXPECT_EQ(Read("EDIT.CWS"), before);
+}
+
+TEST_F(EditorWindow, EveryKindOfPairAndTheAddingStateLookRight) {
+  Open(1);
+  // From the answer window the editor takes that window's place.
+  Click(FQuestion->BBDispAns);
+  ASSERT_TRUE(Showing(FAnswer));
+  OpenEditor(Host(), 1);
+  EXPECT_FALSE(Showing(FAnswer));
+  EXPECT_EQ(Deck().CorrectToday[1] + Deck().IncorrectToday[1], 0);  // nothing recorded
+  EXPECT_TRUE(E().RBStandard.Checked());
+  EXPECT_EQ(E().EQBMP.Text(), "cat.bmp");
+  EXPECT_EQ(E().ECMT1.Text(), "It purrs.");
+  EXPECT_FALSE(E().BBDown.Enabled());
+  EXPECT_FALSE(E().EMC1.Enabled());
+  ExpectEveryPageLooksRight("a standard pair");
+  Click(E().BBUp);
+  Click(E().BBUp);
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_TRUE(E().RBFillIn.Checked());
+  EXPECT_EQ(E().EFIB2.Text(), "an oak");
+  EXPECT_EQ(E().AMemo.Text(), "Oak, for example.");
+  EXPECT_TRUE(E().EFIB1.Enabled());
+  ExpectEveryPageLooksRight("a fill-in pair");
+  Click(E().BBUp);
+  EXPECT_EQ(E().QMemo.Text(), "Which sound is this?\r\nListen.");
+  EXPECT_FALSE(E().BBUp.Enabled());
+  // Adding: empty fields, the category of the pair shown before (pair 4 has none, so pair 3's
+  // category is shown by moving back first).
+  Click(E().BBDown);
+  Click(E().BBAddPair);
+  EXPECT_EQ(Deck().CurrentPair, 5);
+  EXPECT_EQ(E().Caption(), "Cardwise Q&A Editor - Adding Pair 5 To " + Path("EDIT.CWS"));
+  EXPECT_EQ(E().ECategory.Text(), "PLANTS");
+  EXPECT_EQ(E().QMemo.Text(), "");
+  EXPECT_EQ(E().EFIB1.Text(), "");
+  EXPECT_TRUE(E().RBStandard.Checked());
+  EXPECT_TRUE(E().BBDown.Enabled());
+  EXPECT_FALSE(E().BBUp.Enabled());
+  EXPECT_FALSE(E().EditorDirty());
+  ExpectEveryPageLooksRight("adding a pair");
+  EXPECT_TRUE(Titles().empty()) << Titles()[0];
+}
+
+TEST_F(EditorWindow, EditingMarksThePairAndSaveStoresIt) {
+  Open(2);
+  OpenEditor(Host(), 2);
+  // Typing into the correct-answer number marks the pair changed.
+  EXPECT_FALSE(E().EditorDirty());  // filling the fields marks nothing
+  E().ECorrect.SetSelStart(0);
+  E().ECorrect.SetSelLength(1);
+  ASSERT_TRUE(TypeText(E().ECorrect, "3"));  // typed over the 2
+  EXPECT_TRUE(E().EditorDirty());
+  EXPECT_EQ(E().ECorrect.Text(), "3");
+  ASSERT_TRUE(Append(E().QMemo, " (two words)"));
+  Click(E().BBSave);
+  EXPECT_FALSE(E().EditorDirty());
+  EXPECT_TRUE(Titles().empty()) << Titles()[0];
+  EXPECT_EQ(PairText(2),
+            "Q2=<NAM>ANIMALS<MC1>Cat<MC2>Dog<MC3>Cow<HC1>It guards the house.%Which one barks? (two words)$#$!"
+            "A2=<FIB>3");
+  // A change of type marks the pair and switches the field groups.
+  Click(E().RBFillIn);
+  EXPECT_TRUE(E().EditorDirty());
+  EXPECT_FALSE(E().EMC1.Enabled());
+  EXPECT_TRUE(E().EFIB1.Enabled());
+  Page(1);
+  ASSERT_TRUE(Append(E().EFIB1, "woof"));
+  Click(E().BBSave);
+  EXPECT_EQ(PairText(2), "Q2=<NAM>ANIMALS<FIB><HC1>It guards the house.%Which one barks? (two words)$#$!A2=<MC1>woof");
+  // The deck text file gets the pair when the deck closes.
+  CloseDeck();
+  EXPECT_NE(Read("EDIT.CWS").find("Q2=<NAM>ANIMALS<FIB><HC1>It guards the house.%Which one barks? (two words)\r\n"
+                                  "A2=<MC1>woof\r\n"),
+            std::string::npos);
+}
+
+TEST_F(EditorWindow, MovingSavesOrAsksFirst) {
+  Open(1);
+  OpenEditor(Host(), 1);
+  // Previous on pair 1 (its button is off, Ctrl+P still runs it): only the save step; the pair is
+  // shown again.
+  EXPECT_FALSE(E().BBDown.Enabled());
+  E().BBDownClick();
+  EXPECT_EQ(Deck().CurrentPair, 1);
+  EXPECT_TRUE(Titles().empty());
+
+  // Changed, auto-save off: the question; No drops the change and moves.
+  Page(1);
+  ASSERT_TRUE(Append(E().AMemo, "!"));
+  platform::test::QueueAnswer(platform::ID_NO);
+  Click(E().BBUp);
+  ASSERT_EQ(Titles(), std::vector<std::string>{"Save Current Changes?"});
+  EXPECT_EQ(platform::test::Boxes()[0].text, "Save Changes To Current Pair?");
+  EXPECT_EQ(platform::test::Boxes()[0].style,
+            unsigned(platform::MB_YESNO_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_));
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_EQ(Deck().EditCount, 0);
+  // Yes saves and moves.
+  platform::test::ClearBoxes();
+  ASSERT_TRUE(Append(E().EMC3, "s"));
+  platform::test::QueueAnswer(platform::ID_YES);
+  Click(E().BBDown);
+  EXPECT_EQ(Deck().CurrentPair, 1);
+  EXPECT_NE(PairText(2).find("<MC3>Cows"), std::string::npos);
+  // Auto-save: saved on the move without a question; the choice is written to the program settings.
+  platform::test::ClearBoxes();
+  Click(E().CBAutoSavePair);
+  EXPECT_EQ(Settings().AutoSavePair, 1);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "AutoSavePair", "", Deck().ProgramIniPath), "1");
+  Page(3);
+  ASSERT_TRUE(Append(E().EH1, "Whiskers."));
+  Click(E().BBUp);
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_NE(PairText(1).find("<HC1>Whiskers."), std::string::npos);
+
+  // Go to: a number outside the deck or a text is refused without a move.
+  for (const char* text : {"0", "-1", "abc", "5"}) {
+    platform::test::ClearBoxes();
+    E().EGoToPair.SetText(text);
+    Click(E().BBGoToPair);
+    EXPECT_EQ(Titles(), std::vector<std::string>{"Error"}) << text;
+    EXPECT_EQ(Deck().CurrentPair, 2) << text;
+  }
+  E().EGoToPair.SetText("4");
+  Click(E().BBGoToPair);
+  EXPECT_EQ(Deck().CurrentPair, 4);
+  // Auto-reset shows the question page on each move.
+  E().TabSet.SetPageIndex(3);
+  Click(E().BBDown);
+  EXPECT_EQ(E().TabSet.PageIndex(), 0);
+  EXPECT_TRUE(E().PageQuestion.Visible());
+  EXPECT_FALSE(E().PageHints.Visible());
+}
+
+TEST_F(EditorWindow, ARefusedSaveStopsTheMoveAndShowsTheField) {
+  Open(2);
+  OpenEditor(Host(), 2);
+  Settings().AutoSavePair = 1;
+  ASSERT_TRUE(Append(E().EMC2, "<"));
+  Page(3);
+  Click(E().BBUp);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Character"});
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_TRUE(E().EditorDirty());
+  EXPECT_EQ(E().EMC2.Text(), "Dog<");
+  EXPECT_EQ(E().TabSet.PageIndex(), 0);  // the page of the refused field
+  EXPECT_TRUE(E().EMC2.Focused());
+  // A correct-answer number that is no number gets a message, and Close stops as well.
+  E().EMC2.SetText("Dog");
+  E().ECorrect.SetText("x");
+  platform::test::ClearBoxes();
+  Click(E().BBClose);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Correct Answer"});
+  EXPECT_TRUE(Showing(FEditor));
+  // The key may not point at an empty choice.
+  platform::test::ClearBoxes();
+  E().ECorrect.SetText("5");
+  Click(E().BBSave);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Correct Answer"});
+  EXPECT_EQ(Deck().EditCount, 0);
+}
+
+TEST_F(EditorWindow, AddingPairs) {
+  Open(3);
+  OpenEditor(Host(), Deck().PairCount + 1);
+  EXPECT_EQ(Deck().PairBeforeEdit, 3);
+  EXPECT_EQ(E().Caption(), "Cardwise Q&A Editor - Adding Pair 5 To " + Path("EDIT.CWS"));
+  ASSERT_TRUE(Append(E().QMemo, "What is a baby cat called?\rIn one word."));
+  Page(1);
+  ASSERT_TRUE(Append(E().AMemo, "A kitten"));
+  ASSERT_TRUE(Append(E().ECategory, "ANIMALS"));
+  Click(E().BBSave);
+  ASSERT_TRUE(Titles().empty()) << Titles()[0];
+  EXPECT_EQ(Deck().PairCount, 5);
+  EXPECT_EQ(PairText(5), "Q5=<NAM>ANIMALS%What is a baby cat called?^In one word.$#$!A5=A kitten");
+  EXPECT_EQ(Deck().PairLastDay[5], 20261214);
+  EXPECT_EQ(Deck().PairCategory[5], "ANIMALS");
+  EXPECT_EQ(E().Caption(), "Cardwise Q&A Editor - Editing Pair 5 Of 5 In " + Path("EDIT.CWS"));
+  // Add Pair after a saved pair: the next one; its save step with auto-save adds pair 6 first.
+  Settings().AutoSavePair = 1;
+  Click(E().BBAddPair);
+  EXPECT_EQ(Deck().CurrentPair, 6);
+  ASSERT_TRUE(Append(E().QMemo, "Q6"));
+  Click(E().BBAddPair);
+  EXPECT_EQ(Deck().PairCount, 6);
+  EXPECT_EQ(Deck().CurrentPair, 7);
+  // Closing the editor returns to the pair on screen before.
+  Click(E().BBClose);
+  tk::testing::Pump();
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_TRUE(Showing(FQuestion));
+  CloseDeck();
+  const std::string text = Read("EDIT.CWS");
+  // Pair 6 took the category shown before it.
+  EXPECT_NE(text.find("Q5=<NAM>ANIMALS%What is a baby cat called?^In one word.\r\nA5=A kitten\r\n"
+                      "Q6=<NAM>ANIMALS%Q6\r\nA6=\r\n"),
+            std::string::npos);
+  EXPECT_EQ(text.find("; the editor's test deck"), std::string::npos);
+  EXPECT_NE(Read("EDIT.CWD").find("Q&A6=20261214"), std::string::npos);
+}
+
+TEST_F(EditorWindow, RunShowsThePairAndComesBack) {
+  Open(1);
+  OpenEditor(Host(), 2);
+  // Changed: Run saves first, then the study windows show the pair without recording anything.
+  ASSERT_TRUE(Append(E().QMemo, "?"));
+  Click(E().BBRunPair);
+  EXPECT_FALSE(Showing(FEditor));
+  ASSERT_TRUE(Showing(FQuestion));
+  EXPECT_EQ(Deck().RunFromEditor, 1);
+  EXPECT_EQ(FQuestion->Memo1.Text().rfind("Which one barks??\r\n", 0), 0u) << FQuestion->Memo1.Text();
+  EXPECT_EQ(Deck().EditCount, 1);
+  Click(FQuestion->BBMC2);
+  ASSERT_TRUE(Showing(FAnswer));
+  Click(FAnswer->BBNextQ);
+  EXPECT_TRUE(Showing(FEditor));
+  EXPECT_FALSE(Showing(FAnswer));
+  EXPECT_FALSE(Showing(FQuestion));
+  EXPECT_EQ(Deck().RunFromEditor, 0);
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_EQ(Deck().CorrectToday[2] + Deck().IncorrectToday[2], 0);
+  // Unchanged: Run saves nothing.
+  Click(E().BBRunPair);
+  EXPECT_EQ(Deck().EditCount, 1);
+  ASSERT_TRUE(Showing(FQuestion));
+  // An editor entry during the run brings the editor back on the pair run.
+  OpenEditor(Host(), Deck().CurrentPair);
+  EXPECT_TRUE(Showing(FEditor));
+  EXPECT_FALSE(Showing(FQuestion));
+  EXPECT_EQ(Deck().RunFromEditor, 0);
+  EXPECT_EQ(Deck().PairBeforeEdit, 1);
+  // A new pair that was never saved cannot run.
+  Click(E().BBAddPair);
+  platform::test::ClearBoxes();
+  Click(E().BBRunPair);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Run Current Pair"});
+  EXPECT_TRUE(Showing(FEditor));
+  Click(E().BBClose);
+  tk::testing::Pump();
+  EXPECT_EQ(Deck().CurrentPair, 1);
+  EXPECT_TRUE(Showing(FQuestion));
+}
+
+TEST_F(EditorWindow, CloseAsksYesNoOrCancel) {
+  struct Case { int answer; bool saved, open; } cases[] = {
+      {platform::ID_CANCEL, false, true}, {platform::ID_NO, false, false}, {platform::ID_YES, true, false}};
+  Open(4);
+  for (const Case& c : cases) {
+    OpenEditor(Host(), 4);
+    Page(1);
+    ASSERT_TRUE(Append(E().AMemo, "!"));
+    platform::test::ClearBoxes();
+    platform::test::QueueAnswer(c.answer);
+    Click(E().BBClose);
+    ASSERT_EQ(Titles(), std::vector<std::string>{"Save Current Changes?"}) << c.answer;
+    EXPECT_EQ(platform::test::Boxes()[0].style,
+              unsigned(platform::MB_YESNOCANCEL_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_));
+    EXPECT_EQ(Showing(FEditor), c.open) << c.answer;
+    EXPECT_EQ(PairText(4).find("A tone!") != std::string::npos, c.saved) << c.answer;
+    if (c.open) {
+      EXPECT_TRUE(E().EditorDirty());
+      EXPECT_EQ(E().AMemo.Text(), "A tone!");
+      Click(E().BBSave);
+      EXPECT_NE(PairText(4).find("A tone!"), std::string::npos);
+      Click(E().BBClose);
+      // Back to the state before the saved change, for the next case.
+      PairFields f = ReadPairFields(4);
+      f.answer = "A tone";
+      Deck().CurrentPair = 4;
+      ASSERT_TRUE(SavePair(f));
+    }
+    tk::testing::Pump();
+    EXPECT_TRUE(Showing(FQuestion)) << c.answer;
+  }
+}
+
+TEST_F(EditorWindow, AReadOnlyDeckSaysSoOnceAndKeepsEditsUntilTheClose) {
+  Open(1, true);
+  const std::string before = Read("EDIT.CWS");
+  OpenEditor(Host(), 1);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Editor Read-Only Warning"});
+  EXPECT_EQ(E().Caption(), "Cardwise Q&A Editor - Editing Pair 1 Of 4 In " + Path("EDIT.CWS") + " (Read-Only)");
+  ASSERT_TRUE(Append(E().QMemo, "!"));
+  Click(E().BBSave);
+  EXPECT_EQ(Deck().EditCount, 1);
+  Click(E().BBClose);
+  tk::testing::Pump();
+  // Shown on the question window as edited.
+  EXPECT_EQ(FQuestion->Memo1.Text(), "Which animal is this?!");
+  OpenEditor(Host(), 1);
+  EXPECT_EQ(Titles().size(), 1u);  // once
+  CloseDeck();
+  EXPECT_FALSE(Showing(FEditor));
+  EXPECT_EQ(Read("EDIT.CWS"), before);
+}
+
+TEST_F(EditorWindow, ClosingTheDeckHidesTheEditorAndTheNextDeckGetsANewOne) {
+  Open(1);
+  OpenEditor(Host(), 1);
+  TFEditor* first = FEditor;
+  ASSERT_TRUE(Append(E().QMemo, "!"));
+  CloseDeck();
+  EXPECT_FALSE(Showing(first));
+  EXPECT_EQ(Host().Count("CloseEditor"), 1);
+  EXPECT_FALSE(Host().keys);
+  // No deck: no editor.
+  OpenEditor(Host(), 1);
+  EXPECT_FALSE(Showing(FEditor));
+  Open(1);
+  OpenEditor(Host(), 1);
+  EXPECT_TRUE(Showing(FEditor));
+  EXPECT_EQ(Deck().EditStoreActive, 1);
+  EXPECT_EQ(E().QMemo.Text(), "Which animal is this?");
+}
+
+TEST_F(EditorWindow, FileButtons) {
+  Open(1);
+  OpenEditor(Host(), 1);
+  E().TabSet.SetPageIndex(2);
+  // Browse: a file of the deck's folder goes in by its name alone, another one with its path.
+  ScriptedEditor::chosen = Path("cat.bmp");
+  Click(E().BQBMP);
+  EXPECT_EQ(Scripted().lastFilterIndex, 2);
+  EXPECT_EQ(Scripted().lastInitialDir, dir_ + "\\");
+  EXPECT_EQ(E().EQBMP.Text(), "cat.bmp");
+  ScriptedEditor::chosen = "C:\\elsewhere\\song.mid";
+  Click(E().BAAVI);
+  EXPECT_EQ(Scripted().lastFilterIndex, 1);
+  EXPECT_EQ(E().EAAVI.Text(), "C:\\elsewhere\\song.mid");
+  EXPECT_TRUE(E().EditorDirty());
+  ScriptedEditor::chosen.clear();
+  Click(E().BQAVI);  // cancelled: nothing changes
+  EXPECT_EQ(E().EQAVI.Text(), "");
+  EXPECT_EQ(ScriptedEditor::browsed, 3);
+
+  // Display: the picture viewer shows the picture.
+  FBmpview->Hide();
+  Click(E().BQPBMP);
+  EXPECT_TRUE(Showing(FBmpview));
+  FBmpview->Hide();
+  // Play: a file the multimedia system cannot play is reported; a missing one by the file check.
+  E().EQAVI.SetText("tone.wav");
+  platform::test::ClearBoxes();
+  Click(E().BQPAVI);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Can't Play Multi-Media File"});
+  EXPECT_FALSE(E().EditorMediaOpen());
+  E().EQAVI.SetText("missing.wav");
+  platform::test::ClearBoxes();
+  Click(E().BQPAVI);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Missing Multi-Media File"});
+  // An empty field does nothing.
+  E().EABMP.SetText("");
+  platform::test::ClearBoxes();
+  Click(E().BAPBMP);
+  EXPECT_TRUE(Titles().empty());
+  EXPECT_FALSE(Showing(FBmpview));
+}
+
+}  // namespace

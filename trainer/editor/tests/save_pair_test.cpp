@@ -1,0 +1,564 @@
+// Saving a pair from the editor's fields: the stored text, what the deck reads back, every refusal,
+// the edit storage and the deck text file after the close.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "deck/deck_files.h"
+#include "deck/markup.h"
+#include "deck/settings.h"
+#include "deck/trainer_state.h"
+#include "editor/save_pair.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+
+namespace {
+
+using cw::CorrectAnswer;
+using cw::PairField;
+using cw::PairFields;
+using cw::PairKind;
+
+PairFields Standard(const std::string& question, const std::string& answer) {
+  PairFields f;
+  f.question = question;
+  f.answer = answer;
+  return f;
+}
+
+PairFields Choice(std::vector<std::string> choices, CorrectAnswer correct, const std::string& number = "") {
+  PairFields f;
+  f.kind = PairKind::MultipleChoice;
+  for (size_t k = 0; k < choices.size(); ++k) f.choices[k] = choices[k];
+  f.correct = correct;
+  f.correctNumber = number;
+  f.question = "Which one?";
+  return f;
+}
+
+// The fields the deck gives back for a stored text, in stored form.
+PairFields ReadBack(const std::string& text, int32_t n) {
+  PairFields back;
+  EXPECT_TRUE(cw::ParseStoredPair(text, n, back)) << text;
+  return cw::StoredForm(back);
+}
+
+// What the entered fields read back as: their stored form, with the memo texts as the caret rule
+// gives them back (an empty line keeps the blank that keeps it apart).
+PairFields Expected(const PairFields& entered) {
+  PairFields want = cw::StoredForm(entered);
+  want.question = cw::ExpandedCarets(cw::ConvertLineBreaks(want.question));
+  want.answer = cw::ExpandedCarets(cw::ConvertLineBreaks(want.answer));
+  want.deckName.clear();
+  return want;
+}
+
+TEST(ConvertLineBreaks, CaretsAndLineBreaks) {
+  struct Case { const char* memo; const char* stored; const char* shown; } cases[] = {
+      {"plain text", "plain text", "plain text"},
+      {"", "", ""},
+      {"a\r\nb", "a^b", "a\r\nb"},
+      {"a\r\n\r\nb", "a^ ^b", "a\r\n \r\nb"},          // never "^^", which is a caret
+      {"a\r\n\r\n\r\nb", "a^ ^ ^b", "a\r\n \r\n \r\nb"},
+      {"x^y", "x^^y", "x^y"},
+      {"x^^y", "x^^^^y", "x^^y"},
+      {"x^\r\ny", "x^^^y", "x^\r\ny"},                 // a caret at a line's end
+      {"x\r\n^y", "x^ ^^y", "x\r\n ^y"},               // a caret at a line's start stays after the break
+      {"end\r\n", "end^", "end\r\n"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cw::ConvertLineBreaks(c.memo), c.stored) << c.memo;
+    EXPECT_EQ(cw::ExpandedCarets(c.stored), c.shown) << c.memo;
+  }
+}
+
+class SavePairTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = platform::FullPath(std::string("editor_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    wipe(dir_);
+    ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    platform::test::ClearBoxes();
+  }
+  void TearDown() override {
+    cw::State() = cw::TrainerState();
+    wipe(dir_);
+  }
+
+  std::string path(const std::string& name) const { return dir_ + "\\" + name; }
+  std::string read(const std::string& name) {
+    std::string s;
+    EXPECT_TRUE(platform::ReadWholeFile(path(name), s)) << name;
+    return s;
+  }
+  void write(const std::string& name, const std::string& bytes) {
+    ASSERT_TRUE(platform::WriteFileAtomic(path(name), bytes)) << name;
+  }
+  void fixture(const std::string& name) {
+    std::string bytes;
+    ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath("editordata\\" + name), bytes)) << name;
+    write(name, bytes);
+  }
+  // Loads a deck as the open road does and opens the editor's storage on it.
+  void open(const std::string& name) {
+    cw::Deck().DeckFileName = path(name);
+    cw::SetCompanionNames();
+    cw::LoadDeck();
+    ASSERT_EQ(cw::Deck().LoadStatus, 1);
+    cw::CreateEditStore();
+    platform::test::ClearBoxes();
+  }
+  void close() {
+    cw::CloseDeckFiles();
+    cw::FreeDeck();
+  }
+  // SavePair on pair n; the titles of the boxes it showed.
+  bool save(int32_t n, const PairFields& f, PairField* refused = nullptr) {
+    cw::Deck().CurrentPair = n;
+    return cw::SavePair(f, refused);
+  }
+  static std::vector<std::string> titles() {
+    std::vector<std::string> t;
+    for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
+    return t;
+  }
+
+ private:
+  static void wipe(const std::string& dir) {
+    for (const std::string& n : platform::FindFiles(dir + "\\*")) {
+      platform::SetReadOnly(dir + "\\" + n, false);
+      platform::RemoveFile(dir + "\\" + n);
+    }
+    platform::RemoveFolder(dir);
+  }
+  std::string dir_;
+};
+
+TEST(ComposePair, StoredTextsAndTheirReadBack) {
+  PairFields animals = Choice({"Cat", "Dog"}, CorrectAnswer::Number, "2");
+  animals.category = "ANIMALS";
+  animals.question = "Which one barks?";
+  PairFields fillIn;
+  fillIn.kind = PairKind::FillIn;
+  fillIn.question = "Name a colour";
+  fillIn.fillIns[0] = "red";
+  fillIn.fillIns[2] = "blue";
+  fillIn.answer = cw::ExplanationText();
+  PairFields everything = Standard("Line one\r\nLine two\r\n\r\nafter 2^3", "Ans");
+  everything.category = "MATH";
+  everything.hints[0] = "h1";
+  everything.hints[2] = "h3";  // the empty hint in between is not counted
+  everything.questionMedia = "tone.wav";
+  everything.questionPicture = "pic.bmp";
+  everything.comments[1] = "c2";
+  everything.answerMedia = "clip.avi";
+  PairFields gap = Choice({"", "Oak", "Elm", ""}, CorrectAnswer::Number, "3");
+  PairFields allOf = Choice({"a", "b"}, CorrectAnswer::All);
+  allOf.answer = "Both, and more.";
+  PairFields noneOf = Choice({"a"}, CorrectAnswer::None);
+  PairFields unset = Choice({"a"}, CorrectAnswer::Unset);
+  PairFields phrases = Standard("For Multiple Choice Questions, read this", "For Multiple Choice And more: kept");
+  PairFields percent = Standard("50% of 10?", "5");
+  percent.category = "SUMS";
+  PairFields tagsOnly;
+  tagsOnly.questionPicture = "only.bmp";
+  PairFields fillInText = fillIn;
+  fillInText.answer = "Any primary colour.";
+  PairFields standardPlaceholder = Standard("q", cw::ExplanationText());
+
+  struct Case { const char* name; int32_t n; PairFields fields; const char* text; } cases[] = {
+      {"standard", 7, Standard("Hello", "World"), "Q7=Hello$#$!A7=World"},
+      {"choice", 12, animals, "Q12=<NAM>ANIMALS<MC1>Cat<MC2>Dog%Which one barks?$#$!A12=<FIB>2"},
+      {"fill-in", 3, fillIn, "Q3=<FIB>%Name a colour$#$!A3=<MC1>red<MC2>blue"},
+      {"fill-in with its own answer text", 3, fillInText,
+       "Q3=<FIB>%Name a colour$#$!A3=<MC1>red<MC2>blue%Any primary colour."},
+      {"tags in order", 140, everything,
+       "Q140=<NAM>MATH<HC1>h1<HC2>h3<WAV>tone.wav<BMP>pic.bmp%Line one^Line two^ ^after 2^^3"
+       "$#$!A140=<HC1>c2<WAV>clip.avi%Ans"},
+      {"choices with gaps", 5, gap, "Q5=<MC1>Oak<MC2>Elm%Which one?$#$!A5=<FIB>2"},
+      {"all of the above", 5, allOf, "Q5=<MC1>a<MC2>b%Which one?$#$!A5=<FIB>A%Both, and more."},
+      {"none of the above", 5, noneOf, "Q5=<MC1>a%Which one?$#$!A5=<FIB>N"},
+      {"no correct answer chosen", 5, unset, "Q5=<MC1>a%Which one?$#$!A5=<FIB>"},
+      {"phrases of the explanation are text", 1, phrases,
+       "Q1=For Multiple Choice Questions, read this$#$!A1=For Multiple Choice And more: kept"},
+      {"percent in a text", 2, percent, "Q2=<NAM>SUMS%50% of 10?$#$!A2=5"},
+      {"tags only", 9, tagsOnly, "Q9=<BMP>only.bmp$#$!A9="},
+      {"the explanation is never stored", 4, standardPlaceholder, "Q4=q$#$!A4="},
+  };
+  for (const Case& c : cases) {
+    const cw::ComposedPair composed = cw::ComposePair(c.fields, c.n);
+    ASSERT_TRUE(composed.ok) << c.name << ": " << composed.refusal.text;
+    EXPECT_EQ(composed.text, c.text) << c.name;
+    EXPECT_EQ(ReadBack(composed.text, c.n), Expected(c.fields)) << c.name;
+  }
+  // The key moves with its choice: the third field was the second choice kept.
+  EXPECT_EQ(ReadBack(cw::ComposePair(gap, 5).text, 5).choices[1], "Elm");
+}
+
+TEST(ComposePair, RefusesWhatWouldNotReadBack) {
+  auto with = [](void (*change)(PairFields&)) {
+    PairFields f = Choice({"Cat", "Dog"}, CorrectAnswer::Number, "2");
+    change(f);
+    return f;
+  };
+  struct Case { const char* name; PairFields fields; PairField field; const char* title; } cases[] = {
+      {"< in a choice", with([](PairFields& f) { f.choices[1] = "x<y"; }), PairField::Choice2, "Invalid Character"},
+      {"< in the question", with([](PairFields& f) { f.question = "<b> is bold?"; }), PairField::Question,
+       "Invalid Character"},
+      {"< in the answer text", with([](PairFields& f) { f.answer = "a < b"; }), PairField::Answer,
+       "Invalid Character"},
+      {"% in a hint", with([](PairFields& f) { f.hints[2] = "50% off"; }), PairField::Hint3, "Invalid Character"},
+      {"% in the category", with([](PairFields& f) { f.category = "A%B"; }), PairField::Category,
+       "Invalid Character"},
+      {"% in a file name", with([](PairFields& f) { f.answerPicture = "100%.bmp"; }), PairField::AnswerPicture,
+       "Invalid Character"},
+      {"separator in the question", with([](PairFields& f) { f.question = "one$#$!two"; }), PairField::Question,
+       "Invalid Character"},
+      {"separator in a comment", with([](PairFields& f) { f.comments[0] = "$#$!"; }), PairField::Comment1,
+       "Invalid Character"},
+      {"Ctrl+Z in the question", with([](PairFields& f) { f.question = "end\x1a"; }), PairField::Question,
+       "Invalid Character"},
+      {"a tab in a hint", with([](PairFields& f) { f.hints[0] = "a\tb"; }), PairField::Hint1, "Invalid Character"},
+      {"a lone CR in the answer", with([](PairFields& f) { f.answer = "a\rb"; }), PairField::Answer,
+       "Invalid Character"},
+      {"a line feed in a choice", with([](PairFields& f) { f.choices[0] = "a\nb"; }), PairField::Choice1,
+       "Invalid Character"},
+      {"long hint", with([](PairFields& f) { f.hints[1] = std::string(256, 'h'); }), PairField::Hint2,
+       "Field Too Long"},
+      {"long category", with([](PairFields& f) { f.category = std::string(13, 'c'); }), PairField::Category,
+       "Field Too Long"},
+      {"no choices", with([](PairFields& f) { f.choices[0] = f.choices[1] = ""; }), PairField::Choice1,
+       "No Multiple Choice Text"},
+      {"key not a number", with([](PairFields& f) { f.correctNumber = "two"; }), PairField::CorrectNumber,
+       "Invalid Correct Answer"},
+      {"key 0", with([](PairFields& f) { f.correctNumber = "0"; }), PairField::CorrectNumber,
+       "Invalid Correct Answer"},
+      {"key 7", with([](PairFields& f) { f.correctNumber = "7"; }), PairField::CorrectNumber,
+       "Invalid Correct Answer"},
+      {"key empty", with([](PairFields& f) { f.correctNumber = ""; }), PairField::CorrectNumber,
+       "Invalid Correct Answer"},
+      {"key on an empty choice", with([](PairFields& f) { f.correctNumber = "4"; }), PairField::CorrectNumber,
+       "Invalid Correct Answer"},
+      {"picture and video", with([](PairFields& f) { f.questionPicture = "a.bmp", f.questionMedia = "b.avi"; }),
+       PairField::QuestionPicture, ".BMP/.AVI Conflict"},
+      {"picture and video on the answer", with([](PairFields& f) { f.answerPicture = "a.bmp", f.answerMedia = "B.AVI"; }),
+       PairField::AnswerPicture, ".BMP/.AVI Conflict"},
+      // 800 characters stored, 1200 when shown: the question window would cut it.
+      {"shown text cut", with([](PairFields& f) {
+         f.question.clear();
+         for (int k = 0; k < 400; ++k) f.question += "a\r\n";
+       }),
+       PairField::Question, "Pair Cannot Be Stored"},
+  };
+  for (const Case& c : cases) {
+    const cw::ComposedPair composed = cw::ComposePair(c.fields, 8);
+    EXPECT_FALSE(composed.ok) << c.name;
+    EXPECT_EQ(composed.refusal.field, c.field) << c.name;
+    EXPECT_EQ(composed.refusal.title, c.title) << c.name;
+    EXPECT_NE(composed.refusal.text.find(cw::FieldName(c.field)), std::string::npos) << c.name << ": "
+                                                                                      << composed.refusal.text;
+  }
+  // Fields that are not written do not count: a standard pair keeps text in its disabled choices.
+  PairFields standard = Standard("q", "a");
+  standard.choices[0] = "<old>";
+  standard.fillIns[0] = "50%";
+  EXPECT_TRUE(cw::ComposePair(standard, 1).ok);
+  // The same file name with ".Avi" is no video for the reader, so no conflict either.
+  PairFields mixed = Standard("q", "a");
+  mixed.questionPicture = "a.bmp";
+  mixed.questionMedia = "b.Avi";
+  EXPECT_TRUE(cw::ComposePair(mixed, 1).ok);
+}
+
+TEST(ComposePair, LinesOfAThousandCharacters) {
+  // "Q1=" and "A1=" are three characters of the line.
+  for (bool question : {true, false}) {
+    PairFields f = Standard("q", "a");
+    std::string& text = question ? f.question : f.answer;
+    text = std::string(997, 'x');
+    const cw::ComposedPair fits = cw::ComposePair(f, 1);
+    ASSERT_TRUE(fits.ok) << fits.refusal.text;
+    EXPECT_EQ(ReadBack(fits.text, 1), Expected(f));
+    text += "x";
+    const cw::ComposedPair over = cw::ComposePair(f, 1);
+    EXPECT_FALSE(over.ok);
+    EXPECT_EQ(over.refusal.title, "Pair Too Large");
+    EXPECT_EQ(over.refusal.field, question ? PairField::Question : PairField::Answer);
+    EXPECT_NE(over.refusal.text.find("Total Of  1001 Characters"), std::string::npos) << over.refusal.text;
+  }
+  // Doubled carets count: 498 carets and an x make a line of 1000 characters, one caret more 1002.
+  PairFields carets = Standard(std::string(498, '^') + "x", "a");
+  EXPECT_TRUE(cw::ComposePair(carets, 1).ok);
+  carets.question += "^";
+  EXPECT_FALSE(cw::ComposePair(carets, 1).ok);
+}
+
+TEST_F(SavePairTest, SaveCloseAndReloadADeckWithComments) {
+  fixture("COMMENTS.CWS");
+  open("COMMENTS.CWS");
+  ASSERT_EQ(cw::Deck().PairCount, 3);
+  cw::Deck().CorrectSinceCleared[3] = 42;
+  cw::Deck().LearnedState[3] = 2;
+
+  PairFields owl = cw::ReadPairFields(2);
+  EXPECT_EQ(owl.kind, PairKind::MultipleChoice);
+  EXPECT_EQ(owl.correct, CorrectAnswer::Number);
+  EXPECT_EQ(owl.correctNumber, "3");
+  owl.choices[0].clear();  // Crow goes: Owl becomes the second choice
+  owl.choices[3] = "Wren";
+  owl.deckName = "Birds";
+  ASSERT_TRUE(save(2, owl)) << titles()[0];
+  PairFields added = Standard("Which bird is the fastest?", "The peregrine falcon");
+  added.category = "BIRDS";
+  added.deckName = "Birds";
+  ASSERT_TRUE(save(4, added));
+  EXPECT_EQ(cw::Deck().PairCount, 4);
+  EXPECT_EQ(cw::Settings().DeckName, "Birds");
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  close();
+
+  // The deck text file holds the header and the pairs; its comment lines are not written again.
+  EXPECT_EQ(read("COMMENTS.CWS"),
+            "[Cardwise]\r\n"
+            "Q1=<NAM>BIRDS%Which bird cannot fly?\r\nA1=The penguin\r\n"
+            "Q2=<NAM>BIRDS<MC1>Swan<MC2>Owl<MC3>Wren%Which bird hunts at night?\r\nA2=<FIB>2%Owls hunt at night.\r\n"
+            "Q3=How many legs does a spider have?\r\nA3=Eight\r\n"
+            "Q4=<NAM>BIRDS%Which bird is the fastest?\r\nA4=The peregrine falcon\r\n");
+
+  cw::State() = cw::TrainerState();
+  cw::Deck().Today = 20260315;
+  cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+  open("COMMENTS.CWS");
+  ASSERT_EQ(cw::Deck().PairCount, 4);
+  EXPECT_EQ(cw::Deck().DeckCutAtLoad, 0);
+  PairFields owlBack = cw::ReadPairFields(2);
+  EXPECT_EQ(owlBack.choices[owlBack.correctNumber[0] - '1'], "Owl");
+  EXPECT_EQ(cw::StoredForm(owlBack), cw::StoredForm(owl)) << "pair 2";
+  EXPECT_EQ(cw::ReadPairFields(4).question, "Which bird is the fastest?");
+  EXPECT_EQ(cw::Settings().DeckName, "Birds");
+  EXPECT_EQ(cw::Deck().PairCategory[4], "BIRDS");
+  // Every history line stays with its pair; the added pair has today's history.
+  EXPECT_EQ(cw::Deck().CorrectSinceCleared[3], 42);
+  EXPECT_EQ(cw::Deck().LearnedState[3], 2);
+  EXPECT_EQ(cw::Deck().PairLastDay[4], 20260315);
+  EXPECT_EQ(cw::Deck().LearnedState[4], 0);
+}
+
+TEST_F(SavePairTest, TheStoreGrowsPastElevenEditsAndEverythingIsWrittenAtTheClose) {
+  fixture("COMMENTS.CWS");
+  open("COMMENTS.CWS");
+  const int32_t capacity = cw::Deck().PairCapacity;
+  ASSERT_EQ(capacity, 3 + cw::kSpareSlots);
+  // Fifteen new pairs (more than the spare slots) and the three pairs of the deck.
+  for (int32_t n = 4; n <= 18; ++n) {
+    PairFields f = Standard("Question " + std::to_string(n), "Answer " + std::to_string(n));
+    f.category = n % 2 ? "ODD" : "EVEN";
+    ASSERT_TRUE(save(n, f)) << n;
+  }
+  for (int32_t n = 1; n <= 3; ++n) {
+    PairFields f = cw::ReadPairFields(n);
+    f.question += " (edited)";
+    ASSERT_TRUE(save(n, f)) << n;
+  }
+  EXPECT_EQ(cw::Deck().PairCount, 18);
+  EXPECT_EQ(cw::Deck().EditCount, 18);
+  EXPECT_GT(cw::Deck().PairCapacity, 18);
+  for (auto* v : {&cw::Deck().ListState, &cw::Deck().EnabledPairs, &cw::Deck().AskedMarks})
+    EXPECT_GE(v->size(), size_t(cw::Deck().PairCapacity));
+  EXPECT_EQ(cw::Deck().PairLastDay[17], 20260315);
+  EXPECT_EQ(cw::Deck().CorrectToday[17], 0);
+  EXPECT_EQ(cw::Deck().ListState[17], 0);
+  EXPECT_EQ(cw::Deck().PairCategory[17], "ODD");
+  // Saving a pair again keeps its slot.
+  PairFields again = cw::ReadPairFields(9);
+  again.answer = "Answer nine";
+  ASSERT_TRUE(save(9, again));
+  EXPECT_EQ(cw::Deck().EditCount, 18);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  close();
+
+  cw::State() = cw::TrainerState();
+  cw::Deck().Today = 20260316;
+  cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+  open("COMMENTS.CWS");
+  ASSERT_EQ(cw::Deck().PairCount, 18);
+  EXPECT_EQ(cw::ReadPairFields(1).question, "Which bird cannot fly? (edited)");
+  EXPECT_EQ(cw::ReadPairFields(9).answer, "Answer nine");
+  EXPECT_EQ(cw::ReadPairFields(18).question, "Question 18");
+  EXPECT_EQ(cw::Deck().PairCategory[18], "EVEN");
+  EXPECT_EQ(cw::Deck().PairLastDay[18], 20260315);
+}
+
+TEST_F(SavePairTest, OpeningTheEditorWithoutSavingLeavesTheDeckText) {
+  fixture("COMMENTS.CWS");
+  const std::string before = read("COMMENTS.CWS");
+  open("COMMENTS.CWS");
+  cw::ReadPairFields(2);
+  close();
+  EXPECT_EQ(read("COMMENTS.CWS"), before);
+}
+
+TEST_F(SavePairTest, ADeckCutAtLoadingRefusesSaves) {
+  // A pair line of 1001 characters: only its first 1000 are loaded.
+  const std::string longLine = "Q1=" + std::string(998, 'x');
+  write("LONG.CWS", "[Cardwise]\r\n; keep me\r\n" + longLine + "\r\nA1=a\r\nQ2=q\r\nA2=a\r\nQ3=q\r\nA3=a\r\n");
+  const std::string before = read("LONG.CWS");
+  open("LONG.CWS");
+  EXPECT_EQ(cw::Deck().DeckCutAtLoad, 1);
+  EXPECT_FALSE(save(2, Standard("new", "text")));
+  EXPECT_EQ(titles(), std::vector<std::string>{"Editing Not Possible"});
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  close();
+  EXPECT_EQ(read("LONG.CWS"), before);
+
+  // A line of exactly 1000 characters is whole.
+  write("FULL.CWS", "[Cardwise]\r\nQ1=" + std::string(997, 'x') + "\r\nA1=a\r\nQ2=q\r\nA2=a\r\nQ3=q\r\nA3=a\r\n");
+  open("FULL.CWS");
+  EXPECT_EQ(cw::Deck().DeckCutAtLoad, 0);
+  close();
+
+  // More than 5000 pairs: the pairs beyond are not loaded.
+  std::string big = "[Cardwise]\r\n";
+  for (int n = 1; n <= cw::kMaxPairs + 1; ++n) big += "Q" + std::to_string(n) + "=q\r\nA" + std::to_string(n) + "=a\r\n";
+  write("BIG.CWS", big);
+  cw::Deck().DeckFileName = path("BIG.CWS");
+  cw::SetCompanionNames();
+  cw::LoadDeck();
+  EXPECT_EQ(cw::Deck().PairCount, cw::kMaxPairs);
+  EXPECT_EQ(cw::Deck().DeckCutAtLoad, 1);
+  cw::CreateEditStore();
+  platform::test::ClearBoxes();
+  EXPECT_FALSE(save(1, Standard("q", "a")));
+  EXPECT_EQ(titles(), std::vector<std::string>{"Editing Not Possible"});
+  close();
+  EXPECT_EQ(read("BIG.CWS"), big);
+}
+
+TEST_F(SavePairTest, LimitsAndTheDeckName) {
+  fixture("COMMENTS.CWS");
+  open("COMMENTS.CWS");
+  cw::Settings().DeckName = "Old";
+  // Pair 5001 is refused before anything changes.
+  cw::Deck().PairCount = cw::kMaxPairs;
+  PairFields f = Standard("q", "a");
+  f.deckName = "New";
+  EXPECT_FALSE(save(cw::kMaxPairs + 1, f));
+  EXPECT_EQ(titles(), std::vector<std::string>{"File Size Limit"});
+  EXPECT_EQ(platform::test::Boxes()[0].style, unsigned(platform::MB_OK_ | platform::MB_ICONEXCLAMATION_));
+  EXPECT_EQ(cw::Settings().DeckName, "Old");
+  cw::Deck().PairCount = 3;
+
+  // A refused pair still takes over the deck name, as the name is no part of the pair.
+  platform::test::ClearBoxes();
+  f.question = "a<b";
+  PairField refused = PairField::None;
+  EXPECT_FALSE(save(2, f, &refused));
+  EXPECT_EQ(refused, PairField::Question);
+  EXPECT_EQ(cw::Settings().DeckName, "New");
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  ASSERT_EQ(titles(), std::vector<std::string>{"Invalid Character"});
+  EXPECT_EQ(platform::test::Boxes()[0].text,
+            "The Field \"Text For Question\" Contains The Character \"<\", Which Begins A Tag In Cardwise Files.  "
+            "Please Remove It Before Saving This Pair.");
+
+  // A control character in the deck name refuses the save; "<" and "%" are fine there.
+  platform::test::ClearBoxes();
+  f.question = "q";
+  f.deckName = "A\x01";
+  EXPECT_FALSE(save(2, f, &refused));
+  EXPECT_EQ(refused, PairField::DeckName);
+  f.deckName = "<50%>";
+  EXPECT_TRUE(save(2, f));
+  EXPECT_EQ(cw::Settings().DeckName, "<50%>");
+}
+
+TEST_F(SavePairTest, AReadOnlyDeckKeepsEditsOnlyInMemory) {
+  fixture("COMMENTS.CWS");
+  const std::string before = read("COMMENTS.CWS");
+  cw::Deck().ReadOnlyDeck = 1;
+  open("COMMENTS.CWS");
+  ASSERT_TRUE(save(1, Standard("Changed", "Answer")));
+  ASSERT_TRUE(save(4, Standard("Added", "Answer")));
+  EXPECT_EQ(cw::ReadPairFields(1).question, "Changed");
+  EXPECT_EQ(cw::Deck().PairCount, 4);
+  close();
+  EXPECT_EQ(read("COMMENTS.CWS"), before);
+  EXPECT_FALSE(platform::FileExists(path("COMMENTS.CWD")));
+}
+
+TEST_F(SavePairTest, FieldsShownForEachKindOfPair) {
+  write("KINDS.CWS",
+        "[Cardwise]\r\n"
+        "Q1=<NAM>ZOO<MC1>Cat<MC2>Dog<HC1>a hint%Which barks?^Choose.\r\nA1=<FIB>2<HC1>a comment\r\n"
+        "Q2=<MC1>x<MC2>y%All?\r\nA2=<FIB>a%Both\r\n"
+        "Q3=<FIB>x%Colour of the sky?\r\nA3=<MC1>blue<MC2>Blue\r\n"
+        "Q4=<BMP>sun.bmp%Plain\r\nA4=<WAV>tone.wav%Sun^^shine\r\n");
+  open("KINDS.CWS");
+  const PairFields mc = cw::ReadPairFields(1);
+  EXPECT_EQ(mc.kind, PairKind::MultipleChoice);
+  EXPECT_EQ(mc.category, "ZOO");
+  EXPECT_EQ(mc.question, "Which barks?\r\nChoose.");
+  EXPECT_EQ(mc.correct, CorrectAnswer::Number);
+  EXPECT_EQ(mc.correctNumber, "2");
+  EXPECT_EQ(mc.hints[0], "a hint");
+  EXPECT_EQ(mc.comments[0], "a comment");
+  EXPECT_EQ(mc.answer, cw::ExplanationText());  // no answer text of its own
+  const PairFields all = cw::ReadPairFields(2);
+  EXPECT_EQ(all.correct, CorrectAnswer::All);
+  EXPECT_EQ(all.correctNumber, "");
+  EXPECT_EQ(all.answer, "Both");
+  const PairFields fillIn = cw::ReadPairFields(3);
+  EXPECT_EQ(fillIn.kind, PairKind::FillIn);
+  EXPECT_EQ(fillIn.fillIns[1], "Blue");
+  EXPECT_EQ(fillIn.answer, cw::ExplanationText());
+  const PairFields standard = cw::ReadPairFields(4);
+  EXPECT_EQ(standard.kind, PairKind::Standard);
+  EXPECT_EQ(standard.questionPicture, "sun.bmp");
+  EXPECT_EQ(standard.answerMedia, "tone.wav");
+  EXPECT_EQ(standard.answer, "Sun^shine");
+  EXPECT_EQ(standard.correct, CorrectAnswer::Unset);
+  // Saving what was shown stores the pair as it was (the explanation stays out).
+  for (int32_t n = 1; n <= 4; ++n) {
+    const std::string stored = cw::PairText(n);
+    ASSERT_TRUE(save(n, cw::ReadPairFields(n))) << n;
+    EXPECT_EQ(ReadBack(cw::PairText(n), n), ReadBack(stored, n)) << n;
+  }
+  EXPECT_EQ(cw::PairText(1), "Q1=<NAM>ZOO<MC1>Cat<MC2>Dog<HC1>a hint%Which barks?^Choose.$#$!A1=<FIB>2<HC1>a comment");
+}
+
+TEST(EditorRules, CaptionGoToAndFilePaths) {
+  EXPECT_EQ(cw::EditorCaption(3, 24, "C:\\D\\X.CWS", false), "Cardwise Q&A Editor - Editing Pair 3 Of 24 In C:\\D\\X.CWS");
+  EXPECT_EQ(cw::EditorCaption(25, 24, "C:\\D\\X.CWS", false), "Cardwise Q&A Editor - Adding Pair 25 To C:\\D\\X.CWS");
+  EXPECT_EQ(cw::EditorCaption(1, 2, "X.CWS", true), "Cardwise Q&A Editor - Editing Pair 1 Of 2 In X.CWS (Read-Only)");
+
+  struct Go { const char* text; int32_t n; } goes[] = {
+      {"12", 12}, {" 7 ", 7}, {"0", 0}, {"-3", -1}, {"abc", 0}, {"", 0}, {"4x", 0}, {"99999999", 5001},
+  };
+  for (const Go& g : goes) EXPECT_EQ(cw::GoToPairNumber(g.text), g.n) << g.text;
+
+  struct Browse { const char* chosen; const char* result; } browses[] = {
+      {"C:\\Decks\\bird.bmp", "bird.bmp"},          // the deck's folder
+      {"c:\\decks\\Bird.BMP", "Bird.BMP"},          // letter case does not count
+      {"C:\\Art\\sun.bmp", "sun.bmp"},              // the folder of the kind
+      {"C:\\Other\\sun.bmp", "C:\\Other\\sun.bmp"},
+      {"C:\\Decks\\sub\\x.bmp", "C:\\Decks\\sub\\x.bmp"},
+  };
+  for (const Browse& b : browses) EXPECT_EQ(cw::BrowsedFileName(b.chosen, "C:\\Decks\\", "C:\\ART\\"), b.result);
+  EXPECT_EQ(cw::BrowsedFileName("C:\\x.bmp", "", ""), "C:\\x.bmp");
+}
+
+TEST_F(SavePairTest, PlayAndDisplayFindTheFileLikeTheStudyWindows) {
+  write("here.wav", "x");
+  ASSERT_TRUE(platform::MakeDirectory(path("snd")));
+  const std::string deckDir = path("");
+  EXPECT_EQ(cw::EditorFilePath(path("here.wav"), deckDir, "S\\"), path("here.wav"));  // as written
+  EXPECT_EQ(cw::EditorFilePath("here.wav", deckDir, "S\\"), deckDir + "here.wav");     // the deck's folder
+  EXPECT_EQ(cw::EditorFilePath("gone.wav", deckDir, "S\\"), "S\\gone.wav");             // else the sound folder
+  platform::RemoveFolder(path("snd"));
+}
+
+}  // namespace
