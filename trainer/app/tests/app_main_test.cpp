@@ -1,4 +1,4 @@
-// In-process tests of the program under Wine: the main window with the five long-lived windows,
+// In-process tests of the program under Wine: the main window with the four long-lived windows,
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
@@ -127,8 +127,7 @@ TEST_F(AppTest, FirstStartWritesDefaultsAndShowsTheWindowThere) {
   EXPECT_FALSE(main_->FileExitQA.Enabled());
   EXPECT_FALSE(main_->Edit1.Enabled());
   EXPECT_FALSE(main_->UsedFile1.Visible());
-  for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FullSlide, cw::FQuestion, cw::FAnswer, cw::FBmpview,
-                                                      cw::FStats}) {
+  for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FullSlide, cw::FQuestion, cw::FAnswer, cw::FBmpview}) {
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(Shown(f));
   }

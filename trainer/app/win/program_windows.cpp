@@ -1,31 +1,10 @@
-// Creation of the five long-lived windows after the main window.
+// Creation of the long-lived windows after the main window.
 #include "program_windows.h"
-
-#include <memory>
-
-#include "standin_forms.h"
 
 namespace cw {
 
-tk::Form* FStats = nullptr;
+void CreateProgramWindows(CardwiseHost& host) { CreateStudyWindows(host); }
 
-namespace {
-std::unique_ptr<tk::Form> g_stats;
-}  // namespace
-
-void CreateProgramWindows(CardwiseHost& host) {
-  CreateStudyWindows(host);
-  if (!g_stats) {
-    g_stats = std::make_unique<standin::TFStatsStub>();
-    g_stats->Create();
-  }
-  FStats = g_stats.get();
-}
-
-void DestroyProgramWindows() {
-  FStats = nullptr;
-  g_stats.reset();
-  DestroyStudyWindows();
-}
+void DestroyProgramWindows() { DestroyStudyWindows(); }
 
 }  // namespace cw

@@ -1,0 +1,113 @@
+// A scratch folder per test with a small deck loaded into a fresh state: pairs with the given
+// categories ("" for none), its data file written as the load writes it.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "deck/deck_files.h"
+#include "deck/settings.h"
+#include "deck/trainer_state.h"
+#include "platform/platform.h"
+#include "platform/testing.h"
+
+namespace dialogstest {
+
+inline std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  size_t pos = 0;
+  while (pos < text.size()) {
+    size_t e = text.find("\r\n", pos);
+    if (e == std::string::npos) e = text.size();
+    out.push_back(text.substr(pos, e - pos));
+    pos = e + 2;
+  }
+  return out;
+}
+
+class DeckFixture : public testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = platform::FullPath(std::string("dlg_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    Wipe();
+    ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20261214;
+    cw::Deck().ProgramIniPath = Path("CARDWISE.INI");
+    platform::test::ClearBoxes();
+  }
+  void TearDown() override {
+    cw::State() = cw::TrainerState();
+    Wipe();
+  }
+
+  std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+  // Writes and loads DECK.CWS with one pair per category; the load writes its data file.
+  void Load(const std::vector<std::string>& categories) {
+    std::string text = "[Cardwise]\r\n";
+    for (size_t i = 0; i < categories.size(); ++i) {
+      const std::string n = std::to_string(i + 1);
+      const std::string tag = categories[i].empty() ? "" : "<NAM>" + categories[i] + "%";
+      text += "Q" + n + "=" + tag + "Question " + n + "\r\nA" + n + "=Answer " + n + "\r\n";
+    }
+    ASSERT_TRUE(platform::WriteFileAtomic(Path("DECK.CWS"), text));
+    cw::Deck().DeckFileName = Path("DECK.CWS");
+    cw::SetCompanionNames();
+    cw::Deck().DeckDir = dir_ + "\\";
+    cw::LoadDeck();
+    ASSERT_EQ(cw::Deck().LoadStatus, 1);
+    platform::test::ClearBoxes();
+  }
+  std::string DataFile() const {
+    std::string s;
+    platform::ReadWholeFile(cw::Deck().DataFileName, s);
+    return s;
+  }
+  // The key lines of the data file's settings, key -> value as written.
+  std::map<std::string, std::string> Keys() const {
+    std::map<std::string, std::string> keys;
+    for (const std::string& line : Lines(DataFile())) {
+      const size_t eq = line.find('=');
+      if (eq != std::string::npos && line.compare(0, 3, "Q&A") != 0) keys[line.substr(0, eq)] = line.substr(eq + 1);
+    }
+    return keys;
+  }
+  // The keys whose written value differs between two readings, or that only one of them has.
+  static std::vector<std::string> Changed(const std::map<std::string, std::string>& before,
+                                          const std::map<std::string, std::string>& after) {
+    std::vector<std::string> changed;
+    for (const auto& [key, value] : after) {
+      auto it = before.find(key);
+      if (it == before.end() || it->second != value) changed.push_back(key);
+    }
+    for (const auto& [key, value] : before)
+      if (!after.count(key)) changed.push_back(key);
+    return changed;
+  }
+  static std::vector<std::string> Titles() {
+    std::vector<std::string> t;
+    for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
+    return t;
+  }
+  static std::vector<std::string> Texts() {
+    std::vector<std::string> t;
+    for (const auto& b : platform::test::Boxes()) t.push_back(b.text);
+    return t;
+  }
+
+  std::string dir_;
+
+ private:
+  void Wipe() {
+    for (const std::string& n : platform::FindFiles(dir_ + "\\*")) {
+      platform::SetReadOnly(dir_ + "\\" + n, false);
+      platform::RemoveFile(dir_ + "\\" + n);
+    }
+    platform::RemoveFolder(dir_);
+  }
+};
+
+}  // namespace dialogstest
