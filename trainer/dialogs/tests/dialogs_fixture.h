@@ -31,6 +31,7 @@ inline std::vector<std::string> Lines(const std::string& text) {
 class DeckFixture : public testing::Test {
  protected:
   void SetUp() override {
+    start_ = platform::CurrentDirectory();
     dir_ = platform::FullPath(std::string("dlg_") + testing::UnitTest::GetInstance()->current_test_info()->name());
     Wipe();
     ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
@@ -41,6 +42,7 @@ class DeckFixture : public testing::Test {
   }
   void TearDown() override {
     cw::State() = cw::TrainerState();
+    platform::ChangeDirectory(start_);  // opening a deck enters its folder
     Wipe();
   }
 
@@ -101,6 +103,7 @@ class DeckFixture : public testing::Test {
   std::string dir_;
 
  private:
+  std::string start_;
   void Wipe() {
     for (const std::string& n : platform::FindFiles(dir_ + "\\*")) {
       platform::SetReadOnly(dir_ + "\\" + n, false);

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -153,6 +154,38 @@ TEST_F(Dialogs, ModeDialogsLookRightAndOpenOnTheSettings) {
       Click(d.CancelBtn);
     });
     d.ShowModal();
+  }
+}
+
+TEST_F(Dialogs, NoPriorityDialogWritesItsKeysAndNothingOnAReadOnlyDeck) {
+  for (uint16_t readOnly : {1, 0}) {
+    SCOPED_TRACE(readOnly);
+    LoadDeck();
+    Deck().ReadOnlyDeck = readOnly;
+    const auto before = Keys();
+    TFNoPriority d;
+    WhileModal([&] {
+      Click(d.RBOnePass);
+      Click(d.RBRandomOrder);
+      Click(d.OKBtn);
+    });
+    EXPECT_EQ(d.ShowModal(), tk::mrOk);
+    EXPECT_EQ(Settings().OnePass, 1);
+    EXPECT_EQ(Settings().RandomOrder, 1);
+    EXPECT_EQ(Deck().RestartOnePass, 1);
+    EXPECT_EQ(Deck().RestartNumerical, 0);
+    const auto after = Keys();
+    std::vector<std::string> changed = Changed(before, after);
+    std::sort(changed.begin(), changed.end());
+    const std::vector<std::string> written =
+        readOnly ? std::vector<std::string>{}
+                 : std::vector<std::string>{"Continuous", "Numerical", "OnePass", "RandomOrder"};
+    EXPECT_EQ(changed, written);
+    FreeDeck();
+    State() = TrainerState();
+    Deck().Today = 20261214;
+    Deck().ProgramIniPath = Path("CARDWISE.INI");
+    platform::RemoveFile(Path("DECK.CWD"));
   }
 }
 

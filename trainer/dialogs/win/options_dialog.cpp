@@ -121,7 +121,7 @@ TFOptionsDlg::TFOptionsDlg(CardwiseHost& host) : host_(host) {
   const int lastLines = Label4.TextExtent(Label4.Caption()).cx + 2 > lastWidth ? 2 : 1;
   const int lastRow = std::max(kRow, lastLines * lineHeight + 4);
   GroupBox8.SetBounds(kMargin, y, groupWidth, kGroupTop + 2 * kRow + lastRow + 6);
-  CBAutoPilot.SetBounds(8, kGroupTop + 2, groupWidth - 14, 20);
+  CBAutoPilot.SetBounds(12, kGroupTop + 2, groupWidth - 14, 20);
   EditAutoQTime.SetBounds(0, 0, 40, kEditHeight);
   EditAutoATime.SetBounds(0, 0, 40, kEditHeight);
   PlaceRow(12, kGroupTop + kRow, kRow, {&Label2, &EditAutoQTime, &Label3});
