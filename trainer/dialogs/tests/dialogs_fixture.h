@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "../../deck/tests/deck_fixture.h"
 #include "deck/deck_files.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
@@ -16,37 +17,23 @@
 
 namespace dialogstest {
 
-inline std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> out;
-  size_t pos = 0;
-  while (pos < text.size()) {
-    size_t e = text.find("\r\n", pos);
-    if (e == std::string::npos) e = text.size();
-    out.push_back(text.substr(pos, e - pos));
-    pos = e + 2;
-  }
-  return out;
-}
+class DeckFixture : public DeckTest {
+ public:
+  using DeckTest::lines;  // the CR LF lines of a text
 
-class DeckFixture : public testing::Test {
  protected:
   void SetUp() override {
     start_ = platform::CurrentDirectory();
-    dir_ = platform::FullPath(std::string("dlg_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    Wipe();
-    ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
-    cw::State() = cw::TrainerState();
+    DeckTest::SetUp();
     cw::Deck().Today = 20261214;
-    cw::Deck().ProgramIniPath = Path("CARDWISE.INI");
-    platform::test::ClearBoxes();
   }
   void TearDown() override {
-    cw::State() = cw::TrainerState();
-    platform::ChangeDirectory(start_);  // opening a deck enters its folder
-    Wipe();
+    platform::ChangeDirectory(start_);  // opening a deck enters its folder, which then stays in use
+    DeckTest::TearDown();
   }
 
-  std::string Path(const std::string& name) const { return dir_ + "\\" + name; }
+  std::string Path(const std::string& name) const { return path(name); }
+  std::string Dir() const { return platform::ExtractFileDir(path("DECK.CWS")); }  // the scratch folder
   // Writes and loads DECK.CWS with one pair per category; the load writes its data file.
   void Load(const std::vector<std::string>& categories) {
     std::string text = "[Cardwise]\r\n";
@@ -58,7 +45,7 @@ class DeckFixture : public testing::Test {
     ASSERT_TRUE(platform::WriteFileAtomic(Path("DECK.CWS"), text));
     cw::Deck().DeckFileName = Path("DECK.CWS");
     cw::SetCompanionNames();
-    cw::Deck().DeckDir = dir_ + "\\";
+    cw::Deck().DeckDir = Path("");
     cw::LoadDeck();
     ASSERT_EQ(cw::Deck().LoadStatus, 1);
     platform::test::ClearBoxes();
@@ -71,7 +58,7 @@ class DeckFixture : public testing::Test {
   // The key lines of the data file's settings, key -> value as written.
   std::map<std::string, std::string> Keys() const {
     std::map<std::string, std::string> keys;
-    for (const std::string& line : Lines(DataFile())) {
+    for (const std::string& line : lines(DataFile())) {
       const size_t eq = line.find('=');
       if (eq != std::string::npos && line.compare(0, 3, "Q&A") != 0) keys[line.substr(0, eq)] = line.substr(eq + 1);
     }
@@ -89,28 +76,17 @@ class DeckFixture : public testing::Test {
       if (!after.count(key)) changed.push_back(key);
     return changed;
   }
-  static std::vector<std::string> Titles() {
-    std::vector<std::string> t;
-    for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
-    return t;
-  }
+  static std::vector<std::string> Titles() { return titles(); }
   static std::vector<std::string> Texts() {
     std::vector<std::string> t;
     for (const auto& b : platform::test::Boxes()) t.push_back(b.text);
     return t;
   }
 
-  std::string dir_;
-
  private:
   std::string start_;
-  void Wipe() {
-    for (const std::string& n : platform::FindFiles(dir_ + "\\*")) {
-      platform::SetReadOnly(dir_ + "\\" + n, false);
-      platform::RemoveFile(dir_ + "\\" + n);
-    }
-    platform::RemoveFolder(dir_);
-  }
 };
+
+inline std::vector<std::string> Lines(const std::string& text) { return DeckFixture::lines(text); }
 
 }  // namespace dialogstest

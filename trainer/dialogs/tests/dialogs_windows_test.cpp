@@ -401,7 +401,7 @@ TEST_F(Dialogs, OptionsDialogTakesOverOnOk) {
     Retype(d.EditAutoATime, "8");
     d.TabbedNotebook1.SetPageIndex(1);
     Click(d.RBUseGraphicsDIR);
-    Retype(d.EditGraphicsDir, dir_);
+    Retype(d.EditGraphicsDir, Dir());
     d.TabbedNotebook1.SetPageIndex(2);
     Click(d.BitBtnReEnableList);  // at once
     EXPECT_EQ(Deck().ListState[2], 0);
@@ -413,7 +413,7 @@ TEST_F(Dialogs, OptionsDialogTakesOverOnOk) {
   EXPECT_EQ(Settings().Center, 1);
   EXPECT_EQ(Settings().AutoATime, 8);
   EXPECT_EQ(Settings().UseGraphicsDIR, 1);
-  EXPECT_EQ(Settings().GraphicsDIR, dir_ + "\\");
+  EXPECT_EQ(Settings().GraphicsDIR, Dir() + "\\");
   EXPECT_GE(host_.Count("ApplyStudyTextSettings"), 1);
   EXPECT_EQ(Titles(), std::vector<std::string>{"Priority List"});
 }
@@ -546,7 +546,7 @@ class ProgramDialogs : public Dialogs {
  protected:
   void SetUp() override {
     Dialogs::SetUp();
-    test::SetProgramFolder(dir_);
+    test::SetProgramFolder(Dir());
     Program().ProgramArgs = {Path("cardwise.exe")};
     main_ = std::make_unique<TFMain>();
     main_->Create();

@@ -159,14 +159,14 @@ TEST_F(AcceptOptionsTest, RefusedLeavesTheSettingsAcceptedKeepsThem) {
   OptionsEntries e = OptionsEntriesFromSettings(Settings());
   e.mode = SelectionMode::History;
   e.numSeconds = "9";
-  e.graphicsDir = dir_;
+  e.graphicsDir = Dir();
   e.useGraphicsDir = true;
   EXPECT_TRUE(AcceptOptions(e));
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_EQ(Settings().UseHistory, 1);
   EXPECT_EQ(Settings().NoPriority, 0);
   EXPECT_EQ(Settings().NumSeconds, 9);
-  EXPECT_EQ(Settings().GraphicsDIR, dir_ + "\\");
+  EXPECT_EQ(Settings().GraphicsDIR, Dir() + "\\");
 }
 
 }  // namespace
