@@ -127,6 +127,7 @@ TEST_F(Dialogs, ModeDialogsLookRightAndOpenOnTheSettings) {
       EXPECT_TRUE(d.RBUseNamedRange.Checked());
       EXPECT_EQ(d.CBUseNamedRange.Items(), (std::vector<std::string>{"Noun", "Verb"}));  // sorted
       EXPECT_EQ(d.CBUseNamedRange.Caption(), "Verb");
+      EXPECT_EQ(d.CBUseNamedRange.MaxLength(), 12);
       EXPECT_TRUE(d.CBUseNamedRange.Enabled());
       EXPECT_FALSE(d.EditLowRange.Enabled());
       EXPECT_TRUE(LooksRight(d)) << "named range";
@@ -146,6 +147,7 @@ TEST_F(Dialogs, ModeDialogsLookRightAndOpenOnTheSettings) {
       EXPECT_TRUE(LooksRight(d)) << "frequency page";
       d.TabbedNotebook1.SetPageIndex(1);
       EXPECT_EQ(d.CBUseNamedRange.Items(), (std::vector<std::string>{"Verb", "Noun"}));  // in deck order
+      EXPECT_EQ(d.CBUseNamedRange.MaxLength(), 12);
       EXPECT_TRUE(d.RBUseNamedRange.Checked());
       EXPECT_TRUE(LooksRight(d)) << "ranges page";
       Click(d.RBUseEntireFile);

@@ -34,7 +34,7 @@ void applyRangeRule(RangeChoice choice, tk::ComboBox& combo, tk::Edit& low, tk::
 // The combo box of a named range: at most twelve characters, the deck's categories in the order
 // of their first pair (a sorted box sorts them itself), the named range as its text.
 void fillCategories(tk::ComboBox& combo, const std::string& rangeName) {
-  SendMessageA(combo.hwnd(), CB_LIMITTEXT, kRangeNameMax, 0);
+  combo.SetMaxLength(int(kRangeNameMax));
   combo.ClearItems();
   for (const std::string& name : DistinctCategories()) combo.AddItem(name);
   combo.SetCaption(rangeName.substr(0, kRangeNameMax));
