@@ -197,11 +197,22 @@ TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
   EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Editor Warning"});
   EXPECT_NE(ReadFile(notepadLog_).find("NOTEPAD.EXE \"" + Decks("GEO.CWS") + "\""), std::string::npos);
   EXPECT_EQ(cw::Deck().SessionActive, 1);
-  // The options window and the pair editor are not part of the program yet: the study windows'
-  // context-menu items for them do nothing.
+  // Their "Options" opens the options dialog; cancelled, the question window is back with its timer.
   platform::test::ClearBoxes();
-  for (tk::MenuItem* item : {&cw::FQuestion->RealOptions, &cw::FQuestion->EditCurrentPair, &cw::FQuestion->InsertPair})
-    ClickMenu(*item);
+  std::string opened;
+  tk::testing::WhileModal([&] {
+    tk::Form* options = tk::Application::ModalForm();
+    ASSERT_NE(options, nullptr);
+    opened = options->Caption();
+    tk::testing::PressKey(*options, VK_ESCAPE);
+  });
+  ClickMenu(cw::FQuestion->RealOptions);
+  tk::testing::Pump();
+  EXPECT_EQ(opened, "Cardwise Options");
+  EXPECT_TRUE(Shown(cw::FQuestion));
+  EXPECT_TRUE(cw::FQuestion->Timer1.Enabled());
+  // The pair editor is not part of the program yet: the items for it do nothing.
+  for (tk::MenuItem* item : {&cw::FQuestion->EditCurrentPair, &cw::FQuestion->InsertPair}) ClickMenu(*item);
   host.ShowEditor();
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_EQ(cw::Deck().SessionActive, 1);
