@@ -178,6 +178,65 @@ editor_question() { editor_page 2 1 "$gallery/cardwise-editor-question.png"; }  
 editor_answer() { editor_page 3 2 "$gallery/cardwise-editor-answer.png"; }      # a fill-in pair
 editor_files() { editor_page 4 3 "$gallery/cardwise-editor-files.png"; }        # a pair with a picture
 editor_hints() { editor_page 3 4 "$gallery/cardwise-editor-hints.png"; }        # hints and a comment
+# ---- Cardwise's dialogs: options, mode dialogs, statistics ------------------------------------
+
+# Places in the dialogs, from the window's top-left corner (the frame included).
+cw_options_tabs=(59 144 227 299)   # x of the four tabs ("Colors && Fonts" .. "View"), at y 37
+cw_options_modes=(86 108 130 152)  # y of the four mode radio buttons, at x 41
+cw_options_mode_button="178 274"   # "Mode-Specific Options"
+cw_history_ranges_tab="160 37"     # the history dialog's "Ranges" tab
+
+cw_deck() {  # Cardwise on the sample deck; qid: its question window
+  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
+  qid=$(await '^Question - ') || return 1
+  sleep 1
+}
+click_in() {  # window-id x y [button]: a mouse click that far from the window's top-left corner
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
+  sleep 1
+}
+cw_options_open() {  # the options dialog from the question window's context menu; prints its id
+  click_in "$qid" 150 150 3
+  xdotool key o
+  await '^Cardwise Options$'
+}
+cardwise_options() {  # the four pages of the options dialog
+  cw_deck || return 1
+  local id i names=(colors directories modes view)
+  id=$(cw_options_open) || return 1
+  for i in 0 1 2 3; do
+    click_in "$id" "${cw_options_tabs[$i]}" 37
+    import -window "$id" "$gallery/cardwise-options-${names[$i]}.png" || return 1
+  done
+}
+cardwise_mode_dialogs() {  # the dialog of each mode, opened from the options dialog
+  cw_deck || return 1
+  local id dlg i names=(nopriority list range history)
+  local titles=('Equally Often Mode$' 'From List Mode$' 'From Range Mode$' 'From History Mode$')
+  id=$(cw_options_open) || return 1
+  for i in 0 1 2 3; do
+    click_in "$id" 41 "${cw_options_modes[$i]}"
+    click_in "$id" $cw_options_mode_button
+    dlg=$(await "^Options For .*${titles[$i]}") || return 1
+    sleep 1
+    import -window "$dlg" "$gallery/cardwise-mode-${names[$i]}.png" || return 1
+    if [ "$i" = 3 ]; then
+      click_in "$dlg" $cw_history_ranges_tab
+      import -window "$dlg" "$gallery/cardwise-mode-history-ranges.png" || return 1
+    fi
+    xdotool key Escape
+    sleep 1
+  done
+}
+cardwise_statistics() {  # File > File Statistics
+  cw_deck || return 1
+  local main
+  main=$(await '^Cardwise32') || return 1
+  click_in "$main" 17 34
+  xdotool key f
+  window_shot "$gallery/cardwise-statistics.png" '^File Statistics$'
+}
 
 # ---- Savers -----------------------------------------------------------------------------------
 
@@ -344,6 +403,9 @@ shot editor-question editor_question
 shot editor-answer editor_answer
 shot editor-files editor_files
 shot editor-hints editor_hints
+shot cardwise-options cardwise_options
+shot cardwise-mode-dialogs cardwise_mode_dialogs
+shot cardwise-statistics cardwise_statistics
 shot fernwood fernwood_running
 shot saver-settings saver_settings
 shot saver-about saver_about

@@ -540,6 +540,7 @@ void ComboBox::SetStyle(Style s) {
   SetItems(items);
   ListControl::SetItemIndex(index);
   SetBounds(l, t, w, h);
+  SetMaxLength(maxLength_);
 }
 
 void ComboBox::SetSorted(bool on) {
@@ -550,6 +551,12 @@ void ComboBox::SetSorted(bool on) {
   RecreateWindow(on ? (st | CBS_SORT) : (st & ~DWORD(CBS_SORT)), 0);
   SetItems(items);
   SetBounds(l, t, w, h);
+  SetMaxLength(maxLength_);
+}
+
+void ComboBox::SetMaxLength(int n) {
+  maxLength_ = std::max(0, n);
+  SendMessageA(hwnd_, CB_LIMITTEXT, WPARAM(maxLength_), 0);
 }
 
 void ComboBox::SetDropDownCount(int n) {

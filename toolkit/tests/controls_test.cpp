@@ -54,6 +54,11 @@ TEST_F(ControlsTest, EditableComboAndListBox) {
   cbo.SetText("Tahoma");
   EXPECT_EQ(cbo.Text(), "Tahoma");
   EXPECT_EQ(cbo.ItemIndex(), -1);
+  cbo.SetMaxLength(5);
+  cbo.SetSorted(true);  // re-created: the limit stays
+  cbo.SetText("");
+  for (char c : std::string("Verdana")) SendMessageA(cbo.hwnd(), WM_CHAR, WPARAM(c), 0);  // typed
+  EXPECT_EQ(cbo.Text(), "Verda");
   cbo.SetStyle(tk::ComboBox::Style::DropDownList);
   EXPECT_EQ(cbo.Items(), (std::vector<std::string>{"Arial", "Courier"}));
 

@@ -215,6 +215,8 @@ class ComboBox : public ListControl {
   void SetStyle(Style s);           // re-creates the window
   void SetSorted(bool on);
   void SetDropDownCount(int n);
+  int MaxLength() const { return maxLength_; }
+  void SetMaxLength(int n);         // characters the user can type (DropDown); 0 = no limit
   void SetItemIndex(int index) override;   // raises OnClick
   bool DroppedDown() const;
   void Choose(int index);           // as the user choosing from the list
@@ -224,6 +226,7 @@ class ComboBox : public ListControl {
  private:
   Style style_;
   int dropDownCount_ = 8;
+  int maxLength_ = 0;
 };
 
 class ListBox : public ListControl {

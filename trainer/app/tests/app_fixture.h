@@ -1,5 +1,5 @@
 // Fixture of the in-process tests of the program: a fresh program folder and deck folder under the
-// test's working folder, the sample deck copied in, the main window and the five long-lived
+// test's working folder, the sample deck copied in, the main window and the four long-lived
 // windows created as the program creates them.
 #pragma once
 

@@ -1,4 +1,4 @@
-// In-process tests of the program under Wine: the main window with the five long-lived windows,
+// In-process tests of the program under Wine: the main window with the four long-lived windows,
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
@@ -128,8 +128,7 @@ TEST_F(AppTest, FirstStartWritesDefaultsAndShowsTheWindowThere) {
   EXPECT_FALSE(main_->FileExitQA.Enabled());
   EXPECT_FALSE(main_->Edit1.Enabled());
   EXPECT_FALSE(main_->UsedFile1.Visible());
-  for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FullSlide, cw::FQuestion, cw::FAnswer, cw::FBmpview,
-                                                      cw::FStats}) {
+  for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FullSlide, cw::FQuestion, cw::FAnswer, cw::FBmpview}) {
     ASSERT_NE(f, nullptr);
     EXPECT_FALSE(Shown(f));
   }
@@ -199,10 +198,20 @@ TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
   EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Editor Warning"});
   EXPECT_NE(ReadFile(notepadLog_).find("NOTEPAD.EXE \"" + Decks("GEO.CWS") + "\""), std::string::npos);
   EXPECT_EQ(cw::Deck().SessionActive, 1);
-  // The options window is not part of the program yet: the study windows' context-menu item for
-  // it does nothing.
+  // Their "Options" opens the options dialog; cancelled, the question window is back with its timer.
   platform::test::ClearBoxes();
+  std::string opened;
+  tk::testing::WhileModal([&] {
+    tk::Form* options = tk::Application::ModalForm();
+    ASSERT_NE(options, nullptr);
+    opened = options->Caption();
+    tk::testing::PressKey(*options, VK_ESCAPE);
+  });
   ClickMenu(cw::FQuestion->RealOptions);
+  tk::testing::Pump();
+  EXPECT_EQ(opened, "Cardwise Options");
+  EXPECT_TRUE(Shown(cw::FQuestion));
+  EXPECT_TRUE(cw::FQuestion->Timer1.Enabled());
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_EQ(cw::Deck().SessionActive, 1);
   // Their "Edit Current Q&A Pair" opens the pair editor in the question window's place; closing it

@@ -5,6 +5,9 @@
 #include <initializer_list>
 
 #include "about_form.h"
+#include "mode_dialogs.h"
+#include "options_dialog.h"
+#include "stats_form.h"
 #include "answer.h"
 #include "card_printing.h"
 #include "app/clipboard.h"
@@ -254,10 +257,14 @@ void TFMain::RunQuickDemo1Click() {
 }
 
 void TFMain::FileStatisticsClick() {
-  if (cw::FStats) cw::FStats->ShowModal();
+  cw::TFStats stats;
+  stats.ShowModal();
 }
 
-void TFMain::Options1Click() {}
+void TFMain::Options1Click() {
+  cw::TFOptionsDlg dialog(*this);
+  dialog.ShowModal();
+}
 void TFMain::PrintTestCard1Click() { cw::PrintTestCard(printer(), *this); }
 void TFMain::PrintDeck1Click() { cw::PrintDeck(printer(), *this); }
 void TFMain::EditCopyQClick() { cw::CopyPairToClipboard(cw::CopyPart::Question); }
@@ -313,8 +320,7 @@ bool TFMain::ExecuteFileDialog(cw::DeckFileDialog& request) {
   return true;
 }
 
-// The mode dialogs are not part of the program yet.
-void TFMain::ShowModeDialog(cw::SelectionMode) {}
+void TFMain::ShowModeDialog(cw::SelectionMode mode) { cw::ShowModeDialog(mode); }
 void TFMain::ShowEditor() { cw::ShowEditorAgain(); }
 
 void TFMain::SetDeckMenusEnabled(bool on) {
@@ -333,6 +339,36 @@ void TFMain::SetEditorKeysEnabled(bool on) {
 void TFMain::CloseStudyWindows() {
   for (tk::Form* f : std::initializer_list<tk::Form*>{cw::FQuestion, cw::FAnswer, cw::FullSlide})
     if (f && !f->Destroyed()) f->Close();
+}
+
+namespace {
+cw::TStudyFrame* studyWindow(cw::StudyWindow window) {
+  if (window == cw::StudyWindow::Question) return cw::FQuestion;
+  return cw::FAnswer;
+}
+}  // namespace
+
+bool TFMain::StudyWindowShown(cw::StudyWindow window) {
+  cw::TStudyFrame* f = studyWindow(window);
+  return f && !f->Destroyed() && f->Visible();
+}
+
+bool TFMain::StudyTimerRunning(cw::StudyWindow window) {
+  cw::TStudyFrame* f = studyWindow(window);
+  return f && f->Timer1.Enabled();
+}
+
+void TFMain::SetStudyTimer(cw::StudyWindow window, bool on) {
+  if (cw::TStudyFrame* f = studyWindow(window)) f->Timer1.SetEnabled(on);
+}
+
+void TFMain::ShowStudyWindowLater(cw::StudyWindow window) {
+  if (cw::TStudyFrame* f = studyWindow(window)) f->FakeShow();
+}
+
+void TFMain::ApplyStudyTextSettings() {
+  for (cw::StudyWindow w : {cw::StudyWindow::Question, cw::StudyWindow::Answer})
+    if (cw::TStudyFrame* f = studyWindow(w)) f->TextSettings();
 }
 
 void TFMain::ShowQuestion(bool later) {

@@ -113,6 +113,11 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void ShowOptions() override { Options1Click(); }
   void ShowModeDialog(cw::SelectionMode mode) override;
   void ShowStatistics() override { FileStatisticsClick(); }
+  bool StudyWindowShown(cw::StudyWindow window) override;
+  bool StudyTimerRunning(cw::StudyWindow window) override;
+  void SetStudyTimer(cw::StudyWindow window, bool on) override;
+  void ShowStudyWindowLater(cw::StudyWindow window) override;
+  void ApplyStudyTextSettings() override;
   void EditCurrentPair() override { EditCurrentQAPair1Click(); }
   void InsertNewPair() override { InsertNewQAPair1Click(); }
   void ShowEditor() override;

@@ -1,4 +1,4 @@
-// Program start: one copy at a time, the six long-lived windows, the message loop.
+// Program start: one copy at a time, the five long-lived windows, the message loop.
 #include "program.h"
 
 #include "app/deck_paths.h"

@@ -1,6 +1,7 @@
 // The long-lived windows that the program creates after the main window: the study windows of
-// kv_study (full-screen picture view, question window, answer window, picture viewer) and the
-// statistics window. CreateProgramWindows is the program's one entry point for making them.
+// kv_study (full-screen picture view, question window, answer window, picture viewer).
+// CreateProgramWindows is the program's one entry point for making them; the statistics window
+// is made for each use by the File Statistics command.
 #pragma once
 
 #include "study_windows.h"
@@ -8,12 +9,8 @@
 
 namespace cw {
 
-// The statistics window (null before CreateProgramWindows). A plain form until the statistics
-// window of its own is part of the program.
-extern tk::Form* FStats;
-
-// Creates the five windows, hidden, in the order full-screen view, question, answer, viewer,
-// statistics (the first four through cw::CreateStudyWindows, with host as their host).
+// Creates the four windows, hidden, in the order full-screen view, question, answer, viewer
+// (through cw::CreateStudyWindows, with host as their host).
 void CreateProgramWindows(CardwiseHost& host);
 // Destroys them and the pair editor (end of the program, tests).
 void DestroyProgramWindows();

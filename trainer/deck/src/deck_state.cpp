@@ -1,5 +1,7 @@
 #include "deck/deck_state.h"
 
+#include <unordered_set>
+
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
 
@@ -117,6 +119,18 @@ void ReEnableDisabledPairs() {
   }
   platform::MsgBox(nullptr, "The Disabled Questions Have Been Re-enabled", "Priority List",
                    platform::MB_OK_ | platform::MB_ICONASTERISK_);
+}
+
+std::vector<std::string> DistinctCategories() {
+  const DeckState& d = Deck();
+  std::vector<std::string> names;
+  std::unordered_set<std::string> seen;
+  for (int32_t n = 1; n <= d.PairCount && size_t(n) < d.PairCategory.size(); ++n) {
+    const std::string& category = d.PairCategory[size_t(n)];
+    if (category == "0" || category.empty()) continue;  // no category
+    if (seen.insert(category).second) names.push_back(category);
+  }
+  return names;
 }
 
 }  // namespace cw

@@ -40,6 +40,9 @@ class TStudyFrame : public tk::Form {
   void LoadPicture(const std::string& path);
   // Hint or comment cycling over DisplayRecord's texts of the side shown last.
   void CycleNotes(int32_t& index);
+  // Frame step 1: the text box's colour, font and alignment from the settings (also when the
+  // options dialog changes them).
+  void TextSettings();
 
   // Status bar.
   tk::Panel StatusPanel{*this};
@@ -72,10 +75,9 @@ class TStudyFrame : public tk::Form {
 
  protected:
   TStudyFrame(bool question, CardwiseHost& host);
-  // Frame steps of a show, run by the derived windows in their order: text settings, tips,
-  // geometry and caption, number-panel colours, status-bar texts, layout and picture, memo text,
-  // media file.
-  void TextSettings();
+  // Frame steps of a show, run by the derived windows in their order: text settings (public),
+  // tips, geometry and caption, number-panel colours, status-bar texts, layout and picture, memo
+  // text, media file.
   void TipsGeometryCaption();
   void NumberPanelColours();
   void StatusBarTexts();

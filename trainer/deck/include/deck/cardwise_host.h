@@ -21,6 +21,9 @@ struct DeckFileDialog {
 // The four selection modes, each with a dialog for its own settings.
 enum class SelectionMode { NoPriority, List, Range, History };
 
+// The two study windows.
+enum class StudyWindow { Question, Answer };
+
 class CardwiseHost {
  public:
   virtual ~CardwiseHost() = default;
@@ -55,6 +58,16 @@ class CardwiseHost {
   virtual void ShowOptions() = 0;
   virtual void ShowModeDialog(SelectionMode mode) = 0;
   virtual void ShowStatistics() = 0;
+
+  // ---- The study windows under the options dialog. ------------------------------------------------
+  // Whether a study window is on screen, and whether its one-second timer runs.
+  virtual bool StudyWindowShown(StudyWindow window) = 0;
+  virtual bool StudyTimerRunning(StudyWindow window) = 0;
+  virtual void SetStudyTimer(StudyWindow window, bool on) = 0;
+  // Shows a study window later, from the message loop (its deferred show).
+  virtual void ShowStudyWindowLater(StudyWindow window) = 0;
+  // The study windows' text boxes take the colours, fonts and alignment of the settings.
+  virtual void ApplyStudyTextSettings() = 0;
 
   // ---- The pair editor. ---------------------------------------------------------------------------
   virtual void EditCurrentPair() = 0;  // "Edit Current Q&A Pair"

@@ -142,5 +142,9 @@ const std::string& PairText(int32_t n);
 void SetCompanionNames();
 // Disabled pairs become enabled again, keeping their priority-list mark (2 -> 0, 3 -> 1).
 void ReEnableDisabledPairs();
+// The distinct categories of the pairs 1..PairCount in order of their first pair, compared
+// exactly (letter case counts); pairs without a category ("0", or an empty name) are left out.
+// No limit on their number.
+std::vector<std::string> DistinctCategories();
 
 }  // namespace cw

@@ -46,6 +46,20 @@ class RecordingHost : public CardwiseHost {
   void ShowOptions() override { calls.push_back("ShowOptions"); }
   void ShowModeDialog(SelectionMode) override { calls.push_back("ShowModeDialog"); }
   void ShowStatistics() override { calls.push_back("ShowStatistics"); }
+  // The study windows as the options dialog finds them: shown[] and timers[] (question, answer).
+  bool shown[2] = {false, false};
+  bool timers[2] = {true, false};
+  bool StudyWindowShown(StudyWindow w) override { return shown[int(w)]; }
+  bool StudyTimerRunning(StudyWindow w) override { return timers[int(w)]; }
+  void SetStudyTimer(StudyWindow w, bool on) override {
+    timers[int(w)] = on;
+    calls.push_back(std::string(w == StudyWindow::Question ? "SetStudyTimer question " : "SetStudyTimer answer ") +
+                    (on ? "on" : "off"));
+  }
+  void ShowStudyWindowLater(StudyWindow w) override {
+    calls.push_back(w == StudyWindow::Question ? "ShowStudyWindowLater question" : "ShowStudyWindowLater answer");
+  }
+  void ApplyStudyTextSettings() override { calls.push_back("ApplyStudyTextSettings"); }
   void EditCurrentPair() override { calls.push_back("EditCurrentPair"); }
   void InsertNewPair() override { calls.push_back("InsertNewPair"); }
   void ShowEditor() override {

@@ -1,0 +1,80 @@
+#include "dialog_parts.h"
+
+#include "app/program_settings.h"
+
+namespace cw {
+
+std::function<void(int context)> HelpTopicHook;
+
+void SetGlyph(tk::Button& button, Glyph glyph) {
+  static const char* const names[] = {"CWGLYPH_OK",      "CWGLYPH_CANCEL",   "CWGLYPH_HELP",
+                                      "CWGLYPH_COLOUR",  "CWGLYPH_FONT",     "CWGLYPH_OPTIONS",
+                                      "CWGLYPH_REENABLE", "CWGLYPH_CLEARLIST", "CWGLYPH_RESET"};
+  tk::Bitmap bitmap;
+  if (bitmap.LoadResource(names[int(glyph)])) button.SetGlyph(std::move(bitmap));
+}
+
+void OpenHelpTopic(int context) {
+  if (HelpTopicHook) {
+    HelpTopicHook(context);
+    return;
+  }
+  WinHelpA(GetActiveWindow(), Program().HelpFileName.c_str(), HELP_CONTEXT, ULONG_PTR(context));
+}
+
+int CheckWidth(const tk::Control& box) {
+  return int(box.TextExtent(box.Caption()).cx) + GetSystemMetrics(SM_CXMENUCHECK) + 16;
+}
+
+int PlaceRow(int left, int top, int height, std::initializer_list<tk::Control*> controls, int gap) {
+  int x = left;
+  for (tk::Control* c : controls) {
+    int width = c->Width(), h = c->Height();
+    if (dynamic_cast<tk::Label*>(c)) {
+      const SIZE text = c->TextExtent(c->Caption());
+      width = text.cx + 2;
+      h = text.cy;
+    } else if (dynamic_cast<tk::CheckBox*>(c)) {
+      width = CheckWidth(*c);
+    }
+    c->SetBounds(x, top + (height - h) / 2, width, h);
+    x += width + gap;
+  }
+  return x - gap;
+}
+
+TModeDialog::TModeDialog(const std::string& caption, int helpContext) : helpContext_(helpContext) {
+  SetCaption(caption);
+  SetKeyPreview(true);
+  OKBtn.SetDefault(true);
+  CancelBtn.SetCancel(true);
+  CancelBtn.SetModalResult(tk::mrCancel);
+  SetGlyph(OKBtn, Glyph::Ok);
+  SetGlyph(CancelBtn, Glyph::Cancel);
+  SetGlyph(HelpBtn, Glyph::Help);
+  HelpBtn.OnClick = [this] { HelpBtnClick(); };
+}
+
+void TModeDialog::FormKeyDown(int& key, int shift) {
+  if (key == VK_F1 && shift == 0) {
+    key = 0;
+    HelpBtnClick();
+  }
+}
+
+void TModeDialog::Arrange(int pageWidth, int pageHeight) {
+  constexpr int kMargin = 8, kButtonWidth = 88, kButtonHeight = 27;
+  tk::Panel& page = TabbedNotebook1.Page(0);
+  const int extraW = TabbedNotebook1.Width() - page.Width();
+  const int extraH = TabbedNotebook1.Height() - page.Height();
+  TabbedNotebook1.SetBounds(kMargin, kMargin, pageWidth + extraW, pageHeight + extraH);
+  const int x = TabbedNotebook1.Left() + TabbedNotebook1.Width() + kMargin;
+  const int y = TabbedNotebook1.Top() + page.Top();
+  OKBtn.SetBounds(x, y, kButtonWidth, kButtonHeight);
+  CancelBtn.SetBounds(x, y + kButtonHeight + 6, kButtonWidth, kButtonHeight);
+  HelpBtn.SetBounds(x, y + 2 * (kButtonHeight + 6), kButtonWidth, kButtonHeight);
+  SetDialogFrame(x + kButtonWidth + kMargin, TabbedNotebook1.Top() + TabbedNotebook1.Height() + kMargin);
+  CenterOnScreen();
+}
+
+}  // namespace cw

@@ -1,0 +1,56 @@
+// What the trainer's dialogs share: the glyphs of their bitmap buttons, the help topics, the
+// placing of a row of labels and edits, and TModeDialog, the frame of the four mode dialogs.
+#pragma once
+
+#include <functional>
+#include <initializer_list>
+#include <string>
+
+#include "toolkit/toolkit.h"
+
+namespace cw {
+
+// The glyphs of the dialogs' buttons (bitmaps of the program's resources).
+enum class Glyph { Ok, Cancel, Help, Colour, Font, Options, ReEnable, ClearList, Reset };
+// Gives the button its glyph; without the resource the button keeps its caption alone.
+void SetGlyph(tk::Button& button, Glyph glyph);
+
+// Opens the program's help file at a topic. While HelpTopicHook is set it receives the topic
+// instead (tests).
+void OpenHelpTopic(int context);
+extern std::function<void(int context)> HelpTopicHook;
+
+// The width a check box or radio button needs for its mark and caption.
+int CheckWidth(const tk::Control& box);
+
+// Places controls side by side from left on a row of the given top and height: a label takes the
+// width of its caption, a check box or radio button the width it needs, any other control keeps
+// its width; each is centred in the row's height.
+// Returns the right edge of the last one.
+int PlaceRow(int left, int top, int height, std::initializer_list<tk::Control*> controls, int gap = 4);
+
+// The frame of the four mode dialogs: a fixed dialog centred on the screen with a tabbed notebook
+// on the left and OK, Cancel and Help on the right; Help and F1 open the dialog's help topic.
+// The derived dialog adds its pages to TabbedNotebook1, binds OK, and calls Arrange once its
+// pages are laid out.
+class TModeDialog : public tk::Form {
+ public:
+  tk::TabControl TabbedNotebook1{*this};
+  tk::Button OKBtn{*this, "OK"};
+  tk::Button CancelBtn{*this, "Cancel"};
+  tk::Button HelpBtn{*this, "&Help"};
+
+  void HelpBtnClick() { OpenHelpTopic(helpContext_); }
+  void FormKeyDown(int& key, int shift) override;
+  int HelpContext() const { return helpContext_; }
+
+ protected:
+  TModeDialog(const std::string& caption, int helpContext);
+  // Sizes the notebook to hold pages of the given size and the dialog around it.
+  void Arrange(int pageWidth, int pageHeight);
+
+ private:
+  int helpContext_;
+};
+
+}  // namespace cw
