@@ -145,7 +145,7 @@ void Application::OverrideShiftState(int shift) { S().shiftOverride = shift; }
 
 bool Application::Dispatch(MSG& msg, bool translate) {
   if (msg.hwnd && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_CHAR ||
-                   msg.message == WM_KEYUP)) {
+                   msg.message == WM_SYSCHAR || msg.message == WM_KEYUP)) {
     HWND top = GetAncestor(msg.hwnd, GA_ROOT);
     if (auto* f = dynamic_cast<Form*>(Control::FromHandle(top))) {
       if (f->PreviewKey(msg)) return true;

@@ -396,6 +396,52 @@ void Form::Cls() {
 
 // ---- keys ----
 
+namespace {
+// The key a caption marks with "&" ("&&" shows an ampersand), upper-cased; 0 when it marks none.
+char MnemonicOf(const std::string& caption) {
+  for (size_t i = 0; i + 1 < caption.size(); ++i) {
+    if (caption[i] != '&') continue;
+    if (caption[i + 1] == '&') {
+      ++i;
+      continue;
+    }
+    char key = caption[i + 1];
+    CharUpperBuffA(&key, 1);
+    return key;
+  }
+  return 0;
+}
+
+// The first button, check box or radio button of the tree, in creation order, that the user can
+// reach (shown and enabled with all its parents) and whose caption marks key.
+Control* MnemonicTarget(const Control& parent, char key) {
+  for (Control* c : parent.Children()) {
+    if (!c->hwnd() || !IsWindowVisible(c->hwnd()) || !IsWindowEnabled(c->hwnd())) continue;
+    if ((dynamic_cast<Button*>(c) || dynamic_cast<CheckBox*>(c)) && MnemonicOf(c->Caption()) == key) return c;
+    if (Control* inner = MnemonicTarget(*c, key)) return inner;
+  }
+  return nullptr;
+}
+}  // namespace
+
+bool Form::HandleMnemonic(char ch) {
+  const char key = MnemonicOf(std::string("&") + ch);
+  if (!key || key == ' ') return false;
+  Control* target = MnemonicTarget(*this, key);
+  if (!target) return false;
+  if (auto* b = dynamic_cast<Button*>(target)) {
+    b->Click();
+  } else if (auto* r = dynamic_cast<RadioButton*>(target)) {
+    // A radio button or check box takes the focus and is chosen or turned over, as Space would.
+    r->SetFocus();
+    r->SetChecked(true);
+  } else if (auto* c = dynamic_cast<CheckBox*>(target)) {
+    c->SetFocus();
+    c->SetChecked(!c->Checked());
+  }
+  return true;
+}
+
 bool Form::HandleShortcut(int vk, int shift) {
   MenuItem* item = nullptr;
   if (menu_) item = menu_->FindShortcut(vk, shift);
@@ -444,6 +490,9 @@ bool Form::PreviewKey(MSG& msg) {
       if (key == 0) return true;
       msg.wParam = WPARAM(key);
     }
+  } else if (msg.message == WM_SYSCHAR) {
+    // Alt and a letter: the control whose caption marks it, before the menu bar's own items.
+    if (HandleMnemonic(char(msg.wParam))) return true;
   } else if (msg.message == WM_KEYUP) {
     if (keyPreview_ && msg.hwnd != hwnd_) {
       int key = int(msg.wParam);

@@ -157,7 +157,17 @@ bool SendKey(HWND target, int vk, int shift) {
   down.wParam = WPARAM(vk);
   down.lParam = 1;
   bool consumed = Application::Dispatch(down, false);
-  if (!consumed) {
+  if (!consumed && (shift & ssAlt) && !(shift & ssCtrl) &&
+      ((vk >= 'A' && vk <= 'Z') || (vk >= '0' && vk <= '9'))) {
+    // Alt and a letter or digit gives the system character, as the keyboard does. One that no
+    // control takes is not handed on: the window's own handling would open the menu bar and wait.
+    MSG c{};
+    c.hwnd = target;
+    c.message = WM_SYSCHAR;
+    c.wParam = WPARAM(vk >= 'A' && !(shift & ssShift) ? vk - 'A' + 'a' : vk);
+    c.lParam = LPARAM(0x20000001);
+    if (auto* form = dynamic_cast<Form*>(Control::FromHandle(GetAncestor(target, GA_ROOT)))) form->PreviewKey(c);
+  } else if (!consumed) {
     char ch = CharFor(vk, shift);
     if (ch && IsWindow(target)) {
       MSG c{};

@@ -2,6 +2,7 @@
 // the default error handler, key preview, twips.
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <stdexcept>
 
 #include "platform/platform.h"
@@ -348,6 +349,39 @@ TEST_F(FormTest, TabMovesTheFocusInTabOrder) {
   c.SetFocus();
   tt::PressKey(f, VK_TAB);
   EXPECT_TRUE(a.Focused());
+}
+
+TEST_F(FormTest, AltAndTheMarkedLetterClicksTheControlAUserCanReach) {
+  tk::Form f;
+  tk::Edit name(f);
+  tk::Button hidden(f, "&Next"), next(f, "Show &Next"), ampersand(f, "Q&&A"), off(f, "&Off");
+  tk::Panel panel(f);
+  tk::CheckBox check(panel, "&Remember");
+  std::vector<std::string> clicked;
+  for (tk::Button* b : {&hidden, &next, &ampersand, &off})
+    b->OnClick = [&clicked, b] { clicked.push_back(b->Caption()); };
+  int y = 0;
+  for (tk::Control* c : std::initializer_list<tk::Control*>{&name, &hidden, &next, &ampersand, &off, &panel})
+    c->SetBounds(8, y += 30, 120, 25);
+  check.SetBounds(4, 2, 100, 20);
+  hidden.Hide();
+  off.SetEnabled(false);
+  f.Show();
+  name.SetFocus();
+  tt::PressKey(name, 'N', tk::ssAlt);  // the hidden "&Next" is passed over
+  tt::PressKey(name, 'A', tk::ssAlt);  // "&&" marks nothing
+  tt::PressKey(name, 'O', tk::ssAlt);  // disabled
+  tt::Pump();
+  EXPECT_EQ(clicked, std::vector<std::string>{"Show &Next"});
+  // A check box inside a panel: focused and toggled; a plain letter without Alt is only typed.
+  tt::PressKey(name, 'R');
+  EXPECT_FALSE(check.Checked());
+  tt::PressKey(name, 'R', tk::ssAlt);
+  EXPECT_TRUE(check.Checked());
+  EXPECT_TRUE(check.Focused());
+  panel.SetEnabled(false);
+  tt::PressKey(f, 'R', tk::ssAlt);
+  EXPECT_TRUE(check.Checked());
 }
 
 TEST_F(FormTest, TwipsFollowTheScreenResolution) {

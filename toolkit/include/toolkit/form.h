@@ -144,6 +144,7 @@ class Form : public Control {
   void AddPopup(PopupMenu* p);
   void RemovePopup(PopupMenu* p);
   bool HandleShortcut(int vk, int shift);
+  bool HandleMnemonic(char ch);     // Alt+key: clicks the reachable control whose caption marks it
   HWND ToolTip();
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
 
