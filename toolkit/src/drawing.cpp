@@ -5,6 +5,17 @@
 
 namespace tk {
 
+BITMAPINFO MemorySurface::Dib32Info(int width, int height) {
+  BITMAPINFO info{};
+  info.bmiHeader.biSize = sizeof info.bmiHeader;
+  info.bmiHeader.biWidth = width;
+  info.bmiHeader.biHeight = -height;  // top-down
+  info.bmiHeader.biPlanes = 1;
+  info.bmiHeader.biBitCount = 32;
+  info.bmiHeader.biCompression = BI_RGB;
+  return info;
+}
+
 MemorySurface::MemorySurface(int width, int height, Format format) : format_(format) {
   w_ = width > 0 ? width : 1;
   h_ = height > 0 ? height : 1;
@@ -17,13 +28,7 @@ MemorySurface::MemorySurface(int width, int height, Format format) : format_(for
       break;
     }
     case Format::Dib32: {
-      BITMAPINFO bi{};
-      bi.bmiHeader.biSize = sizeof bi.bmiHeader;
-      bi.bmiHeader.biWidth = w_;
-      bi.bmiHeader.biHeight = -h_;
-      bi.bmiHeader.biPlanes = 1;
-      bi.bmiHeader.biBitCount = 32;
-      bi.bmiHeader.biCompression = BI_RGB;
+      BITMAPINFO bi = Dib32Info(w_, h_);
       void* bits = nullptr;
       bitmap = CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
       bits_ = static_cast<uint32_t*>(bits);

@@ -155,13 +155,7 @@ RECT DrawOnPage(HDC page, SIZE pageDpi, const MemorySurface& picture, SIZE scree
   bool drawn;
   if (picture.Bits()) {
     // Printers take device-independent pixels; a printer driver need not read a memory DC.
-    BITMAPINFO info{};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = w;
-    info.bmiHeader.biHeight = -h;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
+    const BITMAPINFO info = MemorySurface::Dib32Info(w, h);
     drawn = StretchDIBits(page, 0, 0, size.cx, size.cy, 0, 0, w, h, picture.Bits(), &info, DIB_RGB_COLORS,
                           SRCCOPY) > 0;
   } else {

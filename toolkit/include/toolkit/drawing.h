@@ -40,6 +40,8 @@ class MemorySurface {
   // Dib32: the pixels, row by row from the top, blue in the low byte (GdiFlush before reading
   // what GDI drew); nullptr for the other formats.
   uint32_t* Bits() const { return bits_; }
+  // The layout of Bits() for the calls that take device-independent pixels.
+  static BITMAPINFO Dib32Info(int width, int height);
 
   void Fill(COLORREF colour);                  // the whole surface
   // A new bitmap of the new size in the same DC (callers that keep dc() go on drawing into it):
