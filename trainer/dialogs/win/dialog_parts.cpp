@@ -14,6 +14,22 @@ void SetGlyph(tk::Button& button, Glyph glyph) {
   if (bitmap.LoadResource(names[int(glyph)])) button.SetGlyph(std::move(bitmap));
 }
 
+void SetUpOkCancelHelp(tk::Button& ok, tk::Button& cancel, tk::Button& help) {
+  ok.SetDefault(true);
+  cancel.SetCancel(true);
+  cancel.SetModalResult(tk::mrCancel);
+  SetGlyph(ok, Glyph::Ok);
+  SetGlyph(cancel, Glyph::Cancel);
+  SetGlyph(help, Glyph::Help);
+}
+
+void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int top, int width, int height) {
+  for (tk::Button* b : buttons) {
+    b->SetBounds(left, top, width, height);
+    top += height + 6;
+  }
+}
+
 void OpenHelpTopic(int context) {
   if (HelpTopicHook) {
     HelpTopicHook(context);
@@ -46,12 +62,7 @@ int PlaceRow(int left, int top, int height, std::initializer_list<tk::Control*> 
 TModeDialog::TModeDialog(const std::string& caption, int helpContext) : helpContext_(helpContext) {
   SetCaption(caption);
   SetKeyPreview(true);
-  OKBtn.SetDefault(true);
-  CancelBtn.SetCancel(true);
-  CancelBtn.SetModalResult(tk::mrCancel);
-  SetGlyph(OKBtn, Glyph::Ok);
-  SetGlyph(CancelBtn, Glyph::Cancel);
-  SetGlyph(HelpBtn, Glyph::Help);
+  SetUpOkCancelHelp(OKBtn, CancelBtn, HelpBtn);
   HelpBtn.OnClick = [this] { HelpBtnClick(); };
 }
 
@@ -70,9 +81,7 @@ void TModeDialog::Arrange(int pageWidth, int pageHeight) {
   TabbedNotebook1.SetBounds(kMargin, kMargin, pageWidth + extraW, pageHeight + extraH);
   const int x = TabbedNotebook1.Left() + TabbedNotebook1.Width() + kMargin;
   const int y = TabbedNotebook1.Top() + page.Top();
-  OKBtn.SetBounds(x, y, kButtonWidth, kButtonHeight);
-  CancelBtn.SetBounds(x, y + kButtonHeight + 6, kButtonWidth, kButtonHeight);
-  HelpBtn.SetBounds(x, y + 2 * (kButtonHeight + 6), kButtonWidth, kButtonHeight);
+  PlaceButtonColumn({&OKBtn, &CancelBtn, &HelpBtn}, x, y, kButtonWidth, kButtonHeight);
   SetDialogFrame(x + kButtonWidth + kMargin, TabbedNotebook1.Top() + TabbedNotebook1.Height() + kMargin);
   CenterOnScreen();
 }

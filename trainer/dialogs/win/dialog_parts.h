@@ -15,6 +15,12 @@ enum class Glyph { Ok, Cancel, Help, Colour, Font, Options, ReEnable, ClearList,
 // Gives the button its glyph; without the resource the button keeps its caption alone.
 void SetGlyph(tk::Button& button, Glyph glyph);
 
+// OK, Cancel and Help of a dialog: Enter presses OK, Esc presses Cancel (which closes the dialog),
+// each with its glyph.
+void SetUpOkCancelHelp(tk::Button& ok, tk::Button& cancel, tk::Button& help);
+// Places buttons of one size one below the other from (left, top), 6 pixels apart.
+void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int top, int width, int height);
+
 // Opens the program's help file at a topic. While HelpTopicHook is set it receives the topic
 // instead (tests).
 void OpenHelpTopic(int context);

@@ -49,15 +49,8 @@ TFOptionsDlg::TFOptionsDlg(CardwiseHost& host) : host_(host) {
   TabbedNotebook1.SetBounds(kMargin, kMargin, kClientWidth - 3 * kMargin - kButtonWidth, kClientHeight - 2 * kMargin);
   const int buttonsLeft = kClientWidth - kMargin - kButtonWidth;
   const int buttonsTop = TabbedNotebook1.Top() + Page1.Top();
-  OKBtn.SetBounds(buttonsLeft, buttonsTop, kButtonWidth, kButtonHeight);
-  CancelBtn.SetBounds(buttonsLeft, buttonsTop + kButtonHeight + 6, kButtonWidth, kButtonHeight);
-  HelpBtn.SetBounds(buttonsLeft, buttonsTop + 2 * (kButtonHeight + 6), kButtonWidth, kButtonHeight);
-  OKBtn.SetDefault(true);
-  CancelBtn.SetCancel(true);
-  CancelBtn.SetModalResult(tk::mrCancel);
-  SetGlyph(OKBtn, Glyph::Ok);
-  SetGlyph(CancelBtn, Glyph::Cancel);
-  SetGlyph(HelpBtn, Glyph::Help);
+  PlaceButtonColumn({&OKBtn, &CancelBtn, &HelpBtn}, buttonsLeft, buttonsTop, kButtonWidth, kButtonHeight);
+  SetUpOkCancelHelp(OKBtn, CancelBtn, HelpBtn);
 
   const int pageWidth = Page1.Width();
   const int groupWidth = pageWidth - 2 * kMargin;

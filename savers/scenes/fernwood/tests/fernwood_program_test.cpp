@@ -1,213 +1,41 @@
 // Fernwood.scr started as Windows starts a screen saver, driven from outside with posted input.
 // Each test copies the program into a folder of its own, where its korvelss.ini lives.
-#include <windows.h>
+#include "saver_process.h"
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
-#include "saver/password.h"
-#include "saver/settings.h"
+using namespace savertest;
 
 namespace {
 
-std::string WinPath(std::string p) {
-  if (!p.empty() && p[0] == '/') p = "Z:" + p;
-  for (char& c : p)
-    if (c == '/') c = '\\';
-  return p;
-}
+// The pointer rests at (600, 10), away from every sprite.
+const Program kFernwood{FERNWOOD_SCR, "Fernwood.scr", "SCRNSAVE :FernwoodSaver", "Fernwood", "FernwoodSaver", 600, 10};
 
-std::string Text(HWND h) {
-  char buf[512] = {};
-  GetWindowTextA(h, buf, sizeof buf);
-  return buf;
-}
-std::string ClassOf(HWND h) {
-  char buf[128] = {};
-  GetClassNameA(h, buf, sizeof buf);
-  return buf;
-}
-
-struct FindCtx {
-  DWORD pid;
-  std::string caption;
-  const char* cls;
-  HWND found;
-};
-BOOL CALLBACK FindProc(HWND h, LPARAM lp) {
-  auto* c = reinterpret_cast<FindCtx*>(lp);
-  DWORD p = 0;
-  GetWindowThreadProcessId(h, &p);
-  if (p == c->pid && IsWindowVisible(h) && Text(h) == c->caption && (!c->cls || ClassOf(h) == c->cls)) {
-    c->found = h;
-    return FALSE;
-  }
-  return TRUE;
-}
-BOOL CALLBACK CollectProc(HWND h, LPARAM lp) {
-  reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
-  return TRUE;
-}
-
-template <class Pred>
-bool WaitFor(Pred pred, DWORD ms = 8000) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < ms) {
-    if (pred()) return true;
-    Sleep(20);
-  }
-  return pred();
-}
-
-class Saver {
- public:
-  explicit Saver(const std::string& folder) : folder_(folder) {}
-  ~Saver() { Kill(); }
-  bool Start(const std::string& args) {
-    std::string exe = folder_ + "\\Fernwood.scr";
-    std::string cmd = "\"" + exe + "\" " + args;
-    STARTUPINFOA si{};
-    si.cb = sizeof si;
-    if (!CreateProcessA(exe.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, folder_.c_str(), &si, &pi_))
-      return false;
-    return true;
-  }
-  DWORD pid() const { return pi_.dwProcessId; }
-  // The exit code once the program ended within ms, else STILL_ACTIVE.
-  DWORD WaitExit(DWORD ms = 8000) {
-    if (!pi_.hProcess) return STILL_ACTIVE;
-    if (WaitForSingleObject(pi_.hProcess, ms) != WAIT_OBJECT_0) return STILL_ACTIVE;
-    DWORD code = STILL_ACTIVE;
-    GetExitCodeProcess(pi_.hProcess, &code);
-    return code;
-  }
-  bool Running() { return WaitExit(0) == STILL_ACTIVE; }
-  void Kill() {
-    if (pi_.hProcess) {
-      if (Running()) {
-        TerminateProcess(pi_.hProcess, 9);
-        WaitForSingleObject(pi_.hProcess, 5000);
-      }
-      CloseHandle(pi_.hProcess);
-      CloseHandle(pi_.hThread);
-      pi_ = PROCESS_INFORMATION{};
-    }
-  }
-  // A visible top-level window of the program with this caption (and, when given, class).
-  HWND Window(const std::string& caption, const char* cls = nullptr, DWORD ms = 8000) {
-    HWND found = nullptr;
-    WaitFor([&] {
-      FindCtx ctx{pid(), caption, cls, nullptr};
-      EnumWindows(&FindProc, reinterpret_cast<LPARAM>(&ctx));
-      found = ctx.found;
-      return found != nullptr;
-    }, ms);
-    return found;
-  }
-
- private:
-  std::string folder_;
-  PROCESS_INFORMATION pi_{};
-};
-
-std::vector<HWND> Children(HWND parent) {
-  std::vector<HWND> out;
-  EnumChildWindows(parent, &CollectProc, reinterpret_cast<LPARAM>(&out));
-  return out;
-}
-HWND ChildByText(HWND parent, const std::string& text) {
-  for (HWND h : Children(parent))
-    if (Text(h) == text) return h;
-  return nullptr;
-}
-// The children of a class, from the top of the window down.
-std::vector<HWND> ChildrenOfClass(HWND parent, const char* cls) {
-  std::vector<HWND> out;
-  for (HWND h : Children(parent))
-    if (lstrcmpiA(ClassOf(h).c_str(), cls) == 0) out.push_back(h);
-  std::sort(out.begin(), out.end(), [](HWND a, HWND b) {
-    RECT ra, rb;
-    GetWindowRect(a, &ra);
-    GetWindowRect(b, &rb);
-    return ra.top < rb.top;
-  });
-  return out;
-}
-void Press(HWND button) { PostMessageA(button, BM_CLICK, 0, 0); }
-void SetText(HWND edit, const std::string& s) { SendMessageA(edit, WM_SETTEXT, 0, reinterpret_cast<LPARAM>(s.c_str())); }
-
-const char* const kSaverTitle = "SCRNSAVE :FernwoodSaver";
-
-class FernwoodProgram : public ::testing::Test {
+class FernwoodProgram : public SaverProgramTest {
  protected:
-  void SetUp() override {
-    char tmp[MAX_PATH];
-    GetTempPathA(MAX_PATH, tmp);
-    folder_ = std::string(tmp) + "fernwood-" + std::to_string(GetCurrentProcessId()) + "-" +
-              ::testing::UnitTest::GetInstance()->current_test_info()->name();
-    CreateDirectoryA(folder_.c_str(), nullptr);
-    ASSERT_TRUE(CopyFileA(WinPath(FERNWOOD_SCR).c_str(), (folder_ + "\\Fernwood.scr").c_str(), FALSE));
-    ini_ = folder_ + "\\korvelss.ini";
-    SetFileAttributesA(ini_.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(ini_.c_str());
-    // The pointer rests where the tests move it, away from every sprite.
-    SetCursorPos(600, 10);
-  }
-  void TearDown() override {
-    SetFileAttributesA(ini_.c_str(), FILE_ATTRIBUTE_NORMAL);
-    DeleteFileA(ini_.c_str());
-    DeleteFileA((folder_ + "\\Fernwood.scr").c_str());
-    RemoveDirectoryA(folder_.c_str());
-  }
-  void Ini(const char* key, const std::string& value) {
-    WritePrivateProfileStringA("Fernwood", key, value.c_str(), ini_.c_str());
-  }
-  std::string IniValue(const char* key) { return saver::ReadIniString(ini_, "Fernwood", key); }
+  FernwoodProgram() { program_ = kFernwood; }
   // Protection on, with the password hashed.
   void Protect(const std::string& pw) {
     Ini("PWProtected", "True");
     Ini("Password", Hashed(pw));
   }
   // Gives the prompt that comes up this entry and presses OK.
-  static void Answer(Saver& s, const std::string& entry) {
+  static void Answer(SaverProcess& s, const std::string& entry) {
     HWND prompt = s.Window("Enter Password");
     ASSERT_NE(prompt, nullptr);
     SetText(ChildrenOfClass(prompt, "Edit")[0], entry);
     Press(ChildByText(prompt, "&OK"));
   }
-  static std::string Hashed(const std::string& pw) {
-    std::string s;
-    EXPECT_TRUE(saver::password::MakeStored(pw, saver::password::SystemDeriver(), saver::password::SystemRandom(), s));
-    return s;
-  }
-  // Starts "/S" and returns the full-screen saver window.
-  HWND Run(Saver& s) {
-    EXPECT_TRUE(s.Start("/S"));
-    HWND w = s.Window(kSaverTitle);
-    EXPECT_NE(w, nullptr);
-    return w;
-  }
-  void Move(HWND w, int x, int y) { PostMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(x, y)); }
-  void Click(HWND w) { PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(600, 10)); }
-  // Stays running for a short while (no end on its own).
-  bool StaysRunning(Saver& s) { return s.WaitExit(600) == STILL_ACTIVE; }
-
-  std::string folder_, ini_;
 };
 
 TEST_F(FernwoodProgram, PreviewEndsAtOnce) {
   for (const char* args : {"/P", "/p 1234"}) {
-    Saver s(folder_);
+    SaverProcess s(folder_, program_);
     ASSERT_TRUE(s.Start(args));
     EXPECT_EQ(s.WaitExit(5000), 0u) << args;
   }
 }
 
 TEST_F(FernwoodProgram, RunsFullScreenTopmostAndEndsOnAThreePixelMove) {
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   RECT r;
@@ -218,12 +46,12 @@ TEST_F(FernwoodProgram, RunsFullScreenTopmostAndEndsOnAThreePixelMove) {
   EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
   EXPECT_TRUE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST);
   EXPECT_FALSE(GetWindowLongA(w, GWL_STYLE) & WS_CAPTION);
-  Move(w, 600, 10);
-  Move(w, 602, 12);  // two pixels in x and in y
+  Move(w, 0, 0);
+  Move(w, 2, 2);  // two pixels in x and in y
   EXPECT_TRUE(StaysRunning(s));
-  Move(w, 600, 10);
+  Move(w, 0, 0);
   EXPECT_TRUE(StaysRunning(s));
-  Move(w, 600, 13);  // three pixels
+  Move(w, 0, 3);  // three pixels
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
@@ -233,32 +61,32 @@ TEST_F(FernwoodProgram, AKeyOrAClickEnds) {
                         {"alt", WM_SYSKEYDOWN, VK_MENU}, {"left click", WM_LBUTTONDOWN, MK_LBUTTON},
                         {"right click", WM_RBUTTONDOWN, MK_RBUTTON}};
   for (const Case& c : cases) {
-    Saver s(folder_);
+    SaverProcess s(folder_, program_);
     HWND w = Run(s);
     ASSERT_NE(w, nullptr) << c.what;
     EXPECT_TRUE(StaysRunning(s)) << c.what;
-    PostMessageA(w, c.msg, c.wp, MAKELPARAM(600, 10));
+    PostMessageA(w, c.msg, c.wp, MAKELPARAM(rest_.x, rest_.y));
     EXPECT_EQ(s.WaitExit(), 0u) << c.what;
   }
 }
 
 TEST_F(FernwoodProgram, ASecondCopyEndsAtOnce) {
-  Saver first(folder_);
+  SaverProcess first(folder_, program_);
   HWND w = Run(first);
   ASSERT_NE(w, nullptr);
-  Saver second(folder_);
+  SaverProcess second(folder_, program_);
   ASSERT_TRUE(second.Start("/S"));
   EXPECT_EQ(second.WaitExit(5000), 0u);
   EXPECT_TRUE(first.Running());
   Click(w);
   EXPECT_EQ(first.WaitExit(), 0u);
-  EXPECT_EQ(GetFileAttributesA(ini_.c_str()), INVALID_FILE_ATTRIBUTES);  // nothing written
+  EXPECT_FALSE(IniExists());  // nothing written
 }
 
 TEST_F(FernwoodProgram, AProtectedSaverResumesUntilTheRightPassword) {
   Ini("PWProtected", "True");
   Ini("Password", Hashed("Dino"));
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
 
@@ -295,8 +123,8 @@ TEST_F(FernwoodProgram, AProtectedSaverResumesUntilTheRightPassword) {
   EXPECT_TRUE(StaysRunning(s));
 
   // The right password in other letter case ends it.
-  Move(w, 600, 10);
-  Move(w, 640, 10);
+  Move(w, 0, 0);
+  Move(w, 40, 0);
   prompt = s.Window("Enter Password");
   ASSERT_NE(prompt, nullptr);
   SetText(ChildrenOfClass(prompt, "Edit")[0], "dINO");
@@ -307,7 +135,7 @@ TEST_F(FernwoodProgram, AProtectedSaverResumesUntilTheRightPassword) {
 TEST_F(FernwoodProgram, AKeyAsksOnceWhenProtected) {
   Ini("PWProtected", "True");
   Ini("Password", "Stego");
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   PostMessageA(w, WM_KEYDOWN, VK_TAB, 0);
@@ -351,7 +179,7 @@ const OutsideEnd kOutsideEnds[] = {
 
 TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
   Protect("Dino");
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   for (const OutsideEnd& request : kOutsideEnds) {
@@ -381,7 +209,7 @@ TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
 
 TEST_F(FernwoodProgram, AnUnprotectedSaverEndsOnEachOutsideRequest) {
   for (const OutsideEnd& request : kOutsideEnds) {
-    Saver s(folder_);
+    SaverProcess s(folder_, program_);
     HWND w = Run(s);
     ASSERT_NE(w, nullptr) << request.what;
     request.make(w);
@@ -391,7 +219,7 @@ TEST_F(FernwoodProgram, AnUnprotectedSaverEndsOnEachOutsideRequest) {
 
 TEST_F(FernwoodProgram, MinimisingOrHidingFromOutsideIsRefused) {
   Protect("Dino");
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   struct Case {
@@ -416,7 +244,7 @@ TEST_F(FernwoodProgram, MinimisingOrHidingFromOutsideIsRefused) {
 
 TEST_F(FernwoodProgram, AnEntryFarLongerThanTheBoxIsRefusedAtOnce) {
   Protect("Dino");
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   Click(w);
@@ -437,7 +265,7 @@ TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) 
   Ini("PWProtected", "True");
   Ini("Password", "Raptor");
   {
-    Saver s(folder_);
+    SaverProcess s(folder_, program_);
     HWND w = Run(s);
     ASSERT_NE(w, nullptr);
     Click(w);
@@ -449,7 +277,7 @@ TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) 
   }
   Ini("PWProtected", "true");
   {
-    Saver s(folder_);
+    SaverProcess s(folder_, program_);
     HWND w = Run(s);
     ASSERT_NE(w, nullptr);
     Click(w);
@@ -458,7 +286,7 @@ TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) 
 }
 
 TEST_F(FernwoodProgram, ChangePasswordModeWritesAHashedValue) {
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   ASSERT_TRUE(s.Start("/a"));
   HWND dlg = s.Window("Change Password");
   ASSERT_NE(dlg, nullptr);
@@ -480,7 +308,7 @@ TEST_F(FernwoodProgram, ChangePasswordModeWritesAHashedValue) {
 TEST_F(FernwoodProgram, AFailedPasswordWriteIsReported) {
   Ini("Password", "Old");
   SetFileAttributesA(ini_.c_str(), FILE_ATTRIBUTE_READONLY);
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   ASSERT_TRUE(s.Start("/A"));
   HWND dlg = s.Window("Change Password", nullptr);
   ASSERT_NE(dlg, nullptr);
@@ -506,7 +334,7 @@ TEST_F(FernwoodProgram, AFailedPasswordWriteIsReported) {
 
 TEST_F(FernwoodProgram, SettingsModeSavesProtectionAndSpeed) {
   Ini("FishSpeed", "1");
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   ASSERT_TRUE(s.Start("/c"));
   HWND dlg = s.Window("FernwoodSaver Settings");
   ASSERT_NE(dlg, nullptr);
@@ -518,7 +346,7 @@ TEST_F(FernwoodProgram, SettingsModeSavesProtectionAndSpeed) {
   EXPECT_TRUE(IsWindowEnabled(ChildByText(dlg, "Set Password...")));
   std::vector<HWND> bars = ChildrenOfClass(dlg, "ScrollBar");
   ASSERT_EQ(bars.size(), 1u);
-  SendMessageA(GetParent(bars[0]), WM_HSCROLL, MAKEWPARAM(SB_PAGERIGHT, 0), reinterpret_cast<LPARAM>(bars[0]));
+  PageRight(bars[0]);
   Press(ChildByText(dlg, "&EXIT"));
   EXPECT_EQ(s.WaitExit(), 0u);
   EXPECT_EQ(IniValue("PWProtected"), "True");
@@ -529,7 +357,7 @@ TEST_F(FernwoodProgram, SwitchingProtectionOffAsksForThePassword) {
   Ini("PWProtected", "True");
   Ini("Password", Hashed("Dino"));
   Ini("FishSpeed", "4");
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   ASSERT_TRUE(s.Start("/C"));
   HWND dlg = s.Window("FernwoodSaver Settings");
   ASSERT_NE(dlg, nullptr);
@@ -553,14 +381,14 @@ TEST_F(FernwoodProgram, SwitchingProtectionOffAsksForThePassword) {
 }
 
 TEST_F(FernwoodProgram, CancelWritesNothing) {
-  Saver s(folder_);
+  SaverProcess s(folder_, program_);
   ASSERT_TRUE(s.Start("/C"));
   HWND dlg = s.Window("FernwoodSaver Settings");
   ASSERT_NE(dlg, nullptr);
   SendMessageA(ChildByText(dlg, "Password Protected"), BM_CLICK, 0, 0);
   Press(ChildByText(dlg, "&Cancel"));
   EXPECT_EQ(s.WaitExit(), 0u);
-  EXPECT_EQ(GetFileAttributesA(ini_.c_str()), INVALID_FILE_ATTRIBUTES);
+  EXPECT_FALSE(IniExists());
 }
 
 }  // namespace
