@@ -52,6 +52,12 @@ keys() {  # window-id key...: the window gets the focus and the keys, one after 
   sleep 0.3
   for k in "$@"; do xdotool key "$k"; sleep 0.4; done
 }
+click_in() {  # window-id x y [button]: a mouse click that far from the window's top-left corner
+  local X Y WIDTH HEIGHT SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
+  sleep 1
+}
 window_shot() {  # file title-pattern [settle]: a picture of that window alone
   local id
   id=$(await "$2") || return 1
@@ -90,6 +96,20 @@ done
 
 # ---- Cardwise ---------------------------------------------------------------------------------
 
+cw_deck() {  # Cardwise on the sample deck; qid: its question window
+  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
+  qid=$(await '^Question - ') || return 1
+  sleep 1
+}
+cw_file_command() {  # key title file: a command of the main window's File menu on the sample deck
+  cw_deck || return 1
+  local main
+  main=$(await '^Cardwise32') || return 1
+  # The question window has the focus: a click on the main window's File menu, then the item's key.
+  click_in "$main" 17 34
+  xdotool key "$1"
+  window_shot "$3" "$2"
+}
 cardwise_main() {  # the main window and the question window on the sample deck
   start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
   await '^Question - ' >/dev/null && screen_shot "$out/cardwise.png" 2
@@ -127,23 +147,10 @@ study_fullscreen() {  # a click on the question window's picture
 
 # ---- Cardwise: printing ------------------------------------------------------------------------
 
-cardwise_print_note() {  # key title file: a print command of the File menu on the sample deck
-  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
-  await '^Question - ' >/dev/null || return 1
-  local id X Y WIDTH HEIGHT SCREEN WINDOW
-  id=$(await '^Cardwise32') || return 1
-  sleep 1
-  # The question window has the focus: a click on the main window's File menu, then the item's key.
-  eval "$(xdotool getwindowgeometry --shell "$id")"
-  xdotool mousemove $((X + 17)) $((Y + 34)) click 1
-  sleep 0.6
-  xdotool key "$1"
-  window_shot "$3" "$2"
-}
-cardwise_print_test_card() { cardwise_print_note p '^Print Test Card$' "$gallery/cardwise-print-test-card.png"; }
-cardwise_print_deck() { cardwise_print_note d '^Print Entire Deck$' "$gallery/cardwise-print-deck.png"; }
+cardwise_print_test_card() { cw_file_command p '^Print Test Card$' "$gallery/cardwise-print-test-card.png"; }
+cardwise_print_deck() { cw_file_command d '^Print Entire Deck$' "$gallery/cardwise-print-deck.png"; }
 cardwise_no_printer() {  # OK in the first note: this machine has no printer
-  cardwise_print_note d '^Print Entire Deck$' "$work/print-deck.png" || return 1
+  cw_file_command d '^Print Entire Deck$' "$work/print-deck.png" || return 1
   keys "$(await '^Print Entire Deck$')" Return
   window_shot "$gallery/cardwise-no-printer.png" '^No Printer$'
 }
@@ -160,10 +167,8 @@ cardwise_printed_cards() {  # printed pages: the recording printer of the printi
 # first tab of the strip below the pages and the arrow keys choose a page. Nothing is saved.
 editor_page() {  # pair page file: the editor on that pair of the sample deck, showing that page
   local pair=$1 page=$2 file=$3 id
-  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
-  id=$(await '^Question - ') || return 1
-  sleep 1
-  keys "$id" ctrl+e
+  cw_deck || return 1
+  keys "$qid" ctrl+e
   id=$(await '^Cardwise Q&A Editor') || return 1
   sleep 1
   for ((n = 1; n < pair; n++)); do keys "$id" ctrl+n; done
@@ -186,16 +191,6 @@ cw_options_modes=(86 108 130 152)  # y of the four mode radio buttons, at x 41
 cw_options_mode_button="178 274"   # "Mode-Specific Options"
 cw_history_ranges_tab="160 37"     # the history dialog's "Ranges" tab
 
-cw_deck() {  # Cardwise on the sample deck; qid: its question window
-  start "$cardwise" "EXAMPLES\\CRDWSE40.CWS"
-  qid=$(await '^Question - ') || return 1
-  sleep 1
-}
-click_in() {  # window-id x y [button]: a mouse click that far from the window's top-left corner
-  eval "$(xdotool getwindowgeometry --shell "$1")"
-  xdotool mousemove $((X + $2)) $((Y + $3)) click "${4:-1}"
-  sleep 1
-}
 cw_options_open() {  # the options dialog from the question window's context menu; prints its id
   click_in "$qid" 150 150 3
   xdotool key o
@@ -229,14 +224,7 @@ cardwise_mode_dialogs() {  # the dialog of each mode, opened from the options di
     sleep 1
   done
 }
-cardwise_statistics() {  # File > File Statistics
-  cw_deck || return 1
-  local main
-  main=$(await '^Cardwise32') || return 1
-  click_in "$main" 17 34
-  xdotool key f
-  window_shot "$gallery/cardwise-statistics.png" '^File Statistics$'
-}
+cardwise_statistics() { cw_file_command f '^File Statistics$' "$gallery/cardwise-statistics.png"; }
 
 # ---- Savers -----------------------------------------------------------------------------------
 
