@@ -117,7 +117,8 @@ TEST_P(SaverProgramCases, ChangePasswordModeWritesAHashedValueInItsSection) {
   EXPECT_EQ(saver::password::Classify(stored), saver::password::Form::Hashed) << stored;
   EXPECT_TRUE(saver::password::Matches(stored, "secret", saver::password::SystemDeriver()));
   EXPECT_EQ(IniValue("PWProtected"), "");  // not touched
-  EXPECT_EQ(saver::ReadIniString(ini_, "Fernwood", "Password"), "");  // other savers' sections apart
+  const char* other = std::string(program_.section) == "Fernwood" ? "Wingdale" : "Fernwood";
+  EXPECT_EQ(saver::ReadIniString(ini_, other, "Password"), "");  // other savers' sections apart
 }
 
 TEST_P(SaverProgramCases, SettingsModeOpensTheDialogAndItsAboutBox) {

@@ -1,6 +1,7 @@
-// Fernwood.scr started as Windows starts a screen saver, driven from outside with posted input.
-// Each test copies the program into a folder of its own, where its korvelss.ini lives.
-#include "saver_process.h"
+// Fernwood.scr started as Windows starts a screen saver, driven from outside with posted input:
+// the cases every saver passes, and its own. Each test copies the program into a folder of its
+// own, where its korvelss.ini lives.
+#include "saver_program_cases.h"
 
 using namespace savertest;
 
@@ -26,62 +27,7 @@ class FernwoodProgram : public SaverProgramTest {
   }
 };
 
-TEST_F(FernwoodProgram, PreviewEndsAtOnce) {
-  for (const char* args : {"/P", "/p 1234"}) {
-    SaverProcess s(folder_, program_);
-    ASSERT_TRUE(s.Start(args));
-    EXPECT_EQ(s.WaitExit(5000), 0u) << args;
-  }
-}
-
-TEST_F(FernwoodProgram, RunsFullScreenTopmostAndEndsOnAThreePixelMove) {
-  SaverProcess s(folder_, program_);
-  HWND w = Run(s);
-  ASSERT_NE(w, nullptr);
-  RECT r;
-  GetWindowRect(w, &r);
-  EXPECT_EQ(r.left, 0);
-  EXPECT_EQ(r.top, 0);
-  EXPECT_EQ(r.right, GetSystemMetrics(SM_CXSCREEN));
-  EXPECT_EQ(r.bottom, GetSystemMetrics(SM_CYSCREEN));
-  EXPECT_TRUE(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST);
-  EXPECT_FALSE(GetWindowLongA(w, GWL_STYLE) & WS_CAPTION);
-  Move(w, 0, 0);
-  Move(w, 2, 2);  // two pixels in x and in y
-  EXPECT_TRUE(StaysRunning(s));
-  Move(w, 0, 0);
-  EXPECT_TRUE(StaysRunning(s));
-  Move(w, 0, 3);  // three pixels
-  EXPECT_EQ(s.WaitExit(), 0u);
-}
-
-TEST_F(FernwoodProgram, AKeyOrAClickEnds) {
-  struct Case { const char* what; UINT msg; WPARAM wp; };
-  const Case cases[] = {{"space", WM_KEYDOWN, VK_SPACE}, {"tab", WM_KEYDOWN, VK_TAB},
-                        {"alt", WM_SYSKEYDOWN, VK_MENU}, {"left click", WM_LBUTTONDOWN, MK_LBUTTON},
-                        {"right click", WM_RBUTTONDOWN, MK_RBUTTON}};
-  for (const Case& c : cases) {
-    SaverProcess s(folder_, program_);
-    HWND w = Run(s);
-    ASSERT_NE(w, nullptr) << c.what;
-    EXPECT_TRUE(StaysRunning(s)) << c.what;
-    PostMessageA(w, c.msg, c.wp, MAKELPARAM(rest_.x, rest_.y));
-    EXPECT_EQ(s.WaitExit(), 0u) << c.what;
-  }
-}
-
-TEST_F(FernwoodProgram, ASecondCopyEndsAtOnce) {
-  SaverProcess first(folder_, program_);
-  HWND w = Run(first);
-  ASSERT_NE(w, nullptr);
-  SaverProcess second(folder_, program_);
-  ASSERT_TRUE(second.Start("/S"));
-  EXPECT_EQ(second.WaitExit(5000), 0u);
-  EXPECT_TRUE(first.Running());
-  Click(w);
-  EXPECT_EQ(first.WaitExit(), 0u);
-  EXPECT_FALSE(IniExists());  // nothing written
-}
+INSTANTIATE_TEST_SUITE_P(Fernwood, SaverProgramCases, ::testing::Values(kFernwood));
 
 TEST_F(FernwoodProgram, AProtectedSaverResumesUntilTheRightPassword) {
   Ini("PWProtected", "True");
