@@ -21,17 +21,6 @@ std::string NumberedLines(const std::string (&items)[6]) {
   return lines;
 }
 
-// Puts the parsed side back as it was when the copy began, however the copy ends.
-class KeepShownSide {
- public:
-  KeepShownSide() : shown_(Side()) {}
-  ~KeepShownSide() { Side() = shown_; }
-  KeepShownSide(const KeepShownSide&) = delete;
-  KeepShownSide& operator=(const KeepShownSide&) = delete;
-
- private:
-  const ParsedSide shown_;
-};
 }  // namespace
 
 std::string QuestionCopyText(int32_t pair, const TDisplayRecord& question) {
@@ -62,19 +51,17 @@ std::string AnswerCopyText(int32_t pair, const TDisplayRecord& answer, const std
 bool CopyPairToClipboard(CopyPart part) {
   const int32_t pair = Deck().CurrentPair;
   std::string text;
-  {
-    KeepShownSide keep;
-    if (part != CopyPart::Answer) {
-      ParsePairSide("Q", pair);
-      text = QuestionCopyText(pair, Side().DisplayRecord);
-    }
-    if (part == CopyPart::Both) text += std::string(kCrLf) + kCrLf;
-    if (part != CopyPart::Question) {
-      ParsePairSide("A", pair);
-      const std::string key =
-          study::GradingKey(Side().DisplayRecord.AnswerKey, SideText(PairText(pair), false, pair));
-      text += AnswerCopyText(pair, Side().DisplayRecord, key);
-    }
+  // The copy parses into a side of its own: what the study window on screen reads stays as it is.
+  ParsedSide side = Side();
+  if (part != CopyPart::Answer) {
+    side = ParseSide("Q", pair, side);
+    text = QuestionCopyText(pair, side.DisplayRecord);
+  }
+  if (part == CopyPart::Both) text += std::string(kCrLf) + kCrLf;
+  if (part != CopyPart::Question) {
+    side = ParseSide("A", pair, side);
+    const std::string key = study::GradingKey(side.DisplayRecord.AnswerKey, SideText(PairText(pair), false, pair));
+    text += AnswerCopyText(pair, side.DisplayRecord, key);
   }
   if (platform::SetClipboardText(text)) return true;
   platform::MsgBox(nullptr,

@@ -71,13 +71,7 @@ class RecordingPrinter : public cw::CardPrinter {
   void SavePages(const std::string& folder) const {
     for (size_t i = 0; i < pages.size(); ++i) {
       const Page& p = pages[i];
-      BITMAPINFOHEADER info{};
-      info.biSize = sizeof info;
-      info.biWidth = p.width;
-      info.biHeight = -p.height;
-      info.biPlanes = 1;
-      info.biBitCount = 32;
-      info.biCompression = BI_RGB;
+      const BITMAPINFOHEADER info = tk::MemorySurface::Dib32Info(p.width, p.height).bmiHeader;
       const DWORD bytes = DWORD(p.width) * DWORD(p.height) * 4;
       BITMAPFILEHEADER file{};
       file.bfType = 0x4D42;

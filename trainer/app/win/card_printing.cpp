@@ -18,18 +18,12 @@ namespace {
 
 constexpr unsigned kNote = platform::MB_OKCANCEL_ | platform::MB_ICONASTERISK_;
 
-// The study window shown last: the question window while QuestionShowing, else the answer window.
-TStudyFrame* LastShown() {
-  if (Deck().QuestionShowing == 1) return FQuestion;
-  return FAnswer;
-}
-
 bool RunOpen() { return Deck().SessionActive == 1 && DeckAllocated() && FQuestion && FAnswer; }
 
 // Cards are printed from the study windows on the screen; while the pair editor has taken their
 // place there is nothing to print.
 bool StudyWindowOnScreen(const char* title) {
-  const TStudyFrame* window = LastShown();
+  const TStudyFrame* window = StudyWindowShownLast();
   if (window && window->Visible()) return true;
   platform::MsgBox(nullptr, EditorOpenPrintText(), title, platform::MB_OK_ | platform::MB_ICONASTERISK_);
   return false;
@@ -162,7 +156,7 @@ void PrintCommand(const char* title, const std::string& note, CardPrinter& print
 
 void PrintTestCard(CardPrinter& printer, tk::Form& mainWindow) {
   PrintCommand(kPrintTestCardTitle, PrintTestCardText(), printer, mainWindow, [&printer]() -> std::string {
-    TStudyFrame* window = LastShown();
+    TStudyFrame* window = StudyWindowShownLast();
     if (!window->Visible()) return "";  // the run moved on while the note was open
     const std::string card = CardName(window == FQuestion, Deck().CurrentPair);
     return PrintCard(printer, *window, card) ? "" : card;

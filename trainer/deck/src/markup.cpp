@@ -43,11 +43,11 @@ std::string SideText(const std::string& pairText, bool question, int32_t n) {
 namespace {
 std::string cut(const std::string& s, size_t max) { return s.size() > max ? s.substr(0, max) : s; }
 
-bool hasAvi(const std::string& s) {
-  return s.find(".avi") != std::string::npos || s.find(".AVI") != std::string::npos;
-}
-
 }  // namespace
+
+bool NamesVideo(const std::string& file) {
+  return file.find(".avi") != std::string::npos || file.find(".AVI") != std::string::npos;
+}
 
 ParsedSide ParseSide(const std::string& side, int32_t pair, const ParsedSide& before) {
   return ParseSideOf(PairText(pair), side, pair, before, true);
@@ -101,7 +101,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
         break;
       case 'W':
         r.MediaFile = cut(content, kPathFieldMax);
-        if (hasAvi(content)) result.NoPicture = 0;
+        if (NamesVideo(content)) result.NoPicture = 0;
         break;
       case 'H':
         ++hints;
@@ -181,7 +181,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
     }
   }
   r.Text = cut(rest, kTextFieldMax);
-  if (!error && !r.BitmapFile.empty() && !r.MediaFile.empty() && hasAvi(r.MediaFile)) {
+  if (!error && !r.BitmapFile.empty() && !r.MediaFile.empty() && NamesVideo(r.MediaFile)) {
     TOstring t(500);
     t.AddString("Cardwise Has Found Both A .BMP Path And A .AVI Path Specified For ");
     t.AddString(question ? "Question " : "Answer ");

@@ -6,6 +6,7 @@
 #include "deck/trainer_state.h"
 #include "dialogs/mode_settings.h"
 #include "mode_dialogs.h"
+#include "study_frame.h"
 
 namespace cw {
 
@@ -19,25 +20,6 @@ constexpr int kRow = 24;       // a line with an edit
 constexpr int kEditHeight = 21;
 
 int groupHeight(int lines, int lineHeight) { return kGroupTop + lines * lineHeight + 6; }
-
-tk::Font fontOf(const std::string& name, int32_t size, TFontStyles style, int32_t colour) {
-  tk::Font f;
-  f.name = name;
-  f.size = size;
-  f.bold = (style & fsBold) != 0;
-  f.italic = (style & fsItalic) != 0;
-  f.underline = (style & fsUnderline) != 0;
-  f.strikeOut = (style & fsStrikeOut) != 0;
-  f.color = tk::Color(uint32_t(colour));
-  return f;
-}
-
-TFontStyles stylesOf(const tk::Font& f) {
-  return TFontStyles((f.bold ? fsBold : 0) | (f.italic ? fsItalic : 0) | (f.underline ? fsUnderline : 0) |
-                     (f.strikeOut ? fsStrikeOut : 0));
-}
-
-int32_t colourValue(tk::Color c) { return int32_t(tk::ToColorRef(c, 0)); }
 
 }  // namespace
 
@@ -238,7 +220,7 @@ void TFOptionsDlg::HelpBtnClick() {
 void TFOptionsDlg::BitBtnMWColorClick() {
   ColorDialog1.PreventFullOpen = false;
   if (!ExecuteColorDialog(ColorDialog1)) return;
-  const int32_t colour = colourValue(ColorDialog1.Value);
+  const int32_t colour = DeckColourValue(ColorDialog1.Value);
   host_.SetMainWindowColour(colour);
   Settings().MWCurBkGndColor = colour;
   Deck().MainWindowColor = colour;
@@ -247,28 +229,28 @@ void TFOptionsDlg::BitBtnMWColorClick() {
 void TFOptionsDlg::BitBtnQColorClick() {
   ColorDialog1.PreventFullOpen = true;
   if (!ExecuteColorDialog(ColorDialog1)) return;
-  Settings().QCurBkGndColor = colourValue(ColorDialog1.Value);
+  Settings().QCurBkGndColor = DeckColourValue(ColorDialog1.Value);
   host_.ApplyStudyTextSettings();
 }
 
 void TFOptionsDlg::BitAColorClick() {
   ColorDialog1.PreventFullOpen = true;
   if (!ExecuteColorDialog(ColorDialog1)) return;
-  Settings().ACurBkGndColor = colourValue(ColorDialog1.Value);
+  Settings().ACurBkGndColor = DeckColourValue(ColorDialog1.Value);
   host_.ApplyStudyTextSettings();
 }
 
 bool TFOptionsDlg::ChooseFont(bool question) {
   DeckSettings& s = Settings();
   FontDialog1.Effects = true;
-  FontDialog1.Value = question ? fontOf(s.QFontName, s.QFontSize, s.QFontStyle, s.QFontColor)
-                               : fontOf(s.AFontName, s.AFontSize, s.AFontStyle, s.AFontColor);
+  FontDialog1.Value = question ? DeckFont(s.QFontName, s.QFontSize, s.QFontStyle, s.QFontColor)
+                               : DeckFont(s.AFontName, s.AFontSize, s.AFontStyle, s.AFontColor);
   if (!ExecuteFontDialog(FontDialog1)) return false;
   const tk::Font& f = FontDialog1.Value;
   (question ? s.QFontName : s.AFontName) = f.name.substr(0, 31);
   (question ? s.QFontSize : s.AFontSize) = f.size;
-  (question ? s.QFontStyle : s.AFontStyle) = stylesOf(f);
-  (question ? s.QFontColor : s.AFontColor) = colourValue(f.color);
+  (question ? s.QFontStyle : s.AFontStyle) = DeckFontStyles(f);
+  (question ? s.QFontColor : s.AFontColor) = DeckColourValue(f.color);
   host_.ApplyStudyTextSettings();
   return true;
 }

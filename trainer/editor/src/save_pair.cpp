@@ -89,28 +89,6 @@ int choiceNumber(const std::string& text) {
   return v >= 1 && v <= 6 ? v : 0;
 }
 
-bool hasAvi(const std::string& s) {
-  return s.find(".avi") != std::string::npos || s.find(".AVI") != std::string::npos;
-}
-
-// The caret rule without the display field's limit: what a memo text becomes when it is stored
-// and expanded again.
-std::string expandedWhole(const std::string& stored) {
-  std::string out;
-  size_t i = 0;
-  while (i < stored.size()) {
-    if (stored[i] != '^') {
-      out += stored[i++];
-      continue;
-    }
-    size_t k = 0;
-    while (i < stored.size() && stored[i] == '^') ++k, ++i;
-    out.append(k / 2, '^');
-    if (k % 2) out += "\r\n";
-  }
-  return out;
-}
-
 // The first control character of text that is not part of a line break CR LF (when memo), or 0.
 int controlCharacter(const std::string& text, bool memo) {
   for (size_t i = 0; i < text.size(); ++i) {
@@ -409,8 +387,8 @@ ComposedPair ComposePair(const PairFields& fields, int32_t n) {
       }
     }
   }
-  const bool questionConflict = !fields.questionPicture.empty() && hasAvi(fields.questionMedia);
-  if (questionConflict || (!fields.answerPicture.empty() && hasAvi(fields.answerMedia))) {
+  const bool questionConflict = !fields.questionPicture.empty() && NamesVideo(fields.questionMedia);
+  if (questionConflict || (!fields.answerPicture.empty() && NamesVideo(fields.answerMedia))) {
     const PairField picture = questionConflict ? PairField::QuestionPicture : PairField::AnswerPicture;
     const PairField media = questionConflict ? PairField::QuestionMedia : PairField::AnswerMedia;
     TOstring t(500);
@@ -473,8 +451,8 @@ ComposedPair ComposePair(const PairFields& fields, int32_t n) {
     return result;
   }
   PairFields want = s;
-  want.question = expandedWhole(ConvertLineBreaks(s.question));
-  want.answer = expandedWhole(ConvertLineBreaks(s.answer));
+  want.question = ExpandedCarets(ConvertLineBreaks(s.question), std::string::npos);
+  want.answer = ExpandedCarets(ConvertLineBreaks(s.answer), std::string::npos);
   back = StoredForm(back);
   back.deckName = want.deckName;
   if (PairField differs = firstDifference(want, back); differs != PairField::None) {

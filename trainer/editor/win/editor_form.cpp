@@ -5,6 +5,7 @@
 
 #include "answer.h"
 #include "deck/file_lookup.h"
+#include "dialog_parts.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
 #include "deck/trainer_state.h"
@@ -21,41 +22,20 @@ TFEditor* FEditor = nullptr;
 namespace {
 
 constexpr int kHelpContext = 10;
-constexpr const char* kHelpFile = "CRDWSE40.HLP";
 
 std::unique_ptr<TFEditor> g_editor;
 TFEditor* (*g_factory)(CardwiseHost& host) = nullptr;
-
-tk::Color ToColor(int32_t c) { return static_cast<tk::Color>(static_cast<uint32_t>(c)); }
-
-tk::Font DeckFont(const std::string& name, int size, TFontStyles style, int32_t colour) {
-  tk::Font f;
-  f.name = name;
-  f.size = size;
-  f.bold = (style & fsBold) != 0;
-  f.italic = (style & fsItalic) != 0;
-  f.underline = (style & fsUnderline) != 0;
-  f.strikeOut = (style & fsStrikeOut) != 0;
-  f.color = ToColor(colour);
-  return f;
-}
 
 void WriteProgramInt(const char* key, int32_t value) {
   const DeckState& d = Deck();
   platform::WriteProfileValue(d.IniSection.c_str(), key, std::to_string(value).c_str(), d.ProgramIniPath.c_str());
 }
 
-// The study window shown last: the question window when QuestionShowing, else the answer window.
-TStudyFrame* ShownLast() {
-  if (Deck().QuestionShowing) return FQuestion;
-  return FAnswer;
-}
-
 // Hides the study window shown last without starting the study chain, and keeps the session as it
 // was.
 void HideStudyWindow() {
   DeckState& d = Deck();
-  TStudyFrame* window = ShownLast();
+  TStudyFrame* window = StudyWindowShownLast();
   if (!window || window->Destroyed()) return;
   const uint8_t session = d.SessionActive;
   d.SessionActive = 0;
@@ -220,7 +200,7 @@ TFEditor::TFEditor(CardwiseHost& host) : host_(host) {
   CBAutoResetPage.OnClick = [this] { CBAutoResetPageClick(); };
   BBRunPair.OnClick = [this] { BBRunPairClick(); };
   BBClose.OnClick = [this] { BBCloseClick(); };
-  BBHelp.OnClick = [this] { WinHelpA(hwnd(), kHelpFile, HELP_CONTEXT, kHelpContext); };
+  BBHelp.OnClick = [] { OpenHelpTopic(kHelpContext); };
   BBGoToPair.OnClick = [this] { BBGoToPairClick(); };
   BBDown.OnClick = [this] { BBDownClick(); };
   BBUp.OnClick = [this] { BBUpClick(); };
@@ -269,17 +249,17 @@ void TFEditor::ApplyDeckLooks() {
   const DeckSettings& s = Settings();
   const tk::Alignment align = s.Center == 1 ? tk::Alignment::Center : tk::Alignment::Left;
   QMemo.SetAlignment(align);
-  QMemo.SetColor(ToColor(s.QCurBkGndColor));
+  QMemo.SetColor(DeckColour(s.QCurBkGndColor));
   QMemo.SetFont(DeckFont(s.QFontName, 12, s.QFontStyle, s.QFontColor));
   for (tk::Edit* e : {&EMC1, &EMC2, &EMC3, &EMC4, &EMC5, &EMC6}) {
-    e->SetColor(ToColor(s.QCurBkGndColor));
+    e->SetColor(DeckColour(s.QCurBkGndColor));
     e->SetFont(DeckFont(s.QFontName, 8, s.QFontStyle, s.QFontColor));
   }
   AMemo.SetAlignment(align);
-  AMemo.SetColor(ToColor(s.ACurBkGndColor));
+  AMemo.SetColor(DeckColour(s.ACurBkGndColor));
   AMemo.SetFont(DeckFont(s.AFontName, 12, s.AFontStyle, s.AFontColor));
   for (tk::Edit* e : {&EFIB1, &EFIB2, &EFIB3, &EFIB4, &EFIB5, &EFIB6}) {
-    e->SetColor(ToColor(s.ACurBkGndColor));
+    e->SetColor(DeckColour(s.ACurBkGndColor));
     e->SetFont(DeckFont(s.AFontName, 8, s.AFontStyle, s.AFontColor));
   }
 }
@@ -562,7 +542,7 @@ void TFEditor::BBRunPairClick() {
   const uint8_t session = d.SessionActive;
   d.SessionActive = 0;
   Hide();
-  if (TStudyFrame* window = ShownLast()) window->Hide();
+  if (TStudyFrame* window = StudyWindowShownLast()) window->Hide();
   d.SessionActive = session;
   d.RunFromEditor = 1;
   FQuestion->Show();
@@ -606,7 +586,7 @@ void TFEditor::Play(tk::Edit& field, const char* kind) {
   d.EQAVI = EQAVI.Text();
   d.EAAVI = EAAVI.Text();
   if (!ValidateFile(kind)) return;
-  if (TStudyFrame* window = ShownLast()) window->MP.Close();
+  if (TStudyFrame* window = StudyWindowShownLast()) window->MP.Close();
   if (mediaOpen_) EDMP1.Close();
   mediaOpen_ = false;
   EDMP1.FileName = EditorFilePath(text, d.DeckDir, Settings().SoundDIR);

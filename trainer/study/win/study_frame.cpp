@@ -22,7 +22,6 @@ void Place(tk::Panel& p, int left, int width, tk::Color back, tk::Color text, bo
   p.SetFont(f);
 }
 
-tk::Color ToColor(int32_t c) { return static_cast<tk::Color>(static_cast<uint32_t>(c)); }
 
 // The place of a side's file: the first of the name as written, the deck's folder, the program's
 // folder and the given folder where a file of that name (wildcards as the file check takes them)
@@ -172,22 +171,39 @@ void TStudyFrame::CycleNotes(int32_t& index) {
   index = s.nextIndex;
 }
 
+// ---- Deck colours and fonts ----
+
+tk::Color DeckColour(int32_t value) { return static_cast<tk::Color>(static_cast<uint32_t>(value)); }
+
+int32_t DeckColourValue(tk::Color colour) { return int32_t(tk::ToColorRef(colour, 0)); }
+
+tk::Font DeckFont(const std::string& name, int size, TFontStyles style, int32_t colour) {
+  tk::Font f;
+  f.name = name;
+  f.size = size;
+  f.bold = (style & fsBold) != 0;
+  f.italic = (style & fsItalic) != 0;
+  f.underline = (style & fsUnderline) != 0;
+  f.strikeOut = (style & fsStrikeOut) != 0;
+  f.color = DeckColour(colour);
+  return f;
+}
+
+TFontStyles DeckFontStyles(const tk::Font& f) {
+  return TFontStyles((f.bold ? fsBold : 0) | (f.italic ? fsItalic : 0) | (f.underline ? fsUnderline : 0) |
+                     (f.strikeOut ? fsStrikeOut : 0));
+}
+
 // ---- Frame steps ----------------------------------------------------------------------------------
 
 void TStudyFrame::TextSettings() {
   const DeckSettings& settings = Settings();
   const int32_t back = question_ ? settings.QCurBkGndColor : settings.ACurBkGndColor;
   const TFontStyles style = question_ ? settings.QFontStyle : settings.AFontStyle;
-  tk::Font f;
-  f.name = question_ ? settings.QFontName : settings.AFontName;
-  f.size = question_ ? settings.QFontSize : settings.AFontSize;
-  f.bold = (style & fsBold) != 0;
-  f.italic = (style & fsItalic) != 0;
-  f.underline = (style & fsUnderline) != 0;
-  f.strikeOut = (style & fsStrikeOut) != 0;
-  f.color = ToColor(question_ ? settings.QFontColor : settings.AFontColor);
-  Memo1.SetColor(ToColor(back));
-  Memo1.SetFont(f);
+  Memo1.SetColor(DeckColour(back));
+  Memo1.SetFont(DeckFont(question_ ? settings.QFontName : settings.AFontName,
+                         question_ ? settings.QFontSize : settings.AFontSize, style,
+                         question_ ? settings.QFontColor : settings.AFontColor));
   Memo1.SetAlignment(settings.Center == 1 ? tk::Alignment::Center : tk::Alignment::Left);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "deck/cardwise_host.h"
+#include "deck/settings.h"
 #include "media_player.h"
 #include "simage.h"
 #include "study/study_logic.h"
@@ -15,6 +16,12 @@
 #include "toolkit/timer.h"
 
 namespace cw {
+
+// A deck's colour and font settings as the windows take them, and back.
+tk::Color DeckColour(int32_t value);
+int32_t DeckColourValue(tk::Color colour);
+tk::Font DeckFont(const std::string& name, int size, TFontStyles style, int32_t colour);
+TFontStyles DeckFontStyles(const tk::Font& font);
 
 // A stored window place as it is restored on this desktop: moved onto the screen when it would
 // put the window entirely off it, otherwise exactly as stored.

@@ -1,6 +1,7 @@
 #include "study_windows.h"
 
 #include "answer.h"
+#include "deck/trainer_state.h"
 #include "question.h"
 #include "viewers.h"
 
@@ -39,6 +40,11 @@ void DestroyStudyWindows() {
   FQuestion = nullptr;
   delete FullSlide;
   FullSlide = nullptr;
+}
+
+TStudyFrame* StudyWindowShownLast() {
+  if (Deck().QuestionShowing) return FQuestion;
+  return FAnswer;
 }
 
 }  // namespace cw

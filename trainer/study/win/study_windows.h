@@ -13,6 +13,7 @@ class TFQuestion;
 class TFAnswer;
 class TFullSlide;
 class TFBmpview;
+class TStudyFrame;
 
 // The long-lived windows (null until CreateStudyWindows).
 extern TFQuestion* FQuestion;
@@ -23,5 +24,7 @@ extern TFBmpview* FBmpview;
 // (hidden); DestroyStudyWindows frees them. host must outlive the windows.
 void CreateStudyWindows(CardwiseHost& host);
 void DestroyStudyWindows();
+// The study window shown last: the question window while QuestionShowing, else the answer window.
+TStudyFrame* StudyWindowShownLast();
 
 }  // namespace cw

@@ -51,6 +51,9 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
 bool ParsePairSide(const std::string& side, int32_t pair);
 // Rewrites Side().DisplayRecord.Text with the caret rule applied.
 void ExpandCarets(const std::string& text);
+// A media file name that plays as a video (".avi" or ".AVI" anywhere in it): such a file takes the
+// picture's place, so a side never names both.
+bool NamesVideo(const std::string& file);
 // The caret rule on any text (k carets: k div 2 carets, then CR LF when k is odd), cut to limit
 // characters (the 1000 of a displayed text unless told otherwise; std::string::npos: uncut).
 std::string ExpandedCarets(const std::string& text, size_t limit = kTextFieldMax);
