@@ -1,5 +1,7 @@
 #include "reports/gdi_reports.h"
 
+#include "reports/mm_capabilities.h"
+
 namespace sysv {
 
 const char* const kSnpCaption = "Screen and Printer capabilities";
@@ -112,9 +114,7 @@ std::string ReportGeneralCaps(DeviceCaps& dc) {
   std::string text;
   for (const GeneralLine& l : kGeneral) {
     int v = dc.Caps(l.index);
-    unsigned u = unsigned(v);
-    std::string value = l.index == kDriverVersion ? std::to_string(u / 256) + "." + std::to_string(u % 256)
-                                                  : std::to_string(v);
+    std::string value = l.index == kDriverVersion ? DriverVersionText(uint32_t(v)) : std::to_string(v);
     text += std::string(l.label) + std::string(size_t(l.tabs), '\t') + value + kCrLf;
   }
   return text;

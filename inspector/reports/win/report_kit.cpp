@@ -16,7 +16,6 @@ void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips) {
     insp::ScaleFormToScreen(form, w, h);
     form.SetHeightTwips(form.HeightTwips() - lessHeightTwips);
     form.SetWidthTwips(form.WidthTwips() - lessWidthTwips);
-    insp::CenterForm(form);
   }
   insp::CenterForm(form);
 }

@@ -4,28 +4,14 @@
 #include <memory>
 
 #include "fernwood/dino_scene.h"
+#include "savertest/scene_random.h"
 
 using namespace fernwood;
 using saver::ScreenInfo;
+using scenetest::ListRandom;
+using scenetest::Screen;
 
 namespace {
-// Random numbers from a list (then 0.5); re-seeding is counted.
-struct ListRandom {
-  std::shared_ptr<std::deque<double>> values = std::make_shared<std::deque<double>>();
-  std::shared_ptr<int> reseeds = std::make_shared<int>(0);
-  saver::RandomGen gen() {
-    auto v = values;
-    auto r = reseeds;
-    return {[v] {
-              if (v->empty()) return 0.5;
-              double x = v->front();
-              v->pop_front();
-              return x;
-            },
-            [r] { ++*r; }};
-  }
-};
-ScreenInfo Screen(int wPx, int hPx, int tpp = 15) { return {wPx * tpp, hPx * tpp, tpp, tpp}; }
 
 // A scene with the two random slots drawn from kinds a and b and the walkers' places x1..x3 as
 // fractions of the width.

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "saver/logic.h"
 #include "skyfloats/hot_air_scene.h"
 #include "savertest/scene_random.h"
 
@@ -24,7 +25,7 @@ TEST(SkyfloatsLongRun, EveryCraftKeepsComingRound) {
       Craft before[kCraft];
       for (int i = 0; i < kCraft; ++i) before[i] = scene.craft(i);
       scene.StepScene(tick, nullptr);
-      tick = scenetest::NextTick(tick, 30);
+      tick = saver::NextTick(tick, 31);
       for (int i = 0; i < kCraft; ++i) {
         const Craft& c = scene.craft(i);
         if (c.y > before[i].y) {  // a craft only ever goes down when it starts again below the screen

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "saver/logic.h"
 #include "skyfloats/hot_air_scene.h"
 #include "savertest/scene_random.h"
 
@@ -144,7 +145,7 @@ TEST(SkyfloatsScene, FirstStepsFollowTheRules) {
     for (const Snap& snap : c.snaps) {
       while (step < snap.step) {
         b.scene->StepScene(tick, nullptr);
-        tick = scenetest::NextTick(tick, 30);
+        tick = saver::NextTick(tick, 31);
         ++step;
       }
       for (int i = 0; i < kCraft; ++i) {

@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <set>
 
+#include "saver/logic.h"
 #include "wingdale/aircraft_scene.h"
 #include "savertest/scene_random.h"
 
@@ -24,7 +25,7 @@ TEST(WingdaleLongRun, AircraftKeepToTheirLanes) {
       int before[kLanes];
       for (int i = 0; i < kLanes; ++i) before[i] = scene.aircraft(i).x;
       scene.StepScene(tick, nullptr);
-      tick = scenetest::NextTick(tick, 30);
+      tick = saver::NextTick(tick, 31);
       for (int i = 0; i < kLanes; ++i) {
         const Aircraft& a = scene.aircraft(i);
         if (a.x < before[i]) ++reentries[i];

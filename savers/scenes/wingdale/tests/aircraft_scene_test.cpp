@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "saver/logic.h"
 #include "wingdale/aircraft_scene.h"
 #include "savertest/scene_random.h"
 
@@ -227,7 +228,7 @@ TEST(WingdaleScene, ReentryInMidCycleStaysWithinOneBob) {
     int tick = c.enter;
     auto next = c.offsetAfter.begin();
     for (int n = 0; n < 60 && next != c.offsetAfter.end(); ++n) {
-      tick = scenetest::NextTick(tick, 30);
+      tick = saver::NextTick(tick, 31);
       b.scene->StepScene(tick, nullptr);
       EXPECT_LE(std::abs(a.y), bob) << c.what << " tick " << tick;
       if (tick == next->first) {

@@ -40,7 +40,4 @@ inline double Pick(int k, int n) { return (k + 0.5) / n; }
 
 inline saver::ScreenInfo Screen(int wPx, int hPx, int tpp = 15) { return {wPx * tpp, hPx * tpp, tpp, tpp}; }
 
-// The animation tick after `tick` in a cycle of 1..last (0 before the first tick).
-inline int NextTick(int tick, int last) { return tick % last + 1; }
-
 }  // namespace scenetest
