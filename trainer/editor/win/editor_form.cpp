@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "answer.h"
+#include "app/program_settings.h"
 #include "deck/file_lookup.h"
 #include "dialog_parts.h"
 #include "deck/settings.h"
@@ -25,11 +26,6 @@ constexpr int kHelpContext = 10;
 
 std::unique_ptr<TFEditor> g_editor;
 TFEditor* (*g_factory)(CardwiseHost& host) = nullptr;
-
-void WriteProgramInt(const char* key, int32_t value) {
-  const DeckState& d = Deck();
-  platform::WriteProfileValue(d.IniSection.c_str(), key, std::to_string(value).c_str(), d.ProgramIniPath.c_str());
-}
 
 // Hides the study window shown last without starting the study chain, and keeps the session as it
 // was.
@@ -550,12 +546,12 @@ void TFEditor::BBRunPairClick() {
 
 void TFEditor::CBAutoSavePairClick() {
   Settings().AutoSavePair = CBAutoSavePair.Checked() ? 1 : 0;
-  if (!filling_) WriteProgramInt("AutoSavePair", Settings().AutoSavePair);
+  if (!filling_) IniWriteInt("AutoSavePair", Settings().AutoSavePair);
 }
 
 void TFEditor::CBAutoResetPageClick() {
   Settings().AutoResetPage = CBAutoResetPage.Checked() ? 1 : 0;
-  if (!filling_) WriteProgramInt("AutoResetPage", Settings().AutoResetPage);
+  if (!filling_) IniWriteInt("AutoResetPage", Settings().AutoResetPage);
 }
 
 void TFEditor::EndEditing() {
