@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "deck_fixture.h"
+#include "trainer/deck_fixture.h"
 
 namespace {
 

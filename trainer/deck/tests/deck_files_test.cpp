@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "deck/markup.h"
-#include "deck_fixture.h"
+#include "trainer/deck_fixture.h"
 #include "platform/profile_text.h"
 
 namespace {

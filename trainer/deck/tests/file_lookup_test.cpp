@@ -2,7 +2,7 @@
 
 #include "deck/file_lookup.h"
 #include "deck/trainer_state.h"
-#include "deck_fixture.h"
+#include "trainer/deck_fixture.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <variant>
 #include <vector>
 
-#include "deck_fixture.h"
+#include "trainer/deck_fixture.h"
 #include "platform/profile_text.h"
 
 namespace {

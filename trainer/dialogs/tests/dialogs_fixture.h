@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "../../deck/tests/deck_fixture.h"
+#include "trainer/deck_fixture.h"
 #include "deck/deck_files.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"

@@ -10,6 +10,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "editor/save_pair.h"
+#include "trainer/deck_fixture.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -73,35 +74,11 @@ TEST(ConvertLineBreaks, CaretsAndLineBreaks) {
   }
 }
 
-class SavePairTest : public testing::Test {
+class SavePairTest : public DeckTest {
  protected:
-  void SetUp() override {
-    dir_ = platform::FullPath(std::string("editor_") + testing::UnitTest::GetInstance()->current_test_info()->name());
-    wipe(dir_);
-    ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
-    cw::State() = cw::TrainerState();
-    cw::Deck().Today = 20260315;
-    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
-    platform::test::ClearBoxes();
-  }
-  void TearDown() override {
-    cw::State() = cw::TrainerState();
-    wipe(dir_);
-  }
-
-  std::string path(const std::string& name) const { return dir_ + "\\" + name; }
-  std::string read(const std::string& name) {
-    std::string s;
-    EXPECT_TRUE(platform::ReadWholeFile(path(name), s)) << name;
-    return s;
-  }
-  void write(const std::string& name, const std::string& bytes) {
-    ASSERT_TRUE(platform::WriteFileAtomic(path(name), bytes)) << name;
-  }
-  void fixture(const std::string& name) {
-    std::string bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath("editordata\\" + name), bytes)) << name;
-    write(name, bytes);
+  SavePairTest() {
+    scratchPrefix_ = "editor_";
+    dataFolder_ = "editordata";
   }
   // Loads a deck as the open road does and opens the editor's storage on it.
   void open(const std::string& name) {
@@ -121,21 +98,6 @@ class SavePairTest : public testing::Test {
     cw::Deck().CurrentPair = n;
     return cw::SavePair(f, refused);
   }
-  static std::vector<std::string> titles() {
-    std::vector<std::string> t;
-    for (const auto& b : platform::test::Boxes()) t.push_back(b.caption);
-    return t;
-  }
-
- private:
-  static void wipe(const std::string& dir) {
-    for (const std::string& n : platform::FindFiles(dir + "\\*")) {
-      platform::SetReadOnly(dir + "\\" + n, false);
-      platform::RemoveFile(dir + "\\" + n);
-    }
-    platform::RemoveFolder(dir);
-  }
-  std::string dir_;
 };
 
 TEST(ComposePair, StoredTextsAndTheirReadBack) {

@@ -1,4 +1,5 @@
-// A scratch folder per test and a fresh deck state, settings and message-box record.
+// A scratch folder per test and a fresh deck state, settings and message-box record. A deriving
+// fixture may name its own folder prefix and fixture folder in its constructor.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@
 class DeckTest : public testing::Test {
  protected:
   void SetUp() override {
-    dir_ = platform::FullPath(std::string("deck_") + testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir_ = platform::FullPath(std::string(scratchPrefix_) + testing::UnitTest::GetInstance()->current_test_info()->name());
     wipe();
     ASSERT_TRUE(platform::MakeDirectory(dir_)) << dir_;
     cw::State() = cw::TrainerState();
@@ -41,7 +42,7 @@ class DeckTest : public testing::Test {
   // Copies a fixture of tests/data into the scratch folder.
   void fixture(const std::string& name, const std::string& as = "") {
     std::string bytes;
-    ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath(std::string("deckdata\\") + name), bytes)) << name;
+    ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath(std::string(dataFolder_) + "\\" + name), bytes)) << name;
     write(as.empty() ? name : as, bytes);
   }
   // Names the deck and its companions the way the opening road does.
@@ -69,6 +70,9 @@ class DeckTest : public testing::Test {
     }
     return out;
   }
+
+  const char* scratchPrefix_ = "deck_";  // the scratch folder: the prefix and the test's name
+  const char* dataFolder_ = "deckdata";  // where fixture() finds its files
 
  private:
   void wipe() { wipeFolder(dir_); }
