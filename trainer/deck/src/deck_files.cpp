@@ -346,11 +346,7 @@ void LoadDeck() {
     }
   }
 
-  for (auto* v :
-       {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday, &d.IncorrectSinceCleared,
-        &d.LongDayCount, &d.LearnedState, &d.ListState, &d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs,
-        &d.InRangePairs, &d.OutOfRangePairs, &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs, &d.AskedMarks})
-    v->assign(cap, 0);
+  for (auto* v : d.PerPairNumbers()) v->assign(cap, 0);
 
   // The day the deck was last closed.
   {

@@ -46,10 +46,7 @@ int32_t AddNewPair() {
   const size_t cap = size_t(d.PairCapacity);
   for (auto* v : {&d.PairTexts, &d.HistoryLines, &d.PairCategory})
     if (v->size() < cap) v->resize(cap);
-  for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday,
-                  &d.IncorrectSinceCleared, &d.LongDayCount, &d.LearnedState, &d.ListState, &d.EnabledPairs,
-                  &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs, &d.UnlearnedPairs,
-                  &d.ShortTermPairs, &d.LongTermPairs, &d.AskedMarks})
+  for (auto* v : d.PerPairNumbers())
     if (v->size() < cap) v->resize(cap, 0);
   d.PairCount = n;
   const size_t i = size_t(n);
@@ -70,14 +67,8 @@ void FreeDeck() {
   d.EditStoreActive = 0;
   Side().DisplayRecord.Clear();
   d.DisplayRecordAllocated = false;
-  for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday, &d.IncorrectSinceCleared,
-                  &d.LongDayCount, &d.LearnedState, &d.ListState})
-    release(*v);
+  for (auto* v : d.PerPairNumbers()) release(*v);
   release(d.PairCategory);
-  for (auto* v : {&d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs,
-                  &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs})
-    release(*v);
-  release(d.AskedMarks);
 }
 
 bool DeckAllocated() { return !Deck().PairTexts.empty(); }

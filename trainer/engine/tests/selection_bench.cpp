@@ -26,11 +26,7 @@ void MakeDeck(int32_t pairs) {
   const size_t slots = static_cast<size_t>(d.PairCapacity);
   d.PairTexts.assign(slots, std::string());
   d.PairCategory.assign(slots, std::string("0"));
-  for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday,
-                  &d.IncorrectSinceCleared, &d.LongDayCount, &d.LearnedState, &d.ListState, &d.AskedMarks,
-                  &d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs,
-                  &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs})
-    v->assign(slots, 0);
+  for (auto* v : d.PerPairNumbers()) v->assign(slots, 0);
   for (int32_t n = 1; n <= pairs; ++n) {
     d.ListState[n] = n % 7 == 0 ? 1 : (n % 11 == 0 ? 2 : 0);
     d.LearnedState[n] = n % 3;

@@ -52,11 +52,7 @@ class EngineDeck : public testing::Test {
     d.PairTexts.assign(slots, std::string());
     d.HistoryLines.assign(slots, std::string("Z"));
     d.PairCategory.assign(slots, std::string("0"));
-    for (auto* v : {&d.PairLastDay, &d.CorrectToday, &d.CorrectSinceCleared, &d.IncorrectToday,
-                    &d.IncorrectSinceCleared, &d.LongDayCount, &d.LearnedState, &d.ListState, &d.AskedMarks,
-                    &d.EnabledPairs, &d.ListedPairs, &d.UnlistedPairs, &d.InRangePairs, &d.OutOfRangePairs,
-                    &d.UnlearnedPairs, &d.ShortTermPairs, &d.LongTermPairs})
-      v->assign(slots, 0);
+    for (auto* v : d.PerPairNumbers()) v->assign(slots, 0);
     d.DeckFileName = fileName;
     d.SessionActive = 1;
   }

@@ -10,6 +10,7 @@
 // pair editor adds go into the spare slots, and the arrays grow when those run out.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -61,6 +62,15 @@ struct DeckState {
       ShortTermPairs, LongTermPairs;
   int32_t EnabledCount = 0, ListedCount = 0, UnlistedCount = 0, InRangeCount = 0, OutOfRangeCount = 0,
           UnlearnedCount = 0, ShortTermCount = 0, LongTermCount = 0;
+
+  // Every per-pair number and selection list above (one slot per pair), for the routines that size,
+  // fill or free them all: a new array is added here once.
+  std::array<std::vector<int32_t>*, 17> PerPairNumbers() {
+    return {&PairLastDay,  &CorrectToday,  &CorrectSinceCleared, &IncorrectToday,  &IncorrectSinceCleared,
+            &LongDayCount, &LearnedState,  &ListState,           &AskedMarks,      &EnabledPairs,
+            &ListedPairs,  &UnlistedPairs, &InRangePairs,        &OutOfRangePairs, &UnlearnedPairs,
+            &ShortTermPairs, &LongTermPairs};
+  }
 
   // ---- Edit storage of the pair editor. ------------------------------------------------------------
   uint8_t EditStoreActive = 0;
