@@ -47,7 +47,11 @@ std::string ProfileString(const std::string& section, const std::string& key, co
 
 namespace {
 const StandIns* g_standIns = nullptr;
+bool g_taskModalBoxes = false;
 }  // namespace
+
+void SetTaskModalBoxes(bool on) { g_taskModalBoxes = on; }
+bool TaskModalBoxes() { return g_taskModalBoxes; }
 
 void InstallStandIns(const StandIns* table) { g_standIns = table; }
 const StandIns* InstalledStandIns() { return g_standIns; }

@@ -2,6 +2,8 @@
 #include <windows.h>
 
 #include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -35,7 +37,46 @@ bool WriteProfileValue(const char* section, const char* key, const char* value, 
   return WritePrivateProfileStringA(section, key, value, file) != FALSE;
 }
 
+namespace {
+// The program's windows held while a task-modal box is open.
+class HeldWindows {
+ public:
+  HeldWindows() : active_(GetActiveWindow()), focus_(GetFocus()) {
+    EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
+  }
+  ~HeldWindows() {
+    for (HWND h : disabled_)
+      if (IsWindow(h)) EnableWindow(h, TRUE);
+    // Disabling took the focus away, and when the box went, no window of the program could take
+    // the activation: both go back where they were.
+    if (!active_ || !IsWindow(active_) || !IsWindowVisible(active_) || !IsWindowEnabled(active_)) return;
+    if (GetActiveWindow() != active_) {
+      SetForegroundWindow(active_);
+      SetActiveWindow(active_);
+    }
+    if (focus_ && focus_ != GetFocus() && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_) &&
+        (focus_ == active_ || IsChild(active_, focus_)))
+      SetFocus(focus_);
+  }
+  HeldWindows(const HeldWindows&) = delete;
+  HeldWindows& operator=(const HeldWindows&) = delete;
+
+ private:
+  static BOOL CALLBACK DisableOne(HWND h, LPARAM self) {
+    if (IsWindowEnabled(h)) {
+      EnableWindow(h, FALSE);
+      reinterpret_cast<HeldWindows*>(self)->disabled_.push_back(h);
+    }
+    return TRUE;
+  }
+  HWND active_, focus_;
+  std::vector<HWND> disabled_;
+};
+}  // namespace
+
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style) {
+  std::unique_ptr<HeldWindows> held;
+  if (TaskModalBoxes()) held = std::make_unique<HeldWindows>();
   const StandIns* s = InstalledStandIns();
   if (s && s->messageBox) return s->messageBox(owner, text, caption, style);
   return MessageBoxA(static_cast<HWND>(owner), text.c_str(), caption.c_str(), style);

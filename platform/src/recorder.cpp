@@ -10,6 +10,7 @@ namespace {
 struct Recorder {
   bool boxes = false, runs = false, sessionEnds = false, clipboard = false;
   std::deque<int> answers;
+  std::deque<std::function<void()>> whileOpen;
   std::vector<RecordedBox> boxList;
   std::vector<RecordedRun> runList;
   std::vector<bool> sessionEndList;
@@ -28,6 +29,11 @@ Recorder& R() {
 
 int recordBox(void*, const std::string& text, const std::string& caption, unsigned style) {
   Recorder& r = R();
+  if (!r.whileOpen.empty()) {
+    std::function<void()> fn = std::move(r.whileOpen.front());
+    r.whileOpen.pop_front();
+    fn();
+  }
   int result = detail::FirstButton(style);
   if (!r.answers.empty()) {
     result = r.answers.front();
@@ -92,10 +98,12 @@ void RecordMessageBoxes(bool on) {
 }
 bool RecordingMessageBoxes() { return R().boxes; }
 void QueueAnswer(int result) { R().answers.push_back(result); }
+void WhileNextBoxOpen(std::function<void()> fn) { R().whileOpen.push_back(std::move(fn)); }
 std::vector<RecordedBox>& Boxes() { return R().boxList; }
 void ClearBoxes() {
   R().boxList.clear();
   R().answers.clear();
+  R().whileOpen.clear();
 }
 
 void SetClock(const SystemTime* fixed) {

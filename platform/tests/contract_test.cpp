@@ -1,5 +1,7 @@
 // Files, folders, paths, clock, message boxes and processes: one contract for both backends.
 #include <algorithm>
+#include <string>
+#include <vector>
 
 #include "contract_fixture.h"
 
@@ -161,6 +163,79 @@ TEST(MessageBoxes, RecordedWithQueuedAnswersOrFirstButton) {
   platform::test::ClearBoxes();
   EXPECT_TRUE(platform::test::Boxes().empty());
 }
+
+TEST(MessageBoxes, WhatAUserTriesWhileABoxIsOpenRunsBeforeItsAnswer) {
+  platform::test::ClearBoxes();
+  std::vector<std::string> seen;
+  platform::test::WhileNextBoxOpen([&] {
+    seen.push_back("first open, " + std::to_string(platform::test::Boxes().size()) + " answered");
+    // A box that comes up meanwhile takes the next function.
+    platform::MsgBox(nullptr, "Inner", "T", platform::MB_OK_);
+  });
+  platform::test::WhileNextBoxOpen([&] { seen.push_back("inner open"); });
+  platform::test::WhileNextBoxOpen([&] { seen.push_back("dropped"); });
+  platform::test::QueueAnswer(platform::ID_OK);  // answers are taken in the order the boxes are answered
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  EXPECT_EQ(platform::MsgBox(nullptr, "Outer", "T", platform::MB_YESNOCANCEL_), platform::ID_CANCEL);
+  EXPECT_EQ(seen, (std::vector<std::string>{"first open, 0 answered", "inner open"}));
+  ASSERT_EQ(platform::test::Boxes().size(), 2u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, "Inner");
+  platform::test::ClearBoxes();  // the third function goes with the queued answers
+  platform::MsgBox(nullptr, "Later", "T", platform::MB_OK_);
+  EXPECT_EQ(seen.size(), 2u);
+  platform::test::ClearBoxes();
+}
+
+TEST(MessageBoxes, TaskModalSwitchIsKept) {
+  EXPECT_FALSE(platform::TaskModalBoxes());
+  platform::SetTaskModalBoxes(true);
+  EXPECT_TRUE(platform::TaskModalBoxes());
+  platform::SetTaskModalBoxes(false);
+  EXPECT_FALSE(platform::TaskModalBoxes());
+}
+
+#ifdef _WIN32
+// Task-modal boxes hold every top-level window of the thread: shown, owned (a modeless window)
+// and hidden ones; a window disabled before stays disabled, the others take input again after the
+// box, and the keyboard goes back to the control that had it.
+TEST(MessageBoxes, TaskModalBoxesHoldTheProgramsWindowsAndGiveBackExactlyThose) {
+  auto top = [](const char* caption, HWND owner, bool shown) {
+    return CreateWindowExA(0, "STATIC", caption, WS_OVERLAPPEDWINDOW | (shown ? WS_VISIBLE : 0), 20, 20, 300, 200,
+                           owner, nullptr, GetModuleHandleA(nullptr), nullptr);
+  };
+  HWND main = top("main", nullptr, true), modeless = top("modeless", main, true), hidden = top("hidden", nullptr, false);
+  HWND off = top("disabled before", nullptr, true);
+  EnableWindow(off, FALSE);
+  HWND field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, modeless, nullptr,
+                               GetModuleHandleA(nullptr), nullptr);
+  SetActiveWindow(modeless);
+  SetFocus(field);
+  ASSERT_EQ(GetFocus(), field);
+  struct Case { bool on; HWND owner; unsigned style; } cases[] = {
+      {true, nullptr, platform::MB_OK_},
+      {true, nullptr, platform::MB_YESNOCANCEL_ | platform::MB_SYSTEMMODAL_},
+      {true, main, platform::MB_OK_ | platform::MB_APPLMODAL_},
+      {false, nullptr, platform::MB_OK_},
+  };
+  for (const Case& c : cases) {
+    platform::SetTaskModalBoxes(c.on);
+    bool held[3] = {};
+    platform::test::WhileNextBoxOpen([&] {
+      held[0] = !IsWindowEnabled(main);
+      held[1] = !IsWindowEnabled(modeless);
+      held[2] = !IsWindowEnabled(hidden);
+    });
+    platform::MsgBox(c.owner, "Save?", "T", c.style);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(held[i], c.on) << "window " << i << ", style " << c.style;
+    EXPECT_TRUE(IsWindowEnabled(main) && IsWindowEnabled(modeless) && IsWindowEnabled(hidden));
+    EXPECT_FALSE(IsWindowEnabled(off));
+    EXPECT_EQ(GetFocus(), field) << c.style;
+  }
+  platform::SetTaskModalBoxes(false);
+  platform::test::ClearBoxes();
+  for (HWND h : {off, hidden, modeless, main}) DestroyWindow(h);
+}
+#endif
 
 TEST(Processes, RecordedRunsAndMissingProgram) {
   platform::test::RecordProcesses(true);

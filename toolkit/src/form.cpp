@@ -523,7 +523,9 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_COMMAND:
       if (lp == 0) {
         if (MenuItem* item = MenuItem::FromCommand(LOWORD(wp))) {
-          if (item->Enabled() && item->OnClick) Application::Guard([&] { item->OnClick(); });
+          // A disabled window takes no commands: not from its menu, its shortcuts, nor one posted
+          // to it while a modal window or a message box holds the program.
+          if (item->Enabled() && item->OnClick && IsWindowEnabled(hwnd_)) Application::Guard([&] { item->OnClick(); });
           return 0;
         }
       }

@@ -361,6 +361,19 @@ bool IsEnabled(const Control& c) {
   return c.hwnd() != nullptr;
 }
 
+namespace {
+BOOL CALLBACK AddEnabledWindow(HWND w, LPARAM list) {
+  if (IsWindowEnabled(w)) reinterpret_cast<std::vector<std::string>*>(list)->push_back(WindowText(w));
+  return TRUE;
+}
+}  // namespace
+
+std::vector<std::string> EnabledWindows() {
+  std::vector<std::string> list;
+  EnumThreadWindows(GetCurrentThreadId(), AddEnabledWindow, reinterpret_cast<LPARAM>(&list));
+  return list;
+}
+
 void WhileModal(std::function<void()> fn, unsigned timeoutMs) {
   ModalQueue& q = Q();
   HWND w = QueueWindow();

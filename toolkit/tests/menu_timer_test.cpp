@@ -169,6 +169,27 @@ TEST_F(MenuTest, ClickRunsTheHandlerOnlyWhenEnabled) {
   EXPECT_EQ(f.log.size(), 2u);
 }
 
+TEST_F(MenuTest, ADisabledFormTakesNoCommand) {
+  // A modal window or a message box holds the program: a command that still reaches the form
+  // (sent, posted, or from a shortcut of another form) is dropped.
+  MenuForm main;
+  tk::Application::SetMainForm(&main);
+  main.Show();
+  tk::Form editor;
+  tk::Edit memo(editor);
+  editor.Show();
+  EnableWindow(main.hwnd(), FALSE);
+  tt::ClickMenu(main.FileExit);
+  PostMessageA(main.hwnd(), WM_COMMAND, main.FileOpen.Command(), 0);
+  tt::Pump();
+  tt::PressKey(memo, 'N', tk::ssCtrl);
+  EXPECT_TRUE(main.log.empty());
+  EnableWindow(main.hwnd(), TRUE);
+  PostMessageA(main.hwnd(), WM_COMMAND, main.FileOpen.Command(), 0);
+  tt::Pump();
+  EXPECT_EQ(main.log, (std::vector<std::string>{"open"}));
+}
+
 TEST_F(MenuTest, RadioItemsOfAGroupExcludeEachOther) {
   MenuForm f;
   EXPECT_TRUE(f.Regular.Checked());

@@ -45,6 +45,16 @@ enum : int { ID_OK = 1, ID_CANCEL = 2, ID_ABORT = 3, ID_RETRY = 4, ID_IGNORE = 5
 // is a window handle (HWND) or nullptr. Test programs answer it through a stand-in (platform/testing.h).
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style);
 
+// Task-modal boxes for the whole program. While on, every MsgBox (also one a stand-in answers)
+// disables the program's top-level windows that take input (those of the calling thread, shown or
+// hidden: a window shown while the box is open takes no input either) until the box is answered,
+// then enables exactly those again and gives the keyboard back to the window and control that had
+// it. So, whatever a box's owner and modality, no other window of the program takes input while a
+// box is open. Off at start; a program that wants it switches it on once. The host backend, which
+// has no windows, only keeps the switch.
+void SetTaskModalBoxes(bool on);
+bool TaskModalBoxes();
+
 // ---- Files and folders. -----------------------------------------------------------------------
 
 enum : uint32_t {

@@ -10,6 +10,7 @@
 // library kv_platform_testing.
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -50,7 +51,12 @@ struct RecordedBox {
 void RecordMessageBoxes(bool on);
 bool RecordingMessageBoxes();
 void QueueAnswer(int result);
+// Runs fn when the next recorded box comes up, before it takes its answer: what a user tries while
+// that box stands open (with task-modal boxes the program's windows are held meanwhile). Functions
+// queued run one per box, in order; a box that comes up inside fn takes the next one.
+void WhileNextBoxOpen(std::function<void()> fn);
 std::vector<RecordedBox>& Boxes();
+// Forgets the recorded boxes, the queued answers and the queued functions.
 void ClearBoxes();
 
 // A fixed clock for UtcTime/LocalTime (nullptr returns to the real clock).

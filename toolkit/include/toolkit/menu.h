@@ -11,7 +11,9 @@
 // are shown after the caption and work while the item and every item above it are enabled; a
 // hidden item still answers its shortcut. The shortcuts of the form's menus work while that form
 // is active; those of the application's main form's main menu also work while any other
-// non-modal form of the program is active.
+// non-modal form of the program is active. A command reaches an item only while the item's form
+// is enabled: one that arrives while the form is disabled (a modal window or a message box holds
+// the program) is dropped.
 #pragma once
 
 #include <string>
@@ -51,7 +53,8 @@ class MenuItem {
   // The form the menu belongs to.
   Form* OwnerForm() const;
 
-  // As the user would: WM_COMMAND to the owning form; runs OnClick when the item is enabled.
+  // As the user would: WM_COMMAND to the owning form; runs OnClick when the item and the form are
+  // enabled.
   void Click();
   Event OnClick;
 

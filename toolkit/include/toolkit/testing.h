@@ -56,6 +56,9 @@ inline void ClickMenu(MenuItem& m) { m.Click(); }
 std::string WindowText(HWND h);
 bool IsShowing(const Control& c);   // the window is visible on screen (all ancestors visible)
 bool IsEnabled(const Control& c);
+// The captions of the program's top-level windows (this thread's, shown or hidden) that take input
+// now: none while a task-modal message box holds the program.
+std::vector<std::string> EnabledWindows();
 
 // Queues fn to run inside the next modal loop that comes up (a ShowModal form, or a system dialog
 // of this thread), after the modal window is shown. Typical:

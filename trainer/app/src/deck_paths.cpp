@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "app/program_settings.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -35,6 +36,11 @@ std::string FolderToEnter(const std::string& folderPart) {
   std::string f = folderPart;
   if (f.size() > 1 && f.back() == '\\' && !(f.size() == 3 && f[1] == ':')) f.pop_back();
   return f;
+}
+
+std::string DeckPathToOpen(const std::string& name) {
+  if (DeckFolderPart(name).empty()) return (ProgramFolder() + name).substr(0, 255);
+  return platform::FullPath(name);
 }
 
 std::string WithDeckExtension(const std::string& chosen) {

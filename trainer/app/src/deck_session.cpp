@@ -50,18 +50,13 @@ void InitCWSFile(CardwiseHost& host) {
   d.SessionCorrect = 0;
   d.SessionIncorrect = 0;
 
-  std::string folder = DeckFolderPart(d.DeckFileName);
-  d.DeckDir = folder;
-  if (folder.empty()) {
-    folder = ProgramFolder();
-    d.DeckFileName = (folder + d.DeckFileName).substr(0, 255);
-  } else {
-    // A relative path with a folder part names a file below the current folder: make it whole
-    // before the current folder changes.
-    d.DeckFileName = FullPath(d.DeckFileName);
-    folder = DeckFolderPart(d.DeckFileName);
-    d.DeckDir = folder;
-  }
+  // A name without a folder part is taken from the program folder (DeckDir stays empty); a relative
+  // path with a folder part names a file below the current folder: it is made whole before the
+  // current folder changes.
+  d.DeckDir = DeckFolderPart(d.DeckFileName);
+  d.DeckFileName = DeckPathToOpen(d.DeckFileName);
+  const std::string folder = d.DeckDir.empty() ? ProgramFolder() : DeckFolderPart(d.DeckFileName);
+  if (!d.DeckDir.empty()) d.DeckDir = folder;
 
   if (!FileExists(d.DeckFileName)) {
     TOstring b(256);
@@ -183,7 +178,8 @@ int AskAfterFailedWrite() {
 }  // namespace
 
 bool CloseDeck(CardwiseHost& host) {
-  if (Deck().EditStoreActive == 1) host.CloseEditor();
+  // The editor's own close step comes first: a cancelled or refused save keeps the deck open.
+  if (Deck().EditStoreActive == 1 && !host.CloseEditor()) return false;
   Deck().SessionActive = 0;
   host.CloseStudyWindows();
   while (DeckAllocated()) {
@@ -243,11 +239,11 @@ void SaveDeckAs(CardwiseHost& host) {
     if (answer == ID_YES) break;
     if (answer != ID_NO) return;
   }
-  AddUsedFile(name);
-  host.UpdateUsedFileMenu();
   std::string dataCopy = DataCopyName(name);
   std::string deckSource = d.DeckFileName, dataSource = d.DataFileName;
-  if (!CloseDeck(host)) return;
+  if (!CloseDeck(host)) return;  // the deck stays open: nothing is copied, the list is unchanged
+  AddUsedFile(name);
+  host.UpdateUsedFileMenu();
   bool deckCopied = CopyFileTo(deckSource, name, false);
   bool dataCopied = !FileExists(dataSource) || CopyFileTo(dataSource, dataCopy, false);
   if (!deckCopied || !dataCopied) {

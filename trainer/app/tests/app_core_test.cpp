@@ -63,6 +63,18 @@ TEST(DeckPaths, FolderAndExtensionFollowTheLastSeparator) {
   EXPECT_EQ(cw::FolderToEnter("EXAMPLES\\"), "EXAMPLES");
 }
 
+TEST(DeckPaths, TheWholePathAnOpenUses) {
+  cw::test::SetProgramFolder("C:\\PROG\\");
+  EXPECT_EQ(cw::DeckPathToOpen("GEO.CWS"), "C:\\PROG\\GEO.CWS");  // no folder part: the program folder
+  EXPECT_EQ(cw::DeckPathToOpen(std::string(300, 'G')).size(), 255u);
+#ifdef _WIN32  // whole paths in the Windows form
+  EXPECT_EQ(cw::DeckPathToOpen("D:\\DECKS\\GEO.CWS"), "D:\\DECKS\\GEO.CWS");
+  EXPECT_EQ(cw::DeckPathToOpen("EXAMPLES\\CRDWSE40.CWS"),
+            platform::IncludeTrailingBackslash(platform::CurrentDirectory()) + "EXAMPLES\\CRDWSE40.CWS");
+#endif
+  cw::test::SetProgramFolder("");
+}
+
 TEST(DeckPaths, SaveAsAndNewNames) {
   EXPECT_EQ(cw::WithDeckExtension("C:\\D\\GEO"), "C:\\D\\GEO.CWS");
   EXPECT_EQ(cw::WithDeckExtension("C:\\MY.DIR\\GEO"), "C:\\MY.DIR\\GEO");  // a dot anywhere counts
@@ -342,6 +354,38 @@ TEST_F(DeckRoutines, AFailedWriteOfEditedPairsCanKeepTheDeckOpen) {
   platform::test::ClearBoxes();
   EXPECT_TRUE(cw::CloseDeck(host));
   EXPECT_TRUE(platform::test::Boxes().empty());
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWS"), text));
+  EXPECT_EQ(text, "[Cardwise]\r\nQ1=One?\r\nA1=1\r\nQ2=Edited?\r\nA2=2\r\n");
+}
+
+TEST_F(DeckRoutines, AStoppedEditorCloseStepKeepsTheDeckOpenAndWritesNothing) {
+  cw::InitCWSFile(host);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  cw::CreateEditStore();
+  cw::StoreEditedPair(2, "Q2=Edited?$#$!A2=2");
+  std::string deck, data, text;
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWS"), deck));
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWD"), data));
+  host.onCloseEditor = [] { return false; };  // the user cancelled the editor's question
+  host.onFileDialog = [&](cw::DeckFileDialog& d) {
+    d.FileName = t.Path("COPY.CWS");
+    return true;
+  };
+  host.calls.clear();
+  EXPECT_FALSE(cw::CloseDeck(host));
+  cw::SaveDeckAs(host);
+  EXPECT_EQ(host.calls, (std::vector<std::string>{"CloseEditor", "ExecuteFileDialog", "CloseEditor"}));
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_TRUE(cw::DeckAllocated());
+  EXPECT_EQ(cw::PairText(2), "Q2=Edited?$#$!A2=2");
+  EXPECT_FALSE(platform::FileExists(t.Path("COPY.CWS")));
+  EXPECT_EQ(cw::IniReadStr("UsedFilePath1"), cw::Deck().DeckFileName) << "Save As left the recent list alone";
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWS"), text));
+  EXPECT_EQ(text, deck);
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWD"), text));
+  EXPECT_EQ(text, data);
+  host.onCloseEditor = nullptr;
+  EXPECT_TRUE(cw::CloseDeck(host));
   ASSERT_TRUE(platform::ReadWholeFile(t.Path("PAIRS.CWS"), text));
   EXPECT_EQ(text, "[Cardwise]\r\nQ1=One?\r\nA1=1\r\nQ2=Edited?\r\nA2=2\r\n");
 }

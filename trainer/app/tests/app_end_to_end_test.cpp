@@ -7,6 +7,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 #include "platform/platform.h"
 
@@ -33,19 +34,23 @@ int otherWindows(DWORD pid, HWND main) {
 // Statistics, a separator, Print Test Card, Print Deck, a separator, then Exit This Q&A File.
 constexpr UINT kFileExitQACommand = 1011;
 
-// The shown top-level window of the process whose caption begins with prefix.
-struct Seek { DWORD pid; std::string prefix; HWND found; };
+// The shown top-level window of the process whose caption begins with prefix (and of the window
+// class cls when one is given).
+struct Seek { DWORD pid; std::string prefix, cls; HWND found; };
 BOOL CALLBACK seekWindow(HWND w, LPARAM lp) {
   auto* s = reinterpret_cast<Seek*>(lp);
   DWORD pid = 0;
   GetWindowThreadProcessId(w, &pid);
-  char caption[200] = {};
+  char caption[200] = {}, cls[64] = {};
   GetWindowTextA(w, caption, sizeof caption);
-  if (pid == s->pid && IsWindowVisible(w) && std::string(caption).rfind(s->prefix, 0) == 0) s->found = w;
+  GetClassNameA(w, cls, sizeof cls);
+  if (pid == s->pid && IsWindowVisible(w) && std::string(caption).rfind(s->prefix, 0) == 0 &&
+      (s->cls.empty() || s->cls == cls))
+    s->found = w;
   return TRUE;
 }
-HWND shownWindow(DWORD pid, const std::string& prefix) {
-  Seek s{pid, prefix, nullptr};
+HWND shownWindow(DWORD pid, const std::string& prefix, const std::string& cls = "") {
+  Seek s{pid, prefix, cls, nullptr};
   EnumWindows(seekWindow, LPARAM(&s));
   return s.found;
 }
@@ -206,8 +211,221 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
   EXPECT_EQ(code, 0u);
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
+  // The deck named by a relative path is listed once, by its whole path.
   EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath1", "", dir + "\\CARDWISE.INI"),
             dir + "\\EXAMPLES\\CRDWSE40.CWS");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath2", "", dir + "\\CARDWISE.INI"), "");
+  removeTree(dir);
+}
+
+// ---- One command at a time. ------------------------------------------------------------------------
+
+// Menu commands (numbered as above): File > the second recent deck, Edit > the editor on pair 1.
+constexpr UINT kUsedFile2Command = 1015;
+constexpr UINT kOpenEditorCommand = 1024;
+
+// The shown message box of the process (a dialog of the system's class), if any, and whether a
+// pop-up menu of it is shown.
+HWND shownBox(DWORD pid) { return shownWindow(pid, "", "#32770"); }
+bool menuShown(DWORD pid) { return shownWindow(pid, "", "#32768") != nullptr; }
+
+// The shown multi-line edit of a window (the editor's question text on its first page).
+BOOL CALLBACK seekMemo(HWND w, LPARAM lp) {
+  char cls[64] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  if (IsWindowVisible(w) && lstrcmpiA(cls, "Edit") == 0 && (GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE))
+    *reinterpret_cast<HWND*>(lp) = w;
+  return TRUE;
+}
+HWND shownMemo(HWND top) {
+  HWND found = nullptr;
+  if (top) EnumChildWindows(top, seekMemo, LPARAM(&found));
+  return found;
+}
+
+std::string captionOf(HWND w) {
+  char text[300] = {};
+  GetWindowTextA(w, text, sizeof text);
+  return text;
+}
+
+void typeInto(HWND edit, const std::string& text) {
+  for (char c : text) PostMessageA(edit, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+}
+
+// Real input, as the keyboard and the mouse give it to whatever window they reach.
+void pressCtrl(WORD key) {
+  INPUT in[4] = {};
+  for (INPUT& i : in) i.type = INPUT_KEYBOARD;
+  in[0].ki.wVk = VK_CONTROL;
+  in[1].ki.wVk = key;
+  in[2].ki.wVk = key;
+  in[2].ki.dwFlags = KEYEVENTF_KEYUP;
+  in[3].ki.wVk = VK_CONTROL;
+  in[3].ki.dwFlags = KEYEVENTF_KEYUP;
+  SendInput(4, in, sizeof(INPUT));
+}
+void clickAt(POINT p) {
+  SetCursorPos(p.x, p.y);
+  INPUT in[2] = {};
+  in[0].type = in[1].type = INPUT_MOUSE;
+  in[0].mi.dwFlags = MOUSEEVENTF_LEFTDOWN;
+  in[1].mi.dwFlags = MOUSEEVENTF_LEFTUP;
+  SendInput(2, in, sizeof(INPUT));
+}
+
+// The files of the two decks of the test, as they stand.
+std::string snapshot(const std::vector<std::string>& files) {
+  std::string all;
+  for (const std::string& f : files) {
+    std::string text;
+    platform::ReadWholeFile(f, text);
+    all += f + "\n" + text + "\n";
+  }
+  return all;
+}
+
+// What a user may try while a prompt of the program stands open: a command posted to the main
+// window, Ctrl+Q, a click on the main window's File menu and on the editor's Add Pair button.
+// Nothing of it may run: the box stays, no menu opens, the editor stays on its pair, no file changes.
+void tryASecondCommand(DWORD pid, HWND mainWindow, HWND editor, const std::vector<std::string>& files,
+                       const std::string& prompt) {
+  const HWND box = shownBox(pid);
+  ASSERT_NE(box, nullptr) << prompt;
+  const std::string before = snapshot(files), editorCaption = captionOf(editor);
+  const bool editorShown = IsWindowVisible(editor) != FALSE;
+  EXPECT_FALSE(IsWindowEnabled(mainWindow)) << prompt;
+  EXPECT_FALSE(IsWindowEnabled(editor)) << prompt;
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
+  PostMessageA(mainWindow, WM_COMMAND, kUsedFile2Command, 0);
+  pressCtrl('Q');
+  POINT menu{0, 0};
+  ClientToScreen(mainWindow, &menu);
+  menu.x += 12;
+  menu.y -= GetSystemMetrics(SM_CYMENU) / 2;
+  clickAt(menu);
+  if (const HWND add = shownChild(editor, "Button", "Add &Pair")) {
+    RECT r;
+    GetWindowRect(add, &r);
+    clickAt(POINT{(r.left + r.right) / 2, (r.top + r.bottom) / 2});
+  }
+  Sleep(800);
+  EXPECT_EQ(shownBox(pid), box) << prompt << ": the box is still open";
+  EXPECT_FALSE(menuShown(pid)) << prompt << ": the main window's menu opened";
+  EXPECT_EQ(captionOf(editor), editorCaption) << prompt;
+  EXPECT_EQ(IsWindowVisible(editor) != FALSE, editorShown) << prompt;
+  EXPECT_EQ(shownWindow(pid, "Question - "), nullptr) << prompt;
+  EXPECT_EQ(snapshot(files), before) << prompt;
+}
+
+// Answers the open box with the button of that caption.
+void answerBox(DWORD pid, const std::string& button) {
+  const HWND box = shownBox(pid);
+  ASSERT_NE(box, nullptr);
+  const HWND b = shownChild(box, "Button", button);
+  ASSERT_NE(b, nullptr) << "no button " << button << " in the box " << captionOf(box);
+  PostMessageA(b, BM_CLICK, 0, 0);
+  ASSERT_TRUE(waitFor([&] { return shownBox(pid) != box; }, 10000));
+}
+
+TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFile) {
+  std::string exe = platform::FullPath(CARDWISE_EXE);
+  std::string from = platform::ExtractFileDir(exe);
+  std::string dir = platform::FullPath("e2e_prompts_tmp");
+  removeTree(dir);
+  ASSERT_TRUE(platform::MakeDirectory(dir));
+  ASSERT_TRUE(platform::MakeDirectory(dir + "\\EXAMPLES"));
+  ASSERT_TRUE(platform::CopyFileTo(exe, dir + "\\cardwise.exe", false));
+  for (const char* f : {"CRDWSE40.CWS", "SATURN.BMP", "CHIME.WAV"})
+    ASSERT_TRUE(platform::CopyFileTo(from + "\\EXAMPLES\\" + f, dir + "\\EXAMPLES\\" + f, false)) << f;
+  // A second deck, listed as the last one used.
+  const std::string deck = dir + "\\EXAMPLES\\CRDWSE40.CWS", other = dir + "\\OTHER.CWS";
+  ASSERT_TRUE(platform::CopyFileTo(deck, other, false));
+  ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\CARDWISE.INI", "[CARDWISE]\r\nUsedFilePath1=" + other + "\r\n"));
+  const std::vector<std::string> files = {deck, dir + "\\EXAMPLES\\CRDWSE40.CWD", other, dir + "\\OTHER.CWD"};
+
+  std::string app = dir + "\\cardwise.exe";
+  std::string cmd = "cardwise.exe EXAMPLES\\CRDWSE40.CWS";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  ASSERT_TRUE(CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi));
+  const DWORD pid = pi.dwProcessId;
+  HWND mainWindow = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (mainWindow = shownWindow(pid, "Cardwise32 v4.0")) != nullptr; }, 30000));
+  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 30000)) << "the deck did not open";
+  WaitForInputIdle(pi.hProcess, 10000);
+  // The sample deck is listed once, by its whole path, before the other deck.
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath1", "", dir + "\\CARDWISE.INI"), deck);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath2", "", dir + "\\CARDWISE.INI"), other);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath3", "", dir + "\\CARDWISE.INI"), "");
+
+  // The editor on pair 1, in the middle of the screen.
+  PostMessageA(mainWindow, WM_COMMAND, kOpenEditorCommand, 0);
+  HWND editor = nullptr;
+  ASSERT_TRUE(waitFor([&] { return (editor = shownWindow(pid, "Cardwise Q&A Editor - Editing Pair 1 Of 24")) != nullptr; },
+                      20000));
+  RECT r;
+  GetWindowRect(editor, &r);
+  EXPECT_NEAR((r.left + r.right) / 2, GetSystemMetrics(SM_CXSCREEN) / 2, 2);
+  EXPECT_NEAR((r.top + r.bottom) / 2, GetSystemMetrics(SM_CYSCREEN) / 2, 2);
+  WaitForInputIdle(pi.hProcess, 10000);
+  const std::string unchanged = snapshot(files), deckTexts = snapshot({deck, other, files[3]});
+
+  // A changed pair, then Next: the save question.
+  typeInto(shownMemo(editor), "!");
+  clickButton(editor, "(Ctrl N)");
+  ASSERT_TRUE(waitFor([&] { return captionOf(shownBox(pid)) == "Save Current Changes?"; }, 10000));
+  tryASecondCommand(pid, mainWindow, editor, files, "the move's question");
+  answerBox(pid, "&No");
+  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Cardwise Q&A Editor - Editing Pair 2 Of 24") != nullptr; }, 10000));
+  EXPECT_TRUE(IsWindowEnabled(mainWindow) && IsWindowEnabled(editor)) << "both take input again";
+
+  // A changed pair, then the deck's close from the main window: the editor's close question.
+  WaitForInputIdle(pi.hProcess, 10000);
+  typeInto(shownMemo(editor), "!");
+  Sleep(200);
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
+  ASSERT_TRUE(waitFor([&] { return captionOf(shownBox(pid)) == "Save Current Changes?"; }, 10000));
+  EXPECT_NE(shownChild(shownBox(pid), "Button", "Cancel"), nullptr);
+  tryASecondCommand(pid, mainWindow, editor, files, "the deck close's question");
+  answerBox(pid, "Cancel");
+  Sleep(500);
+  EXPECT_TRUE(IsWindowVisible(editor)) << "Cancel keeps the deck and its editor";
+  EXPECT_EQ(captionOf(editor).rfind("Cardwise Q&A Editor - Editing Pair 2 Of 24", 0), 0u);
+  EXPECT_EQ(snapshot(files), unchanged);
+
+  // The pair saved, the deck file read-only: the close's write error and the question after it.
+  clickButton(editor, "&Save");
+  WaitForInputIdle(pi.hProcess, 10000);
+  ASSERT_TRUE(SetFileAttributesA(deck.c_str(), FILE_ATTRIBUTE_READONLY));
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
+  for (int box = 0; box < 2; ++box) {
+    ASSERT_TRUE(waitFor([&] { return shownBox(pid) != nullptr; }, 10000)) << "box " << box;
+    const bool question = shownChild(shownBox(pid), "Button", "Cancel") != nullptr;
+    tryASecondCommand(pid, mainWindow, editor, files, question ? "the question after the write error" : "the write error");
+    answerBox(pid, question ? "Cancel" : "OK");
+    if (question) break;
+  }
+  // The deck stays open with its saved pair (the close has written its history into its data file,
+  // nothing else); once it can be written, its close writes the pair.
+  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 10000));
+  EXPECT_EQ(snapshot({deck, other, files[3]}), deckTexts);
+  ASSERT_TRUE(SetFileAttributesA(deck.c_str(), FILE_ATTRIBUTE_NORMAL));
+  WaitForInputIdle(pi.hProcess, 10000);
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
+  std::string text;
+  EXPECT_TRUE(waitFor([&] { return platform::ReadWholeFile(deck, text) && text.find("!") != std::string::npos; }, 20000));
+  const size_t mark = text.find('!');
+  EXPECT_EQ(text.rfind("\nQ2=", mark), text.rfind("\nQ", mark)) << "the mark is in pair 2";
+  std::string otherText;
+  platform::ReadWholeFile(other, otherText);
+  EXPECT_EQ(otherText.find('!'), std::string::npos);
+
+  PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
   removeTree(dir);
 }
 

@@ -78,6 +78,7 @@ class AppTest : public ::testing::Test {
     platform::test::SetClock(&day);
     cw::State() = cw::TrainerState();
     cw::Program().RecentFiles = {};
+    platform::SetTaskModalBoxes(true);  // as the program runs
   }
 
   void TearDown() override {
@@ -87,6 +88,7 @@ class AppTest : public ::testing::Test {
       main_.reset();
     }
     platform::test::SetClock(nullptr);
+    platform::SetTaskModalBoxes(false);
     cw::test::SetProgramFolder("");
     cw::test::SetNotepadProgram("");
     cw::State() = cw::TrainerState();

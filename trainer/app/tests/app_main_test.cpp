@@ -2,6 +2,8 @@
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
+#include <functional>
+
 #include "answer.h"
 #include "deck/deck_files.h"
 #include "deck/markup.h"
@@ -263,6 +265,27 @@ TEST_F(AppTest, RelativeDeckPathWithAFolderOpensTheRightFile) {
   EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
   ClickMenu(main_->FileExitQA);
   EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));
+  // Listed once, by its whole path: its entry opens it again although the current folder has changed.
+  EXPECT_EQ(cw::Program().RecentFiles[0], Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[1], "");
+  EXPECT_FALSE(main_->UsedFile2.Visible());
+  platform::test::ClearBoxes();
+  ClickMenu(main_->UsedFile1);
+  EXPECT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
+}
+
+TEST_F(AppTest, RelativeCommandLinePathsAreTakenFromTheStartFolder) {
+  // The first deck's open changes the current folder; the second path is still the one the user
+  // meant, and both are listed once by their whole paths.
+  ASSERT_TRUE(platform::ChangeDirectory(root_));
+  Start({"decks\\GEO.CWS", "decks\\MOON.CWS"});
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("MOON.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[0], Decks("MOON.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[1], Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Program().RecentFiles[2], "");
+  EXPECT_TRUE(platform::FileExists(Decks("GEO.CWD")));
 }
 
 TEST_F(AppTest, TwoCommandLineDecksTheFirstClosedTheSecondOpen) {
@@ -519,6 +542,222 @@ TEST_F(AppTest, EditsThatCannotBeWrittenKeepTheDeckAndTheProgramOpen) {
   ClickMenu(main_->FileExitQA);
   EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_NE(ReadFile(Decks("GEO.CWS")).find("\r\nA1=Edited\r\n"), std::string::npos);
+}
+
+// Types text at the end of what the field holds.
+void Append(tk::Edit& e, const std::string& text) {
+  e.SetSelStart(int(e.Text().size()));
+  ASSERT_TRUE(tk::testing::TypeText(e, text));
+}
+
+class OneCommandAtATime : public AppTest {
+ protected:
+  // What a user may try while a prompt stands open: the main window's menu (clicked, or its
+  // command posted) and Ctrl+Q, in the editor and in the main window. None of it may run.
+  void TrySecondCommands(const std::string& prompt) {
+    EXPECT_EQ(tk::testing::EnabledWindows(), std::vector<std::string>{}) << "while " << prompt << " is open";
+    const cw::DeckState& d = cw::Deck();
+    const std::string deck = d.DeckFileName;
+    const int session = d.SessionActive, pair = d.CurrentPair, pairs = d.PairCount;
+    const bool editor = Shown(cw::FEditor);
+    const size_t boxes = platform::test::Boxes().size();
+    int asked = 0;
+    main_->dialogs = [&](cw::DeckFileDialog&) {
+      ++asked;
+      return false;
+    };
+    for (tk::MenuItem* item : {&main_->FileExitQA, &main_->UsedFile2, &main_->RunQuickDemo1, &main_->FileOpen,
+                               &main_->FileNew, &main_->FileSaveAs, &main_->InsertNewQAPair1, &main_->ENextPair,
+                               &main_->FileExit})
+      ClickMenu(*item);
+    PostMessageA(main_->hwnd(), WM_COMMAND, main_->FileExitQA.Command(), 0);
+    PostMessageA(main_->hwnd(), WM_COMMAND, main_->UsedFile2.Command(), 0);
+    tk::testing::Pump();
+    for (HWND keys : {cw::FEditor->QMemo.hwnd(), main_->hwnd()}) {
+      tk::testing::ScopedShift ctrl(tk::ssCtrl);
+      MSG m{};
+      m.hwnd = keys;
+      m.message = WM_KEYDOWN;
+      m.wParam = 'Q';
+      m.lParam = 1;
+      tk::Application::Dispatch(m, false);
+    }
+    EXPECT_EQ(asked, 0) << prompt;
+    EXPECT_EQ(platform::test::Boxes().size(), boxes) << prompt;
+    EXPECT_EQ(d.DeckFileName, deck) << prompt;
+    EXPECT_EQ(d.SessionActive, session) << prompt;
+    EXPECT_EQ(d.CurrentPair, pair) << prompt;
+    EXPECT_EQ(d.PairCount, pairs) << prompt;
+    EXPECT_EQ(Shown(cw::FEditor), editor) << prompt;
+    EXPECT_TRUE(main_->Visible()) << prompt;
+    main_->dialogs = nullptr;
+  }
+  void TryWhileNextBoxOpen(const std::string& prompt) {
+    platform::test::WhileNextBoxOpen([this, prompt] { TrySecondCommands(prompt); });
+  }
+};
+
+TEST_F(OneCommandAtATime, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFile) {
+  Start({Decks("MOON.CWS"), Decks("GEO.CWS")});  // GEO is open, MOON the second recent deck
+  tk::Application::SetMainForm(main_.get());
+  const std::string geo = ReadFile(Decks("GEO.CWS")), moon = ReadFile(Decks("MOON.CWS"));
+  const std::string moonData = ReadFile(Decks("MOON.CWD"));
+  ClickMenu(main_->OpenCurrentQAFileInCardwiseEditor1);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  cw::TFEditor& e = *cw::FEditor;
+  cw::Settings().AutoSavePair = 0;
+  const std::string geoData = ReadFile(Decks("GEO.CWD"));
+  platform::test::ClearBoxes();
+
+  // A move with a changed pair: its question.
+  Append(e.QMemo, " (typed)");
+  TryWhileNextBoxOpen("the move's question");
+  platform::test::QueueAnswer(platform::ID_NO);
+  Click(e.BBUp);
+  EXPECT_EQ(cw::Deck().CurrentPair, 2);
+  // Go To with a changed pair.
+  Append(e.QMemo, " (typed)");
+  e.EGoToPair.SetText("3");
+  TryWhileNextBoxOpen("the Go To question");
+  platform::test::QueueAnswer(platform::ID_NO);
+  Click(e.BBGoToPair);
+  EXPECT_EQ(cw::Deck().CurrentPair, 3);
+  // Close Editor with a changed pair, then the deck's close from the main window: both cancelled.
+  Append(e.QMemo, " (typed)");
+  TryWhileNextBoxOpen("the close's question");
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  Click(e.BBClose);
+  TryWhileNextBoxOpen("the deck close's question");
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  ClickMenu(main_->FileExitQA);
+  EXPECT_EQ(BoxTitles(), std::vector<std::string>(4, "Save Current Changes?"));
+  EXPECT_TRUE(Shown(cw::FEditor));
+  EXPECT_EQ(cw::Deck().CurrentPair, 3);
+  EXPECT_EQ(cw::Deck().PairCount, 24);
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  EXPECT_EQ(ReadFile(Decks("GEO.CWS")), geo);
+  EXPECT_EQ(ReadFile(Decks("GEO.CWD")), geoData);
+
+  // The pair saved, the deck cannot be written: the write error and the question after it.
+  Click(e.BBSave);
+  ASSERT_EQ(cw::Deck().EditCount, 1);
+  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), true));
+  platform::test::ClearBoxes();
+  TryWhileNextBoxOpen("the write error");
+  TryWhileNextBoxOpen("the question after the write error");
+  platform::test::QueueAnswer(platform::ID_OK);
+  platform::test::QueueAnswer(platform::ID_CANCEL);
+  ASSERT_TRUE(tk::testing::PressKey(e.QMemo, 'Q', tk::ssCtrl));
+  EXPECT_EQ(BoxTitles().size(), 2u);
+  EXPECT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS"));
+  EXPECT_EQ(cw::Deck().EditCount, 1);
+  EXPECT_EQ(ReadFile(Decks("GEO.CWS")), geo);
+  // Once it can be written, the close writes the saved pair into its own deck, and only there.
+  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), false));
+  ClickMenu(main_->FileExitQA);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  const std::string written = ReadFile(Decks("GEO.CWS"));
+  EXPECT_NE(written.find(" (typed)\r\nA3="), std::string::npos);
+  EXPECT_EQ(written.find(" (typed)"), written.rfind(" (typed)")) << "pair 3 only";
+  EXPECT_EQ(ReadFile(Decks("MOON.CWS")), moon);
+  EXPECT_EQ(ReadFile(Decks("MOON.CWD")), moonData);
+  tk::Application::SetMainForm(nullptr);
+}
+
+TEST_F(OneCommandAtATime, EveryCommandThatClosesTheDeckRunsTheEditorsCloseStepFirst) {
+  Start({Decks("MOON.CWS"), Decks("GEO.CWS")});
+  const std::string geo = ReadFile(Decks("GEO.CWS"));
+  std::string chosen;
+  main_->dialogs = [&](cw::DeckFileDialog& d) {
+    d.FileName = chosen;
+    return true;
+  };
+  struct Command {
+    const char* what;
+    std::string chosen;
+    std::function<void()> give;
+  };
+  const Command commands[] = {
+      {"Exit This Q&A File", "", [&] { ClickMenu(main_->FileExitQA); }},
+      {"Ctrl+Q in the editor", "", [&] {
+         tk::Application::SetMainForm(main_.get());
+         tk::testing::PressKey(cw::FEditor->QMemo, 'Q', tk::ssCtrl);
+         tk::Application::SetMainForm(nullptr);
+       }},
+      {"File Open", Decks("MOON.CWS"), [&] { ClickMenu(main_->FileOpen); }},
+      {"a recent deck", "", [&] { ClickMenu(main_->UsedFile2); }},
+      {"Demo", "", [&] { ClickMenu(main_->RunQuickDemo1); }},
+      {"File New", Decks("NEW.CWS"), [&] { ClickMenu(main_->FileNew); }},
+      {"Save As", Decks("COPY.CWS"), [&] { ClickMenu(main_->FileSaveAs); }},
+      {"File Exit", "", [&] { ClickMenu(main_->FileExit); }},
+  };
+  struct Answer {
+    const char* what;
+    int autoSave, answer;
+    const char* typed;
+    bool goesOn;
+  } answers[] = {
+      {"Cancel", 0, platform::ID_CANCEL, "!", false},
+      {"a refused save", 1, 0, "<", false},
+      {"Yes", 0, platform::ID_YES, "!", true},
+      {"Auto-save", 1, 0, "!", true},
+  };
+  for (const Answer& a : answers) {
+    for (const Command& c : commands) {
+      const std::string what = std::string(c.what) + ", " + a.what;
+      if (a.goesOn && std::string(c.what) == "File Exit") continue;  // that one ends the program: below
+      // GEO open and its editor on pair 1 with a change.
+      if (cw::Deck().SessionActive == 1) {
+        if (cw::FEditor) cw::FEditor->EndEditing();
+        main_->FileExitQAClick();
+      }
+      ASSERT_TRUE(platform::WriteFileAtomic(Decks("GEO.CWS"), geo));
+      for (const char* made : {"NEW.CWS", "NEW.CWD", "COPY.CWS", "COPY.CWD"}) platform::RemoveFile(Decks(made));
+      cw::Deck().DeckFileName = Decks("GEO.CWS");
+      main_->InitCWSFile();
+      ASSERT_EQ(cw::Deck().SessionActive, 1) << what;
+      ClickMenu(main_->OpenCurrentQAFileInCardwiseEditor1);
+      ASSERT_TRUE(Shown(cw::FEditor)) << what;
+      cw::Settings().AutoSavePair = a.autoSave;
+      Append(cw::FEditor->QMemo, a.typed);
+      const std::string geoData = ReadFile(Decks("GEO.CWD")), recent = Ini("UsedFilePath1") + Ini("UsedFilePath2");
+      platform::test::ClearBoxes();
+      if (a.answer) platform::test::QueueAnswer(a.answer);
+      chosen = c.chosen;
+      c.give();
+      if (a.goesOn) {
+        // Saved, then the command went on: GEO was closed with the change written.
+        EXPECT_NE(ReadFile(Decks("GEO.CWS")).find("closest to the Sun?!\r\n"), std::string::npos) << what;
+        EXPECT_FALSE(cw::Deck().SessionActive == 1 && cw::Deck().DeckFileName == Decks("GEO.CWS")) << what;
+        EXPECT_FALSE(Shown(cw::FEditor) && cw::Deck().DeckFileName == Decks("GEO.CWS")) << what;
+        continue;
+      }
+      // Stopped: GEO open with the editor and its change, nothing written, nothing made or opened.
+      EXPECT_FALSE(BoxTitles().empty()) << what;
+      EXPECT_EQ(cw::Deck().SessionActive, 1) << what;
+      EXPECT_EQ(cw::Deck().DeckFileName, Decks("GEO.CWS")) << what;
+      EXPECT_TRUE(Shown(cw::FEditor)) << what;
+      EXPECT_TRUE(cw::FEditor->EditorDirty()) << what;
+      EXPECT_TRUE(main_->Visible()) << what;
+      EXPECT_EQ(ReadFile(Decks("GEO.CWS")), geo) << what;
+      EXPECT_EQ(ReadFile(Decks("GEO.CWD")), geoData) << what;
+      EXPECT_EQ(Ini("UsedFilePath1") + Ini("UsedFilePath2"), recent) << what;
+      EXPECT_FALSE(platform::FileExists(Decks("NEW.CWS"))) << what;
+      EXPECT_FALSE(platform::FileExists(Decks("COPY.CWS"))) << what;
+    }
+  }
+  // The end of the program with Auto-save on: the change is saved and written, the window closes.
+  main_->FileExitQAClick();
+  cw::Deck().DeckFileName = Decks("GEO.CWS");
+  main_->InitCWSFile();
+  ClickMenu(main_->OpenCurrentQAFileInCardwiseEditor1);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  cw::Settings().AutoSavePair = 1;
+  cw::FEditor->QMemo.SetText("Which planet is nearest to the Sun?");
+  ClickMenu(main_->FileExit);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  EXPECT_NE(ReadFile(Decks("GEO.CWS")).find("nearest to the Sun?\r\n"), std::string::npos);
 }
 
 TEST_F(AppTest, FileNewRefusesExistingAndNonDeckNames) {

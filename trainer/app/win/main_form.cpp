@@ -133,11 +133,19 @@ void TFMain::FormShow() {
   SetWidth(place.width);
   cw::ReadUsedFiles();
   UpdateUsedFileMenu();
+  // A relative path names a file below the folder the program was started in: each is made whole
+  // before the first open changes the current folder (a name without a folder part stays as it is:
+  // the open takes it from the program folder).
+  std::vector<std::string> decks;
   for (size_t i = 1; i < program.ProgramArgs.size(); ++i) {
     const std::string& arg = program.ProgramArgs[i];
     if (arg.empty() || cw::IsPromotionSwitch(arg)) continue;
-    std::string path = arg.substr(0, 255);
-    cw::AddUsedFile(path);
+    const std::string path = arg.substr(0, 255);
+    decks.push_back(cw::DeckFolderPart(path).empty() ? path : cw::DeckPathToOpen(path));
+  }
+  for (const std::string& path : decks) {
+    // Listed by its whole path, as the open lists it.
+    cw::AddUsedFile(cw::DeckPathToOpen(path));
     UpdateUsedFileMenu();
     if (d.SessionActive == 1) FileExitQAClick();
     if (d.SessionActive == 1) break;  // the open deck could not be closed
@@ -204,6 +212,8 @@ void TFMain::UsedFileClick(int index) {
   cw::ReadUsedFiles();
   std::string path = cw::Program().RecentFiles[size_t(index)];
   if (path.empty()) path = UsedFileItem(index)->Caption().substr(4, 255);
+  if (cw::Deck().SessionActive == 1) FileExitQAClick();
+  if (cw::Deck().SessionActive == 1) return;  // the open deck could not be closed
   cw::AddUsedFile(path);
   UpdateUsedFileMenu();
   openDeck(path);
@@ -329,7 +339,7 @@ void TFMain::SetDeckMenusEnabled(bool on) {
     item->SetEnabled(on);
 }
 
-void TFMain::CloseEditor() { cw::CloseEditorForDeck(); }
+bool TFMain::CloseEditor() { return cw::CloseEditorForDeck(); }
 
 void TFMain::SetEditorKeysEnabled(bool on) {
   ENextPair.SetEnabled(on);

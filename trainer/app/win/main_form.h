@@ -121,7 +121,7 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void EditCurrentPair() override { EditCurrentQAPair1Click(); }
   void InsertNewPair() override { InsertNewQAPair1Click(); }
   void ShowEditor() override;
-  void CloseEditor() override;
+  bool CloseEditor() override;
   void SetEditorKeysEnabled(bool on) override;
 
   tk::MenuItem* UsedFileItem(int index);

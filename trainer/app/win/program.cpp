@@ -4,6 +4,7 @@
 #include "app/deck_paths.h"
 #include "app/program_settings.h"
 #include "main_form.h"
+#include "platform/platform.h"
 #include "program_windows.h"
 
 namespace cw {
@@ -33,6 +34,9 @@ bool HandOverToRunningCopy() {
 int ProgramBlock(const std::vector<std::string>& args) {
   if (HandOverToRunningCopy()) return 0;
   tk::Application::SetTitle("Cardwise");
+  // One command at a time: while any message box of the program is open, no other window of it
+  // takes input.
+  platform::SetTaskModalBoxes(true);
   Program().ProgramArgs = args;
   {
     TFMain main;

@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,7 @@
 
 using namespace cw;
 using tk::testing::Click;
+using tk::testing::EnabledWindows;
 using tk::testing::TypeText;
 
 namespace {
@@ -52,6 +54,13 @@ std::vector<std::string> Titles() {
   return t;
 }
 
+// While the next message box stands open, no window of the program may take input.
+void ExpectHeldWhileNextBox(const std::string& prompt) {
+  platform::test::WhileNextBoxOpen([prompt] {
+    EXPECT_EQ(EnabledWindows(), std::vector<std::string>{}) << "while " << prompt << " is open";
+  });
+}
+
 // The main window as far as the editor and the study windows ask for it.
 class EditorHost : public test::RecordingHost {
  public:
@@ -60,9 +69,9 @@ class EditorHost : public test::RecordingHost {
     RecordingHost::ShowEditor();
     ShowEditorAgain();
   }
-  void CloseEditor() override {
+  bool CloseEditor() override {
     RecordingHost::CloseEditor();
-    CloseEditorForDeck();
+    return CloseEditorForDeck();
   }
   void SetEditorKeysEnabled(bool on) override { keys = on; }
 };
@@ -94,6 +103,7 @@ int ScriptedEditor::browsed = 0;
 class EditorWindow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
+    platform::SetTaskModalBoxes(true);  // as the program runs
     CreateStudyWindows(Host());
     test::SetEditorFactory([](CardwiseHost& host) -> TFEditor* { return new ScriptedEditor(host); });
   }
@@ -101,6 +111,7 @@ class EditorWindow : public testing::Test {
     DestroyEditor();
     test::SetEditorFactory(nullptr);
     DestroyStudyWindows();
+    platform::SetTaskModalBoxes(false);
   }
 
   void SetUp() override {
@@ -119,7 +130,10 @@ class EditorWindow : public testing::Test {
     ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath("editordata\\cat.bmp"), picture_));
   }
   void TearDown() override {
-    if (Deck().SessionActive == 1) CloseDeck();
+    if (Deck().SessionActive == 1 && !CloseDeck()) {
+      E().EndEditing();  // a test that ends on a change the editor cannot save
+      CloseDeck();
+    }
     tk::testing::Pump();
     platform::ChangeDirectory(platform::ExtractFileDir(dir_));
     State() = TrainerState();
@@ -154,15 +168,16 @@ class EditorWindow : public testing::Test {
     FQuestion->Show();
     platform::test::ClearBoxes();
   }
-  // The close-deck command of the main window.
-  void CloseDeck() {
-    if (Deck().EditStoreActive == 1) Host().CloseEditor();
+  // The close-deck command of the main window: false when the editor's close step stopped it.
+  bool CloseDeck() {
+    if (Deck().EditStoreActive == 1 && !Host().CloseEditor()) return false;
     Deck().SessionActive = 0;
     FQuestion->Close();
     FAnswer->Close();
     FullSlide->Close();
     CloseDeckFiles();
     FreeDeck();
+    return true;
   }
   void Wipe() {
     for (const std::string& n : platform::FindFiles(dir_ + "\\*")) {
@@ -202,6 +217,9 @@ TEST_F(EditorWindow, TakesTheStudyWindowsPlaceAndGivesItBack) {
   EXPECT_TRUE(Host().keys);
   EXPECT_EQ(E().ClientWidth(), 624);
   EXPECT_EQ(E().ClientHeight(), 413);
+  // In the middle of the screen, not over the main window's menu.
+  EXPECT_EQ(E().Left(), (tk::Screen::WidthPixels() - E().Width()) / 2);
+  EXPECT_EQ(E().Top(), (tk::Screen::HeightPixels() - E().Height()) / 2);
   EXPECT_EQ(E().Caption(), "Cardwise Q&A Editor - Editing Pair 2 Of 4 In " + Path("EDIT.CWS"));
   // Pair 2 as the editor shows it: a multiple-choice pair with choice 2 correct and no answer text.
   EXPECT_TRUE(E().RBMultipleChoice.Checked());
@@ -536,18 +554,121 @@ TEST_F(EditorWindow, ClosingTheDeckHidesTheEditorAndTheNextDeckGetsANewOne) {
   OpenEditor(Host(), 1);
   TFEditor* first = FEditor;
   ASSERT_TRUE(Append(E().QMemo, "!"));
-  CloseDeck();
+  platform::test::QueueAnswer(platform::ID_NO);  // the editor's close step: the change is dropped
+  ASSERT_TRUE(CloseDeck());
   EXPECT_FALSE(Showing(first));
   EXPECT_EQ(Host().Count("CloseEditor"), 1);
   EXPECT_FALSE(Host().keys);
-  // No deck: no editor.
+  // No deck: no editor, and the editor of the closed deck neither saves nor moves nor comes back.
   OpenEditor(Host(), 1);
   EXPECT_FALSE(Showing(FEditor));
+  EXPECT_FALSE(E().SavePair());
   Open(1);
+  E().QMemo.SetText(E().QMemo.Text() + "?");  // a change in the hidden editor of the closed deck
+  EXPECT_FALSE(E().SavePair());
+  E().MoveTo(TFEditor::Move::To, 2);
+  ShowEditorAgain();
+  EXPECT_FALSE(Showing(FEditor));
+  EXPECT_EQ(Deck().EditCount, 0);
+  EXPECT_EQ(PairText(1).find('?', PairText(1).find('?') + 1), std::string::npos) << PairText(1);
   OpenEditor(Host(), 1);
   EXPECT_TRUE(Showing(FEditor));
   EXPECT_EQ(Deck().EditStoreActive, 1);
   EXPECT_EQ(E().QMemo.Text(), "Which animal is this?");
+}
+
+TEST_F(EditorWindow, ClosingTheDeckRunsTheEditorsCloseStepFirst) {
+  // The deck's close (any command that closes it) asks the editor first: with Auto-save on a
+  // changed pair is saved; off, the user chooses. Cancel or a refused save keeps the deck open with
+  // the editor and its changes, and writes nothing.
+  struct Case {
+    const char* what;
+    int autoSave, answer;
+    const char* typed;
+    bool closes, saved;
+    std::vector<std::string> titles;
+  } cases[] = {
+      {"Yes", 0, platform::ID_YES, "!", true, true, {"Save Current Changes?"}},
+      {"No", 0, platform::ID_NO, "!", true, false, {"Save Current Changes?"}},
+      {"Cancel", 0, platform::ID_CANCEL, "!", false, false, {"Save Current Changes?"}},
+      {"Auto-save", 1, 0, "!", true, true, {}},
+      {"Auto-save refused", 1, 0, "<", false, false, {"Invalid Character"}},
+      {"Yes refused", 0, platform::ID_YES, "<", false, false, {"Save Current Changes?", "Invalid Character"}},
+  };
+  for (const Case& c : cases) {
+    Open(1);
+    OpenEditor(Host(), 1);
+    Settings().AutoSavePair = c.autoSave;
+    ASSERT_TRUE(Append(E().QMemo, c.typed));
+    const std::string deck = Read("EDIT.CWS"), data = Read("EDIT.CWD");
+    const size_t windows = EnabledWindows().size();
+    platform::test::ClearBoxes();
+    if (c.answer) platform::test::QueueAnswer(c.answer);
+    for (size_t k = 0; k < c.titles.size(); ++k) ExpectHeldWhileNextBox(c.what);
+    EXPECT_EQ(CloseDeck(), c.closes) << c.what;
+    EXPECT_EQ(Titles(), c.titles) << c.what;
+    EXPECT_EQ(Read("EDIT.CWS").find("Which animal is this?!") != std::string::npos, c.saved) << c.what;
+    if (c.closes) {
+      EXPECT_FALSE(Showing(FEditor)) << c.what;
+      EXPECT_EQ(Deck().SessionActive, 0) << c.what;
+      continue;
+    }
+    // Nothing closed, nothing written: the editor is on screen with its change.
+    EXPECT_TRUE(Showing(FEditor)) << c.what;
+    EXPECT_TRUE(E().EditorDirty()) << c.what;
+    EXPECT_EQ(E().QMemo.Text(), std::string("Which animal is this?") + c.typed) << c.what;
+    EXPECT_EQ(Deck().SessionActive, 1) << c.what;
+    EXPECT_TRUE(DeckAllocated()) << c.what;
+    EXPECT_EQ(Read("EDIT.CWS"), deck) << c.what;
+    EXPECT_EQ(Read("EDIT.CWD"), data) << c.what;
+    EXPECT_EQ(EnabledWindows().size(), windows) << "every window takes input again after " << c.what;
+    Settings().AutoSavePair = 0;
+    platform::test::QueueAnswer(platform::ID_NO);
+    ASSERT_TRUE(CloseDeck()) << c.what;
+  }
+}
+
+TEST_F(EditorWindow, EveryPromptOfTheEditorHoldsTheProgram) {
+  // The pair editor is modeless and the study windows are windows of their own: while any of the
+  // editor's prompts stands open, none of them takes input, and afterwards all of them do again.
+  Open(2);
+  OpenEditor(Host(), 2);
+  const size_t windows = EnabledWindows().size();
+  ASSERT_GE(windows, 4u);  // the editor, the question and answer windows, the picture viewer...
+  // Each step brings up one box.
+  struct Prompt { const char* what; std::function<void()> open; } prompts[] = {
+      {"the move's question", [] {
+         Append(E().QMemo, "!");
+         platform::test::QueueAnswer(platform::ID_NO);
+         Click(E().BBUp);
+       }},
+      {"the pair number error", [] {
+         E().EGoToPair.SetText("0");
+         Click(E().BBGoToPair);
+       }},
+      {"the run's refusal", [] {
+         Click(E().BBAddPair);
+         Click(E().BBRunPair);
+       }},
+      {"a refused save", [] {
+         Append(E().QMemo, "<");
+         Click(E().BBSave);
+       }},
+      {"the close's question", [] {
+         platform::test::QueueAnswer(platform::ID_CANCEL);
+         Click(E().BBClose);
+       }},
+  };
+  for (const Prompt& p : prompts) {
+    platform::test::ClearBoxes();
+    ExpectHeldWhileNextBox(p.what);
+    p.open();
+    EXPECT_EQ(Titles().size(), 1u) << p.what;
+    EXPECT_EQ(EnabledWindows().size(), windows) << "after " << p.what;
+    EXPECT_TRUE(Showing(FEditor)) << p.what;
+  }
+  EXPECT_EQ(Read("EDIT.CWS"), kDeck);
+  E().EndEditing();  // the refused change is dropped
 }
 
 TEST_F(EditorWindow, FileButtons) {

@@ -220,6 +220,9 @@ TFEditor::TFEditor(CardwiseHost& host) : host_(host) {
   for (tk::Control* c : {static_cast<tk::Control*>(&RBAll), static_cast<tk::Control*>(&RBNone),
                          static_cast<tk::Control*>(&RBCorrect), static_cast<tk::Control*>(&ECorrect)})
     c->OnClick = [this] { IsDirtyClick(); };
+  // Made for each deck, it opens in the middle of the screen; a user who moves it keeps that place
+  // for the deck.
+  CenterOnScreen();
 }
 
 TFEditor::~TFEditor() { EDMP1.Close(); }
@@ -431,6 +434,8 @@ void TFEditor::ShowRefusedField(PairField field) {
 }
 
 bool TFEditor::SavePair() {
+  // Only the editor in use on its deck saves: once that deck is closing it never saves again.
+  if (!editing_) return false;
   PairField refused = PairField::None;
   if (!cw::SavePair(Fields(), &refused)) {
     ShowRefusedField(refused);
@@ -447,7 +452,18 @@ bool TFEditor::SaveStep() {
   const int answer = platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
                                       platform::MB_YESNO_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
   if (answer == platform::ID_YES) return SavePair();
-  return true;
+  return editing_;
+}
+
+bool TFEditor::CloseStep() {
+  if (!dirty_) return true;
+  if (Settings().AutoSavePair == 1) return SavePair();
+  const int answer =
+      platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
+                       platform::MB_YESNOCANCEL_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
+  if (answer == platform::ID_CANCEL) return false;  // the editor stays, with its changes
+  if (answer == platform::ID_YES) return SavePair();
+  return editing_;
 }
 
 void TFEditor::Relocate(Move move, int32_t pair) {
@@ -490,6 +506,7 @@ void TFEditor::BBGoToPairClick() {
 }
 
 void TFEditor::MoveTo(Move move, int32_t pair) {
+  if (!editing_) return;
   if (move == Move::To && pair == Deck().CurrentPair && Visible()) {
     BringToFront();
     return;
@@ -504,17 +521,7 @@ void TFEditor::MoveTo(Move move, int32_t pair) {
 }
 
 void TFEditor::BBCloseClick() {
-  if (dirty_) {
-    if (Settings().AutoSavePair == 1) {
-      if (!SavePair()) return;
-    } else {
-      const int answer =
-          platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
-                           platform::MB_YESNOCANCEL_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
-      if (answer == platform::ID_CANCEL) return;  // the editor stays, with its changes
-      if (answer == platform::ID_YES && !SavePair()) return;
-    }
-  }
+  if (!CloseStep()) return;
   DeckState& d = Deck();
   Hide();
   editing_ = false;
@@ -552,6 +559,15 @@ void TFEditor::CBAutoSavePairClick() {
 void TFEditor::CBAutoResetPageClick() {
   Settings().AutoResetPage = CBAutoResetPage.Checked() ? 1 : 0;
   if (!filling_) IniWriteInt("AutoResetPage", Settings().AutoResetPage);
+}
+
+bool TFEditor::CloseForDeck() {
+  if (editing_ && !CloseStep()) {
+    if (Visible()) BringToFront();
+    return false;
+  }
+  EndEditing();
+  return true;
 }
 
 void TFEditor::EndEditing() {
@@ -645,9 +661,7 @@ void ShowEditorAgain() {
   if (FEditor && FEditor->Editing() && Deck().SessionActive == 1) FEditor->Show();
 }
 
-void CloseEditorForDeck() {
-  if (FEditor) FEditor->EndEditing();
-}
+bool CloseEditorForDeck() { return !FEditor || FEditor->CloseForDeck(); }
 
 void DestroyEditor() {
   FEditor = nullptr;

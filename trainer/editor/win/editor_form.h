@@ -57,9 +57,15 @@ class TFEditor : public tk::Form {
   // An editor entry while the editor is in use (shown, or running a pair from it): a move to
   // pair (Move::To), to the adding state (Move::Add) or nowhere (the same pair: only to the front).
   void MoveTo(Move move, int32_t pair = 0);
-  // The deck is closing: the editor is hidden and its editing ends; unsaved changes are dropped.
+  // The deck is closing: the close step of Close Editor runs first (a changed pair is saved with
+  // Auto-save on, else the user chooses Yes, No or Cancel); then the editor is hidden and its
+  // editing ends. False, with the editor as it was, when the user cancelled or the save was refused.
+  bool CloseForDeck();
+  // The editing ends at once: the editor is hidden, unsaved changes are dropped.
   void EndEditing();
-  // From an editor entry to Close Editor (also while a pair runs in the study windows).
+  // From an editor entry on the open deck to Close Editor or the deck's close (also while a pair
+  // runs in the study windows). Only then does the editor save, move or come back: it never works
+  // without the deck it was opened on.
   bool Editing() const { return editing_; }
   void SetEditing(bool on) { editing_ = on; }
   bool EditorDirty() const { return dirty_; }
@@ -167,6 +173,8 @@ class TFEditor : public tk::Form {
  private:
   // The save step before a move: true when the move may go on.
   bool SaveStep();
+  // The close step (Close Editor, the deck's close): true when the editor may close.
+  bool CloseStep();
   void Relocate(Move move, int32_t pair);
   void Browse(tk::Edit& field, bool media);
   void Play(tk::Edit& field, const char* kind);
@@ -196,8 +204,9 @@ extern TFEditor* FEditor;
 void OpenEditor(CardwiseHost& host, int32_t pair);
 // The editor coming back after a pair ran from it.
 void ShowEditorAgain();
-// The close of the deck: hides the editor, which is not used again for another deck.
-void CloseEditorForDeck();
+// The close of the deck: the editor's close step (TFEditor::CloseForDeck), then the editor is hidden
+// and not used again for another deck. False when the close must stop (the editor stays).
+bool CloseEditorForDeck();
 // Frees the editor window (end of the program, tests).
 void DestroyEditor();
 

@@ -15,6 +15,10 @@ std::string DeckExtension(const std::string& path);
 bool IsDeckExtension(const std::string& path);
 // The folder to make current for a folder part: a trailing "\" is dropped except from a drive root.
 std::string FolderToEnter(const std::string& folderPart);
+// The whole path under which a deck named by name is opened and listed: a name without a folder
+// part lies in the program folder (the path cut to 255 characters); a relative path with a folder
+// part is taken from the current folder. A whole path stays as it is.
+std::string DeckPathToOpen(const std::string& name);
 
 // A name chosen in the Save As or File New dialog: ".CWS" appended when it has no "." anywhere.
 std::string WithDeckExtension(const std::string& chosen);

@@ -15,10 +15,12 @@ void InitCWSFile(CardwiseHost& host);
 // Starts the study run of the open deck.
 void RunCWSFile(CardwiseHost& host);
 // The close of the open deck (the "Exit This Q&A File" command): closes the editor and the study
-// windows, writes the deck's settings and history back unless it is read-only, frees it. When the
-// files cannot be written while the deck holds pairs saved in the editor, the user may try again,
-// close without those pairs, or keep the deck open: then it returns false, the deck and its run
-// go on, and the caller's road (another deck, the end of the program) stops.
+// windows, writes the deck's settings and history back unless it is read-only, frees it. The
+// editor's own close step runs first (its changed pair saved, or the user asked); when the user
+// cancels it or the save is refused, nothing is closed and it returns false. When the files cannot
+// be written while the deck holds pairs saved in the editor, the user may try again, close without
+// those pairs, or keep the deck open: then it returns false too. Either way the deck and its run go
+// on, and the caller's road (another deck, the end of the program) stops.
 bool CloseDeck(CardwiseHost& host);
 // Save As: copies both deck files under a new name (chosen in the host's save dialog) and opens
 // the copy.

@@ -43,7 +43,8 @@ class CardwiseHost {
 
   // ---- The open deck. -----------------------------------------------------------------------------
   // The close-deck command ("Exit This Q&A File"): closes the editor and the study windows, writes
-  // the deck back and frees it.
+  // the deck back and frees it. The deck stays open when the editor's close step is cancelled
+  // (SessionActive tells).
   virtual void CloseDeck() = 0;
   // Notepad on the deck text file, then the settings read again.
   virtual void EditDeckInNotepad() = 0;
@@ -73,7 +74,11 @@ class CardwiseHost {
   virtual void EditCurrentPair() = 0;  // "Edit Current Q&A Pair"
   virtual void InsertNewPair() = 0;    // "Insert New Q&A Pair"
   virtual void ShowEditor() = 0;       // brings the editor back after a pair run from it
-  virtual void CloseEditor() = 0;
+  // The deck is closing: the editor's own close step runs (a changed pair is saved, or the user is
+  // asked whether to save it), then the editor is put away for good. False when the user cancelled
+  // or the save was refused: the editor stays as it was, and the close and the command that asked
+  // for it stop.
+  virtual bool CloseEditor() = 0;
   // The main window's keys that move the editor to the next and previous pair (Ctrl+N, Ctrl+P):
   // on while the editor is shown.
   virtual void SetEditorKeysEnabled(bool on) {}

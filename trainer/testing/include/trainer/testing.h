@@ -18,6 +18,7 @@ class RecordingHost : public CardwiseHost {
   std::vector<std::string> calls;
   std::function<void()> onCloseDeck;                    // the close-deck command's work
   std::function<void()> onShowEditor;                   // the editor coming back
+  std::function<bool()> onCloseEditor;                  // the editor's close step; unset: it closes
   std::function<bool(DeckFileDialog&)> onFileDialog;    // answers the file dialogs; unset: cancelled
   int32_t colour = -1;                                  // the last main window colour
 
@@ -66,7 +67,10 @@ class RecordingHost : public CardwiseHost {
     calls.push_back("ShowEditor");
     if (onShowEditor) onShowEditor();
   }
-  void CloseEditor() override { calls.push_back("CloseEditor"); }
+  bool CloseEditor() override {
+    calls.push_back("CloseEditor");
+    return onCloseEditor ? onCloseEditor() : true;
+  }
 };
 
 }  // namespace cw::test
