@@ -169,27 +169,6 @@ TEST_F(MenuTest, ClickRunsTheHandlerOnlyWhenEnabled) {
   EXPECT_EQ(f.log.size(), 2u);
 }
 
-TEST_F(MenuTest, ADisabledFormTakesNoCommand) {
-  // A modal window or a message box holds the program: a command that still reaches the form
-  // (sent, posted, or from a shortcut of another form) is dropped.
-  MenuForm main;
-  tk::Application::SetMainForm(&main);
-  main.Show();
-  tk::Form editor;
-  tk::Edit memo(editor);
-  editor.Show();
-  EnableWindow(main.hwnd(), FALSE);
-  tt::ClickMenu(main.FileExit);
-  PostMessageA(main.hwnd(), WM_COMMAND, main.FileOpen.Command(), 0);
-  tt::Pump();
-  tt::PressKey(memo, 'N', tk::ssCtrl);
-  EXPECT_TRUE(main.log.empty());
-  EnableWindow(main.hwnd(), TRUE);
-  PostMessageA(main.hwnd(), WM_COMMAND, main.FileOpen.Command(), 0);
-  tt::Pump();
-  EXPECT_EQ(main.log, (std::vector<std::string>{"open"}));
-}
-
 TEST_F(MenuTest, RadioItemsOfAGroupExcludeEachOther) {
   MenuForm f;
   EXPECT_TRUE(f.Regular.Checked());
@@ -219,7 +198,7 @@ TEST_F(MenuTest, ShortcutsWorkWhileTheItemAndItsParentsAreEnabled) {
   EXPECT_EQ(e.Text(), "o");
 }
 
-TEST_F(MenuTest, MainFormShortcutsWorkFromOtherModelessFormsButNotUnderAModalOne) {
+TEST_F(MenuTest, MainFormShortcutsWorkFromOtherModelessFormsButNotWhileTheProgramIsHeld) {
   MenuForm main;
   tk::Application::SetMainForm(&main);
   main.Show();
@@ -234,6 +213,19 @@ TEST_F(MenuTest, MainFormShortcutsWorkFromOtherModelessFormsButNotUnderAModalOne
   tt::WhileModal([&] { tt::PressKey(field, 'N', tk::ssCtrl); dialog.Close(); });
   dialog.ShowModal();
   EXPECT_EQ(main.log.size(), 1u);
+
+  // A message box holds the program (the main form disabled): a command that still reaches the
+  // form (sent, posted, or from a shortcut of another form) is dropped.
+  EnableWindow(main.hwnd(), FALSE);
+  tt::ClickMenu(main.FileExit);
+  PostMessageA(main.hwnd(), WM_COMMAND, main.FileOpen.Command(), 0);
+  tt::Pump();
+  tt::PressKey(memo, 'N', tk::ssCtrl);
+  EXPECT_EQ(main.log.size(), 1u);
+  EnableWindow(main.hwnd(), TRUE);
+  PostMessageA(main.hwnd(), WM_COMMAND, main.FileOpen.Command(), 0);
+  tt::Pump();
+  EXPECT_EQ(main.log, (std::vector<std::string>{"next", "open"}));
 }
 
 TEST_F(MenuTest, PopupMenuShortcutsAndContextOwner) {

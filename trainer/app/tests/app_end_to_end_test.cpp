@@ -114,35 +114,47 @@ void removeTree(const std::string& dir) {
   platform::RemoveFolder(dir);
 }
 
-TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile) {
-  std::string exe = platform::FullPath(CARDWISE_EXE);
-  std::string from = platform::ExtractFileDir(exe);
-  std::string dir = platform::FullPath("e2e_tmp");
+// A folder of its own for a run of the program: the program and its sample deck with the deck's
+// picture and sound (a folder left by an earlier run is removed first).
+testing::AssertionResult makeProgramFolder(const std::string& dir) {
+  const std::string exe = platform::FullPath(CARDWISE_EXE), from = platform::ExtractFileDir(exe);
   removeTree(dir);
-  ASSERT_TRUE(platform::MakeDirectory(dir));
-  ASSERT_TRUE(platform::MakeDirectory(dir + "\\EXAMPLES"));
-  ASSERT_TRUE(platform::CopyFileTo(exe, dir + "\\cardwise.exe", false));
+  if (!platform::MakeDirectory(dir) || !platform::MakeDirectory(dir + "\\EXAMPLES") ||
+      !platform::CopyFileTo(exe, dir + "\\cardwise.exe", false))
+    return testing::AssertionFailure() << "cannot make " << dir;
   for (const char* f : {"CRDWSE40.CWS", "SATURN.BMP", "CHIME.WAV"})
-    ASSERT_TRUE(platform::CopyFileTo(from + "\\EXAMPLES\\" + f, dir + "\\EXAMPLES\\" + f, false)) << f;
+    if (!platform::CopyFileTo(from + "\\EXAMPLES\\" + f, dir + "\\EXAMPLES\\" + f, false))
+      return testing::AssertionFailure() << "cannot copy " << f;
+  return testing::AssertionSuccess();
+}
 
-  // An earlier day's history for the first pair.
-  ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\EXAMPLES\\CRDWSE40.CWD",
-                                        "[CARDWISE]\r\nLastDayUsed=20200101\r\nQ&A1=20200101 5    9 0 0000\r\n"));
-
+// Starts the program in dir on the sample deck, named by a relative path as the run script names it,
+// and waits until its main window and the deck's first question are shown.
+testing::AssertionResult startOnSample(const std::string& dir, PROCESS_INFORMATION& pi, HWND& mainWindow) {
   std::string app = dir + "\\cardwise.exe";
   std::string cmd = "cardwise.exe EXAMPLES\\CRDWSE40.CWS";
   STARTUPINFOA si{};
   si.cb = sizeof si;
-  PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi));
-
-  HWND mainWindow = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (mainWindow = shownWindow(pi.dwProcessId, "Cardwise32 v4.0")) != nullptr; }, 30000));
-  // The deck is open when its first question shows.
-  ASSERT_TRUE(waitFor([&] { return shownWindow(pi.dwProcessId, "Question - ") != nullptr; }, 30000))
-      << "the deck did not open";
-  // Let the program finish what the opening posted before the menu command arrives.
+  if (!CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
+    return testing::AssertionFailure() << "cannot start " << app;
+  if (!waitFor([&] { return (mainWindow = shownWindow(pi.dwProcessId, "Cardwise32 v4.0")) != nullptr; }, 30000))
+    return testing::AssertionFailure() << "no main window";
+  if (!waitFor([&] { return shownWindow(pi.dwProcessId, "Question - ") != nullptr; }, 30000))
+    return testing::AssertionFailure() << "the deck did not open";
+  // Let the program finish what the opening posted before the first command arrives.
   WaitForInputIdle(pi.hProcess, 10000);
+  return testing::AssertionSuccess();
+}
+
+TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile) {
+  std::string dir = platform::FullPath("e2e_tmp");
+  ASSERT_TRUE(makeProgramFolder(dir));
+  // An earlier day's history for the first pair.
+  ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\EXAMPLES\\CRDWSE40.CWD",
+                                        "[CARDWISE]\r\nLastDayUsed=20200101\r\nQ&A1=20200101 5    9 0 0000\r\n"));
+  PROCESS_INFORMATION pi{};
+  HWND mainWindow = nullptr;
+  ASSERT_TRUE(startOnSample(dir, pi, mainWindow));
   const DWORD pid = pi.dwProcessId;
   HWND question = nullptr, answer = nullptr;
   auto questionWith = [&](const std::string& cls, const std::string& text) {
@@ -329,32 +341,17 @@ void answerBox(DWORD pid, const std::string& button) {
 }
 
 TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFile) {
-  std::string exe = platform::FullPath(CARDWISE_EXE);
-  std::string from = platform::ExtractFileDir(exe);
   std::string dir = platform::FullPath("e2e_prompts_tmp");
-  removeTree(dir);
-  ASSERT_TRUE(platform::MakeDirectory(dir));
-  ASSERT_TRUE(platform::MakeDirectory(dir + "\\EXAMPLES"));
-  ASSERT_TRUE(platform::CopyFileTo(exe, dir + "\\cardwise.exe", false));
-  for (const char* f : {"CRDWSE40.CWS", "SATURN.BMP", "CHIME.WAV"})
-    ASSERT_TRUE(platform::CopyFileTo(from + "\\EXAMPLES\\" + f, dir + "\\EXAMPLES\\" + f, false)) << f;
+  ASSERT_TRUE(makeProgramFolder(dir));
   // A second deck, listed as the last one used.
   const std::string deck = dir + "\\EXAMPLES\\CRDWSE40.CWS", other = dir + "\\OTHER.CWS";
   ASSERT_TRUE(platform::CopyFileTo(deck, other, false));
   ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\CARDWISE.INI", "[CARDWISE]\r\nUsedFilePath1=" + other + "\r\n"));
   const std::vector<std::string> files = {deck, dir + "\\EXAMPLES\\CRDWSE40.CWD", other, dir + "\\OTHER.CWD"};
-
-  std::string app = dir + "\\cardwise.exe";
-  std::string cmd = "cardwise.exe EXAMPLES\\CRDWSE40.CWS";
-  STARTUPINFOA si{};
-  si.cb = sizeof si;
   PROCESS_INFORMATION pi{};
-  ASSERT_TRUE(CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi));
-  const DWORD pid = pi.dwProcessId;
   HWND mainWindow = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (mainWindow = shownWindow(pid, "Cardwise32 v4.0")) != nullptr; }, 30000));
-  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 30000)) << "the deck did not open";
-  WaitForInputIdle(pi.hProcess, 10000);
+  ASSERT_TRUE(startOnSample(dir, pi, mainWindow));
+  const DWORD pid = pi.dwProcessId;
   // The sample deck is listed once, by its whole path, before the other deck.
   EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath1", "", dir + "\\CARDWISE.INI"), deck);
   EXPECT_EQ(platform::ProfileString("CARDWISE", "UsedFilePath2", "", dir + "\\CARDWISE.INI"), other);
