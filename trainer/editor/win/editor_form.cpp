@@ -446,28 +446,19 @@ bool TFEditor::SavePair() {
   return true;
 }
 
-bool TFEditor::SaveStep() {
+bool TFEditor::SaveStep(bool closing) {
   if (!dirty_) return true;
   if (Settings().AutoSavePair == 1) return SavePair();
+  const unsigned buttons = closing ? platform::MB_YESNOCANCEL_ : platform::MB_YESNO_;
   const int answer = platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
-                                      platform::MB_YESNO_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
-  if (answer == platform::ID_YES) return SavePair();
-  return editing_;
-}
-
-bool TFEditor::CloseStep() {
-  if (!dirty_) return true;
-  if (Settings().AutoSavePair == 1) return SavePair();
-  const int answer =
-      platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
-                       platform::MB_YESNOCANCEL_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
+                                      buttons | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
   if (answer == platform::ID_CANCEL) return false;  // the editor stays, with its changes
   if (answer == platform::ID_YES) return SavePair();
-  return editing_;
+  return editing_;  // No: the changes are dropped (and nothing goes on once the deck is closing)
 }
 
 void TFEditor::Relocate(Move move, int32_t pair) {
-  if (!SaveStep()) return;  // a refused save keeps the editor on the pair, its changes unsaved
+  if (!SaveStep(false)) return;  // a refused save keeps the editor on the pair, its changes unsaved
   DeckState& d = Deck();
   int32_t target = d.CurrentPair;
   switch (move) {
@@ -521,7 +512,7 @@ void TFEditor::MoveTo(Move move, int32_t pair) {
 }
 
 void TFEditor::BBCloseClick() {
-  if (!CloseStep()) return;
+  if (!SaveStep(true)) return;
   DeckState& d = Deck();
   Hide();
   editing_ = false;
@@ -562,7 +553,7 @@ void TFEditor::CBAutoResetPageClick() {
 }
 
 bool TFEditor::CloseForDeck() {
-  if (editing_ && !CloseStep()) {
+  if (editing_ && !SaveStep(true)) {
     if (Visible()) BringToFront();
     return false;
   }

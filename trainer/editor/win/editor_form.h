@@ -57,7 +57,7 @@ class TFEditor : public tk::Form {
   // An editor entry while the editor is in use (shown, or running a pair from it): a move to
   // pair (Move::To), to the adding state (Move::Add) or nowhere (the same pair: only to the front).
   void MoveTo(Move move, int32_t pair = 0);
-  // The deck is closing: the close step of Close Editor runs first (a changed pair is saved with
+  // The deck is closing: the save step of Close Editor runs first (a changed pair is saved with
   // Auto-save on, else the user chooses Yes, No or Cancel); then the editor is hidden and its
   // editing ends. False, with the editor as it was, when the user cancelled or the save was refused.
   bool CloseForDeck();
@@ -171,10 +171,9 @@ class TFEditor : public tk::Form {
   virtual bool ExecuteBrowseDlg();
 
  private:
-  // The save step before a move: true when the move may go on.
-  bool SaveStep();
-  // The close step (Close Editor, the deck's close): true when the editor may close.
-  bool CloseStep();
+  // The save step before a move (Yes or No) or a close (Close Editor, the deck's close: Yes, No or
+  // Cancel): true when the command may go on.
+  bool SaveStep(bool closing);
   void Relocate(Move move, int32_t pair);
   void Browse(tk::Edit& field, bool media);
   void Play(tk::Edit& field, const char* kind);
