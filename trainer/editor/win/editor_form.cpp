@@ -441,9 +441,25 @@ bool TFEditor::SavePair() {
   return true;
 }
 
+bool TFEditor::SaveBeforeLeaving() {
+  PairField refused = PairField::None;
+  switch (SavePairBeforeLeaving(Fields(), &refused)) {
+    case LeavingSave::Saved:
+      ShowCaption();
+      break;
+    case LeavingSave::Refused:
+      ShowRefusedField(refused);
+      return false;
+    case LeavingSave::Discarded:
+      break;
+  }
+  dirty_ = false;
+  return true;
+}
+
 bool TFEditor::SaveStep() {
   if (!dirty_) return true;
-  if (Settings().AutoSavePair == 1) return SavePair();
+  if (Settings().AutoSavePair == 1) return SaveBeforeLeaving();
   const int answer = platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
                                       platform::MB_YESNO_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
   if (answer == platform::ID_YES) return SavePair();
@@ -506,7 +522,7 @@ void TFEditor::MoveTo(Move move, int32_t pair) {
 void TFEditor::BBCloseClick() {
   if (dirty_) {
     if (Settings().AutoSavePair == 1) {
-      if (!SavePair()) return;
+      if (!SaveBeforeLeaving()) return;
     } else {
       const int answer =
           platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",

@@ -167,6 +167,9 @@ class TFEditor : public tk::Form {
  private:
   // The save step before a move: true when the move may go on.
   bool SaveStep();
+  // The save that Auto-save makes before a move or the close: true when the editor may leave the
+  // pair, saved or (when the save was refused and the user chose so) without its changes.
+  bool SaveBeforeLeaving();
   void Relocate(Move move, int32_t pair);
   void Browse(tk::Edit& field, bool media);
   void Play(tk::Edit& field, const char* kind);
