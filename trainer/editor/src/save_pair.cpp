@@ -644,9 +644,11 @@ bool dropAccepted(const std::vector<std::string>& dropped, int32_t n) {
     t.AddString(item);
   }
   t.AddPChar("\r\n\r\nSave This Pair Anyway?");
+  // Task-modal: no other window of the program (the main window's close of the deck) can act on
+  // the pair while the question is open.
   return platform::MsgBox(nullptr, t.Str(), "Save Pair And Drop Text?",
-                          platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONEXCLAMATION_) ==
-         platform::ID_YES;
+                          platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONEXCLAMATION_ |
+                              platform::MB_TASKMODAL_) == platform::ID_YES;
 }
 
 // SavePair; leaving: a save on the way out of the pair, whose refusals offer to go on without the
@@ -702,6 +704,7 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
       }
       return false;
     }
+    if (!DeckAllocated() || n > d.PairCount + 1) return false;  // the deck went while the question was open
   }
   if (d.EditStoreActive != 1) CreateEditStore();
   std::string text = composed.text;

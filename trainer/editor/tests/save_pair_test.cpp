@@ -417,7 +417,8 @@ TEST_F(SavePairTest, APairWithWhatTheEditorCannotShowIsSavedOnlyAfterAYes) {
             "Pair 1 Holds Text That The Editor Cannot Show.  Saving The Pair Drops It From The Deck File:\r\n"
             "\r\n    In The Question: A Fourth Hint \"d\"\r\n\r\nSave This Pair Anyway?");
   EXPECT_EQ(platform::test::Boxes()[0].style,
-            unsigned(platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONEXCLAMATION_));
+            unsigned(platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONEXCLAMATION_ |
+                     platform::MB_TASKMODAL_));
   EXPECT_EQ(cw::Deck().EditCount, 0);
   close();
   EXPECT_EQ(read("HINTS.CWS"), deck);
