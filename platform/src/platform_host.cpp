@@ -25,8 +25,7 @@ namespace platform {
 namespace {
 uint32_t g_lastError = 0;
 constexpr uint32_t kErrFileNotFound = 2, kErrPathNotFound = 3, kErrAccessDenied = 5, kErrWriteProtect = 19,
-                   kErrFileExists = 80,
-                   kErrPrivilegeNotHeld = 1314;
+                   kErrFileExists = 80, kErrPrivilegeNotHeld = 1314;
 
 void setErrno() {
   switch (errno) {

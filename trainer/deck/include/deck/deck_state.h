@@ -98,8 +98,7 @@ struct DeckState {
   // True between a load and FreeDeck: the parsed side (Side().DisplayRecord) belongs to this deck.
   bool DisplayRecordAllocated = false;
   // Set by the load when it kept only part of the deck text (more than 5000 pairs, or a pair line
-  // longer than 1000 characters): a rewrite from memory would lose the rest, so the editor saves
-  // nothing in such a deck.
+  // longer than 1000 characters): the editor shows such a deck only in part and saves nothing in it.
   uint8_t DeckCutAtLoad = 0;
 
   // ---- Scalars. -----------------------------------------------------------------------------------
