@@ -36,6 +36,28 @@ std::string IncludeTrailingBackslash(const std::string& dir) {
   return dir + "\\";
 }
 
+bool FolderWritable(const std::string& folder, const std::string& probeName) {
+  const std::string dir = IncludeTrailingBackslash(folder.empty() ? "." : folder);
+  // The probe's own name first; a file of that name belongs to someone: other names, numbered.
+  for (int k = -1; k < 100; ++k) {
+    std::string name = probeName;
+    if (k >= 0 && name.size() >= 2) {
+      name[name.size() - 2] = char('0' + k / 10);
+      name[name.size() - 1] = char('0' + k % 10);
+    }
+    const std::string probe = dir + name;
+    if (FileExists(probe) || DirectoryExists(probe)) continue;
+    if (!CreateNewFile(probe)) return false;
+    RemoveFile(probe);
+    return true;
+  }
+  // Every such name is taken: a name of the system's choosing.
+  const std::string other = CreateUniqueFile(folder.empty() ? "." : folder, "kvp");
+  if (other.empty()) return false;
+  RemoveFile(other);
+  return true;
+}
+
 std::string ProfileString(const std::string& section, const std::string& key, const std::string& def,
                           const std::string& file, unsigned long size) {
   if (size == 0) return "";

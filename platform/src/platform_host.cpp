@@ -24,14 +24,15 @@ namespace platform {
 
 namespace {
 uint32_t g_lastError = 0;
-constexpr uint32_t kErrFileNotFound = 2, kErrPathNotFound = 3, kErrAccessDenied = 5, kErrFileExists = 80,
-                   kErrPrivilegeNotHeld = 1314;
+constexpr uint32_t kErrFileNotFound = 2, kErrPathNotFound = 3, kErrAccessDenied = 5, kErrWriteProtect = 19,
+                   kErrFileExists = 80, kErrPrivilegeNotHeld = 1314;
 
 void setErrno() {
   switch (errno) {
     case ENOENT: g_lastError = kErrFileNotFound; break;
     case ENOTDIR: g_lastError = kErrPathNotFound; break;
     case EEXIST: g_lastError = kErrFileExists; break;
+    case EROFS: g_lastError = kErrWriteProtect; break;
     default: g_lastError = kErrAccessDenied;
   }
 }
@@ -285,11 +286,21 @@ std::string CreateUniqueFile(const std::string& dir, const std::string& prefix) 
   return "";
 }
 
+bool CreateNewFile(const std::string& path) {
+  int fd = open(hostPath(path).c_str(), O_CREAT | O_EXCL | O_WRONLY, 0666);
+  if (fd < 0) {
+    setErrno();
+    return false;
+  }
+  return close(fd) == 0;
+}
+
 bool WriteFileAtomic(const std::string& path, const std::string& contents) {
   std::string dir = ExtractFileDir(path);
   std::string temp = CreateUniqueFile(dir.empty() ? "." : dir, "kvw");
   if (temp.empty()) return false;
   FILE* f = std::fopen(temp.c_str(), "wb");
+  if (!f) setErrno();
   bool ok = f != nullptr;
   if (ok) {
     ok = std::fwrite(contents.data(), 1, contents.size(), f) == contents.size();

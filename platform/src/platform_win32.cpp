@@ -33,7 +33,14 @@ bool readOnlyTarget(const char* file) {
 }  // namespace
 
 bool WriteProfileValue(const char* section, const char* key, const char* value, const char* file) {
-  if (section && file && readOnlyTarget(file)) return false;
+  if (!section) {
+    // A flush of the cache reports nothing: the error of the call before it stays readable.
+    const DWORD before = GetLastError();
+    const bool flushed = WritePrivateProfileStringA(section, key, value, file) != FALSE;
+    SetLastError(before);
+    return flushed;
+  }
+  if (file && readOnlyTarget(file)) return false;
   return WritePrivateProfileStringA(section, key, value, file) != FALSE;
 }
 
@@ -152,8 +159,22 @@ bool ReadWholeFile(const std::string& path, std::string& contents) {
 
 std::string CreateUniqueFile(const std::string& dir, const std::string& prefix) {
   char path[MAX_PATH + 1];
+  SetLastError(ERROR_SUCCESS);
   if (GetTempFileNameA(dir.empty() ? "." : dir.c_str(), prefix.c_str(), 0, path) == 0) return "";
+  // Wine returns a number for a folder it cannot write (with the error set) without making the
+  // file: only a file that is there counts.
+  const DWORD err = GetLastError();
+  if (GetFileAttributesA(path) == INVALID_FILE_ATTRIBUTES) {
+    SetLastError(err != ERROR_SUCCESS ? err : ERROR_CANNOT_MAKE);
+    return "";
+  }
   return path;
+}
+
+bool CreateNewFile(const std::string& path) {
+  HANDLE h = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  return CloseHandle(h) != FALSE;
 }
 
 namespace {

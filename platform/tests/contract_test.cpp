@@ -1,5 +1,6 @@
 // Files, folders, paths, clock, message boxes and processes: one contract for both backends.
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -106,6 +107,66 @@ TEST_F(Files, UniqueFileIsNewEachTimeAndFailsInMissingFolder) {
   EXPECT_TRUE(platform::ReadWholeFile(a, s));
   EXPECT_EQ(s, "");
   EXPECT_EQ(platform::CreateUniqueFile(path("nofolder"), "tst"), "");
+}
+
+// A folder in which no file can be made, whoever runs the tests: a scratch folder without write
+// permission where the system honours it (not for root, nor under Wine, which ignores a folder's
+// read-only attribute), else the kernel's /sys, where not even root may create a file. "" when
+// neither is to be had here.
+std::string UnwritableFolder(const std::string& scratch) {
+  auto refuses = [](const std::string& dir) {
+    const std::string probe = dir + "\\kv-premise.tmp";
+#ifdef _WIN32
+    HANDLE h = CreateFileA(probe.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return platform::DirectoryExists(dir);
+    CloseHandle(h);
+#else
+    FILE* f = std::fopen((platform::FullPath(dir) + "/kv-premise.tmp").c_str(), "wb");
+    if (!f) return platform::DirectoryExists(dir);
+    std::fclose(f);
+#endif
+    platform::RemoveFile(probe);
+    return false;
+  };
+  if (platform::MakeDirectory(scratch) && platform::SetReadOnly(scratch, true) && refuses(scratch)) return scratch;
+#ifdef _WIN32
+  const std::string system = "Z:\\sys";
+#else
+  const std::string system = "/sys";
+#endif
+  return refuses(system) ? system : std::string();
+}
+
+TEST_F(Files, WriteProtectionProbeMakesARealFileAndTouchesNoOther) {
+  // A writable folder: the probe leaves nothing behind, and a file of the probe's name stays as it
+  // was (the probe takes a name beside it).
+  EXPECT_TRUE(platform::FolderWritable(path(""), "X2Y3Z1A4.ZZZ"));
+  EXPECT_TRUE(platform::FindFiles(path("*.*")).empty());
+  write("X2Y3Z1A4.ZZZ", "a user's file");
+  EXPECT_TRUE(platform::FolderWritable(path(""), "X2Y3Z1A4.ZZZ"));
+  EXPECT_EQ(read("X2Y3Z1A4.ZZZ"), "a user's file");
+  EXPECT_EQ(platform::FindFiles(path("*.*")), std::vector<std::string>{"X2Y3Z1A4.ZZZ"});
+  EXPECT_FALSE(platform::FolderWritable(path("nofolder"), "X2Y3Z1A4.ZZZ"));
+  EXPECT_NE(platform::LastError(), 0u);
+  EXPECT_FALSE(platform::CreateNewFile(path("X2Y3Z1A4.ZZZ")));  // an existing file is not made anew
+  EXPECT_EQ(read("X2Y3Z1A4.ZZZ"), "a user's file");
+
+  const std::string locked = UnwritableFolder(path("locked"));
+  if (locked.empty()) GTEST_SKIP() << "no folder here refuses new files (running as root without /sys)";
+  EXPECT_FALSE(platform::FolderWritable(locked, "X2Y3Z1A4.ZZZ")) << locked;
+  EXPECT_NE(platform::LastError(), 0u);
+  // Nor does the system's temporary name count when it made no file (Wine hands one out).
+  EXPECT_EQ(platform::CreateUniqueFile(locked, "tst"), "");
+  EXPECT_NE(platform::LastError(), 0u);
+  // A failed write says why, also after the profile cache has been flushed.
+  EXPECT_FALSE(platform::WriteFileAtomic(locked + "\\x.txt", "x"));
+  const uint32_t writeError = platform::LastError();
+  EXPECT_NE(writeError, 0u);
+  platform::WriteProfileValue(nullptr, nullptr, nullptr, (locked + "\\x.ini").c_str());
+  EXPECT_EQ(platform::LastError(), writeError);
+  if (locked != path("locked")) return;
+  platform::SetReadOnly(locked, false);
+  platform::RemoveFolder(locked);
 }
 
 TEST(Paths, SplittingFollowsWindowsRules) {

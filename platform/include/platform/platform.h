@@ -79,9 +79,19 @@ bool ReadWholeFile(const std::string& path, std::string& contents);
 // previous file is untouched and the temporary file removed.
 bool WriteFileAtomic(const std::string& path, const std::string& contents);
 // GetTempFileNameA: creates a new empty file with a unique name in dir and returns its path, or
-// "" on failure (for example a write-protected folder).
+// "" on failure (for example a write-protected folder). Only a file that really exists counts: a
+// system may hand out a name without having made the file.
 std::string CreateUniqueFile(const std::string& dir, const std::string& prefix);
-uint32_t LastError();                                  // GetLastError after a failed call
+// Creates a new empty file at path; false when it cannot be made, also when a file or folder of
+// that name exists already (nothing is then touched).
+bool CreateNewFile(const std::string& path);
+// The write-protection probe of a folder: a new empty file of the name probeName (or, when a file
+// of that name exists, of that name with its last two characters numbered) is created in folder,
+// closed and deleted at once. True when that worked; an existing file is never opened, emptied or
+// deleted. On failure LastError() tells why.
+bool FolderWritable(const std::string& folder, const std::string& probeName);
+uint32_t LastError();                                  // GetLastError after a failed call; a later
+                                                       // flush of the profile cache keeps it
 
 std::string CurrentDirectory();                        // no trailing backslash (but "C:\\")
 bool ChangeDirectory(const std::string& path);

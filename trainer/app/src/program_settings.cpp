@@ -58,12 +58,7 @@ int32_t MakeToday(int year, int month, int day) {
   return v;
 }
 
-bool FolderWritable(const std::string& folder) {
-  std::string probe = platform::CreateUniqueFile(folder.empty() ? "." : folder, "CWP");
-  if (probe.empty()) return false;
-  platform::RemoveFile(probe);
-  return true;
-}
+bool FolderWritable(const std::string& folder) { return platform::FolderWritable(folder, "X2Y3Z1A4.ZZZ"); }
 
 std::string LocateProgramIni(const std::string& programFolder, const std::string& windowsDir) {
   std::string folder = platform::IncludeTrailingBackslash(programFolder);

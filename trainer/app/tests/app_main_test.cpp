@@ -760,6 +760,45 @@ TEST_F(OneCommandAtATime, EveryCommandThatClosesTheDeckRunsTheEditorsCloseStepFi
   EXPECT_NE(ReadFile(Decks("GEO.CWS")).find("nearest to the Sun?\r\n"), std::string::npos);
 }
 
+TEST_F(AppTest, AnUnchangedSaveInTheEditorLeavesTheDeckFileByteForByte) {
+  Start({Decks("GEO.CWS")});
+  const std::string before = ReadFile(Decks("GEO.CWS"));
+  ASSERT_NE(before.find("\r\n; Sample deck: the solar system."), std::string::npos);  // comment lines
+  platform::test::ClearBoxes();
+  ClickMenu(main_->EditCurrentQAPair1);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  Click(cw::FEditor->BBSave);
+  Click(cw::FEditor->BBClose);
+  ClickMenu(main_->FileExitQA);
+  EXPECT_TRUE(BoxTitles().empty()) << BoxTitles()[0];
+  EXPECT_EQ(ReadFile(Decks("GEO.CWS")), before);
+
+  // A changed pair: its line changes where it stands, and nothing else.
+  cw::Deck().DeckFileName = Decks("GEO.CWS");
+  main_->InitCWSFile();
+  ClickMenu(main_->OpenCurrentQAFileInCardwiseEditor1);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  cw::FEditor->AMemo.SetText("Mercury, the smallest planet");
+  Click(cw::FEditor->BBSave);
+  Click(cw::FEditor->BBClose);
+  ClickMenu(main_->FileExitQA);
+  std::string expected = before;
+  expected.replace(expected.find("\r\nA1=Mercury\r\n"), 14, "\r\nA1=Mercury, the smallest planet\r\n");
+  EXPECT_EQ(ReadFile(Decks("GEO.CWS")), expected);
+}
+
+TEST_F(AppTest, AFailedWriteSaysItsErrorCode) {
+  Start({Decks("GEO.CWS")});
+  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWD"), true));
+  const std::string data = ReadFile(Decks("GEO.CWD"));
+  platform::test::ClearBoxes();
+  ClickMenu(main_->FileExitQA);
+  ASSERT_EQ(BoxTitles(), std::vector<std::string>{"Cardwise"});
+  EXPECT_EQ(platform::test::Boxes()[0].text, "File access error 5: " + Decks("GEO.CWD"));  // access denied
+  EXPECT_EQ(ReadFile(Decks("GEO.CWD")), data);
+  platform::SetReadOnly(Decks("GEO.CWD"), false);
+}
+
 TEST_F(AppTest, FileNewRefusesExistingAndNonDeckNames) {
   Start();
   struct Case { const char* name; const char* title; };

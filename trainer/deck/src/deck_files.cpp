@@ -29,11 +29,18 @@ LineReader::LineReader(const std::string& text, size_t maxLength) : text_(text),
   end_ = eof == std::string::npos ? text.size() : eof;
 }
 
+void LineReader::SkipByteOrderMark() {
+  if (pos_ == 0 && std::string_view(text_).substr(0, kByteOrderMark.size()) == kByteOrderMark)
+    pos_ = std::min(kByteOrderMark.size(), end_);
+}
+
 std::string_view LineReader::NextView() {
   size_t cr = text_.find('\r', pos_);
   size_t stop = cr == std::string::npos || cr > end_ ? end_ : cr;
   std::string_view line = std::string_view(text_).substr(pos_, std::min(stop - pos_, max_));
   cut_ = stop - pos_ > max_;
+  start_ = pos_;
+  stop_ = stop;
   pos_ = stop;
   if (pos_ < end_ && text_[pos_] == '\r') {
     ++pos_;
@@ -259,6 +266,7 @@ void LoadDeck() {
   // Pass 1: count the pairs and move the option lines of an old-format deck into the data file.
   {
     LineReader in(deck, kLineMax);
+    in.SkipByteOrderMark();
     std::string migrated;
     bool migrating = false;
     while (!in.AtEnd()) {
@@ -303,13 +311,18 @@ void LoadDeck() {
   platform::WriteProfileValue(nullptr, nullptr, nullptr, d.DataFileName.c_str());
   if (platform::FileExists(dataPath) && !platform::ReadWholeFile(dataPath, data))
     throw DeckIoError(d.DataFileName, platform::LastError());
+  d.LoadedPairLines.assign(size_t(d.PairCount), PairLines());
   {
     LineReader in(deck, kLineMax);
+    in.SkipByteOrderMark();
     LineReader hist(data, kHistoryLineMax);
     int32_t k = 0;
     while (!in.AtEnd() && k < d.PairCount) {
       std::string_view line = in.NextView();
       if (ClassifyLine(line) != LineKind::Question) continue;
+      PairLines& at = d.LoadedPairLines[size_t(k)];
+      at.question = in.LastLineStart();
+      at.questionEnd = in.LastLineStop();
       std::string category;
       if (LineCategory(line, category)) d.PairCategory[size_t(k) + 1] = category;
       if (d.HistorySectionFound == 1) {
@@ -329,6 +342,8 @@ void LoadDeck() {
         std::string_view next = in.NextView();
         if (ClassifyLine(next) == LineKind::Answer) {
           answer = next;
+          at.answer = in.LastLineStart();
+          at.answerEnd = in.LastLineStop();
           break;
         }
       }
@@ -347,6 +362,7 @@ void LoadDeck() {
   }
 
   for (auto* v : d.PerPairNumbers()) v->assign(cap, 0);
+  d.LoadedDeckText = std::move(deck);
 
   // The day the deck was last closed.
   {
@@ -381,18 +397,113 @@ std::string historyText() {
   return out;
 }
 
-void rewriteDeckText() {
-  const DeckState& d = Deck();
-  std::string out = "[Cardwise]\r\n";
-  for (int32_t n = 1; n <= d.PairCount; ++n) {
-    const std::string& text = PairText(n);
-    size_t sep = text.find(kPairSeparator);
-    if (sep == std::string::npos) out += text + "\r\n\r\n";
-    else out += text.substr(0, sep) + "\r\n" + text.substr(sep + 4) + "\r\n";
+// The two lines of a stored pair text; an answer line that is missing, or too short for its label,
+// gets the label of pair n, so that it is read as the answer of its question again.
+std::string questionLineOf(const std::string& text) { return text.substr(0, text.find(kPairSeparator)); }
+std::string answerLineOf(const std::string& text, int32_t n) {
+  const size_t sep = text.find(kPairSeparator);
+  std::string line = sep == std::string::npos ? std::string() : text.substr(sep + 4);
+  if (ClassifyLine(line) != LineKind::Answer) line = "A" + std::to_string(n) + "=" + line;
+  return line;
+}
+
+// The position after the line end (CR, or CR LF) that begins at pos, within the readable text.
+size_t afterLineEnd(const std::string& text, size_t pos, size_t end) {
+  if (pos < end && text[pos] == '\r') {
+    ++pos;
+    if (pos < end && text[pos] == '\n') ++pos;
   }
-  if (!platform::WriteFileAtomic(d.DeckFileName, out)) throw DeckIoError(d.DeckFileName, platform::LastError());
+  return pos;
+}
+
+// Whether pos begins a line: the start of the text (after a byte-order mark), or right after a
+// line end.
+bool atLineStart(const std::string& text, size_t pos) {
+  if (pos == 0 || (pos == kByteOrderMark.size() && text.compare(0, pos, kByteOrderMark) == 0)) return true;
+  if (text[pos - 1] == '\r') return true;
+  return text[pos - 1] == '\n' && pos >= 2 && text[pos - 2] == '\r';
+}
+
+void writeDeckText() {
+  const DeckState& d = Deck();
+  const std::string text = MergedDeckText();
+  if (text == d.LoadedDeckText) return;  // every pair reads as it was loaded: the file stays
+  if (!platform::WriteFileAtomic(d.DeckFileName, text)) throw DeckIoError(d.DeckFileName, platform::LastError());
 }
 }  // namespace
+
+std::string MergedDeckText() {
+  const DeckState& d = Deck();
+  const std::string& text = d.LoadedDeckText;
+  const size_t readable = std::min(text.find('\x1a'), text.size());
+  const auto located = [&d](int32_t n) {
+    return size_t(n) <= d.LoadedPairLines.size() && d.LoadedPairLines[size_t(n) - 1].question != PairLines::npos;
+  };
+  const auto changed = [&d](int32_t n) {
+    return size_t(n) > d.PairTexts.size() || PairText(n) != d.PairTexts[size_t(n) - 1];
+  };
+
+  // Replacements in the loaded text, in file order (the pairs' lines are in pair order).
+  struct Splice {
+    size_t from, to;
+    std::string with;
+  };
+  std::vector<Splice> splices;
+  int32_t last = 0;  // the last pair whose lines are in the file
+  for (int32_t n = 1; n <= d.PairCount; ++n) {
+    if (!located(n)) continue;
+    last = n;
+    if (!changed(n)) continue;
+    const PairLines& at = d.LoadedPairLines[size_t(n) - 1];
+    const std::string& now = PairText(n);
+    splices.push_back({at.question, at.questionEnd, questionLineOf(now)});
+    if (at.answer != PairLines::npos) splices.push_back({at.answer, at.answerEnd, answerLineOf(now, n)});
+  }
+
+  // The lines that follow the last pair: its answer line when the file had none (needed when it
+  // changed, or when lines follow it), then the pairs that have no lines in the file yet, in order:
+  // added pairs, and pairs that were counted but not found when they have been edited.
+  std::vector<std::string> after;
+  for (int32_t n = 1; n <= d.PairCount; ++n) {
+    if (located(n) || (size_t(n) <= d.PairTexts.size() && !changed(n))) continue;
+    after.push_back(questionLineOf(PairText(n)));
+    after.push_back(answerLineOf(PairText(n), n));
+  }
+  size_t insertAt = readable;
+  if (last > 0) {
+    const PairLines& at = d.LoadedPairLines[size_t(last) - 1];
+    if (at.answer != PairLines::npos) {
+      insertAt = afterLineEnd(text, at.answerEnd, readable);
+    } else if (changed(last) || !after.empty()) {
+      after.insert(after.begin(), answerLineOf(PairText(last), last));
+    }
+  }
+  if (!after.empty()) {
+    std::string block;
+    const bool lineStart = atLineStart(text, insertAt);
+    for (size_t i = 0; i < after.size(); ++i) {
+      if (i > 0 || !lineStart) block += "\r\n";
+      block += after[i];
+    }
+    // A line end of its own after the block when the text went on from a line start; a text that
+    // ended without one keeps ending so.
+    if (lineStart) block += "\r\n";
+    splices.push_back({insertAt, insertAt, block});
+  }
+
+  std::stable_sort(splices.begin(), splices.end(),
+                   [](const Splice& a, const Splice& b) { return a.from < b.from; });
+  std::string out;
+  out.reserve(text.size() + 256);
+  size_t pos = 0;
+  for (const Splice& s : splices) {
+    out.append(text, pos, s.from - pos);
+    out += s.with;
+    pos = s.to;
+  }
+  out.append(text, pos, std::string::npos);
+  return out;
+}
 
 void SaveDeckData() {
   const DeckState& d = Deck();
@@ -407,7 +518,7 @@ void SaveDeckData() {
   if (doc.Set(d.IniSection, "LastDayUsed", dayText(d.Today)) || !platform::FileExists(path)) text = doc.Serialize();
   endLastLine(text);
   if (!ReplaceFile(d.DataFileName, text + historyText())) throw DeckIoError(d.DataFileName, platform::LastError());
-  if (DeckEdited()) rewriteDeckText();
+  if (DeckEdited()) writeDeckText();
 }
 
 void CloseDeckFiles() {
@@ -419,7 +530,7 @@ void CloseDeckFiles() {
   doc.Set(d.IniSection, "LastDayUsed", dayText(d.Today));
   if (!ReplaceFile(d.DataFileName, doc.Serialize() + historyText()))
     throw DeckIoError(d.DataFileName, platform::LastError());
-  if (DeckEdited()) rewriteDeckText();
+  if (DeckEdited()) writeDeckText();
 }
 
 }  // namespace cw

@@ -62,6 +62,8 @@ void FreeDeck() {
   DeckState& d = Deck();
   release(d.PairTexts);
   release(d.HistoryLines);
+  std::string().swap(d.LoadedDeckText);
+  release(d.LoadedPairLines);
   release(d.EditStore);
   release(d.EditIndex);
   d.EditStoreActive = 0;

@@ -91,6 +91,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
                     ((question && r.ChoiceOrAnswer[0].empty()) || (!question && result.FillInQuestion == 0));
       if (noText) result.NoText = 1;
     }
+    result.Tags.push_back({letter, tag, content});
     switch (letter) {
       case 'N':
         r.Category = cut(content, kCategoryFieldMax);
@@ -181,6 +182,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
     }
   }
   r.Text = cut(rest, kTextFieldMax);
+  result.StoppedAtTag = error;
   if (!error && !r.BitmapFile.empty() && !r.MediaFile.empty() && NamesVideo(r.MediaFile)) {
     TOstring t(500);
     t.AddString("Cardwise Has Found Both A .BMP Path And A .AVI Path Specified For ");

@@ -216,17 +216,105 @@ TEST_F(DeckFiles, SaveDeckDataAfterWriteSetUpGivesTheSameFileAsTheClose) {
   EXPECT_EQ(read("BASIC.CWD"), once);
 }
 
-TEST_F(DeckFiles, EditedDeckIsRewrittenWithoutCommentsAndWithTheEditedPair) {
+TEST_F(DeckFiles, EditedDeckKeepsEveryLineButTheEditedPairs) {
   fixture("BASIC.CWS");
   fixture("BASIC.CWD");
+  const std::string before = read("BASIC.CWS");
   load("BASIC.CWS");
   cw::CreateEditStore();
   cw::StoreEditedPair(2, "Q2=edited question$#$!A2=edited answer");
   cw::CloseDeckFiles();
-  EXPECT_EQ(read("BASIC.CWS"),
-            "[Cardwise]\r\nQ1=<NAM>Birds%What flies?\r\nA1=A bird\r\nQ2=edited question\r\nA2=edited answer\r\n"
-            "Q3=Plain question three\r\nA3=Answer three\r\nQ4=<nam>low<NAM>UP%Two category tags\r\n"
-            "A4=<HC1>a comment%four\r\n");
+  // The comment lines, the empty line and the lines the loader skips stay where they were.
+  std::string expected = before;
+  expected.replace(expected.find("q2=lower case question"), 22, "Q2=edited question");
+  expected.replace(expected.find("a2=lower case answer"), 20, "A2=edited answer");
+  EXPECT_EQ(read("BASIC.CWS"), expected);
+}
+
+// The close's deck text file when the pairs in memory change: each case a deck, what changes, and
+// the file expected (every byte not named stays).
+TEST_F(DeckFiles, MergedDeckTextReplacesLinesWhereTheyStandAndAddsAfterTheLastPair) {
+  struct Case {
+    const char* name;
+    std::string deck;
+    std::vector<std::pair<int32_t, std::string>> stored;  // pair number, stored text (beyond the deck: added)
+    std::string expected;
+  } cases[] = {
+      {"comments and empty lines", "; c\r\n\r\nQ1=a\r\n; mid\r\n\r\nA1=b\r\n; end\r\n",
+       {{1, "Q1=x$#$!A1=y"}}, "; c\r\n\r\nQ1=x\r\n; mid\r\n\r\nA1=y\r\n; end\r\n"},
+      {"added pairs go after the last pair's answer line", "Q1=a\r\nA1=b\r\n; end\r\n",
+       {{2, "Q2=n$#$!A2=m"}, {3, "Q3=o$#$!A3=p"}}, "Q1=a\r\nA1=b\r\nQ2=n\r\nA2=m\r\nQ3=o\r\nA3=p\r\n; end\r\n"},
+      {"line ends as they were: CR alone, none at the end", "Q1=a\rA1=b", {{1, "Q1=x$#$!A1=y"}, {2, "Q2=n$#$!A2=m"}},
+       "Q1=x\rA1=y\r\nQ2=n\r\nA2=m"},
+      {"a Ctrl+Z and what follows it stay", "Q1=a\r\nA1=b\x1a\r\nQ7=after the end\r\n",
+       {{2, "Q2=n$#$!A2=m"}}, "Q1=a\r\nA1=b\r\nQ2=n\r\nA2=m\x1a\r\nQ7=after the end\r\n"},
+      {"orphan question and answer lines stay", "Q1=a\r\nQ2=orphan\r\nA2=b\r\nA5=orphan\r\nQ3=c\r\nA3=d\r\n",
+       {{1, "Q1=x$#$!A1=y"}}, "Q1=x\r\nQ2=orphan\r\nA1=y\r\nA5=orphan\r\nQ3=c\r\nA3=d\r\n"},
+      {"a question without answer gets it where the loader looked last",
+       "Q1=a\r\nA1=b\r\nQ2=c\r\n; no answer\r\n", {{2, "Q2=x$#$!A2=y"}},
+       "Q1=a\r\nA1=b\r\nQ2=x\r\n; no answer\r\nA2=y\r\n"},
+      {"... also when only a pair is added after it", "Q1=a\r\nA1=b\r\nQ2=c", {{3, "Q3=n$#$!A3=m"}},
+       "Q1=a\r\nA1=b\r\nQ2=c\r\nA2=\r\nQ3=n\r\nA3=m"},
+      {"a byte-order mark stays", "\xEF\xBB\xBFQ1=a\r\nA1=b\r\n", {{1, "Q1=x$#$!A1=y"}},
+       "\xEF\xBB\xBFQ1=x\r\nA1=y\r\n"},
+      {"a pair stored as loaded changes nothing", "q1=a\r\n; c\r\na1=b", {{1, "q1=a$#$!a1=b"}}, "q1=a\r\n; c\r\na1=b"},
+  };
+  for (const Case& c : cases) {
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    writeDeck("M.CWS", c.deck);
+    load("M.CWS");
+    ASSERT_EQ(cw::Deck().LoadStatus, 1) << c.name;
+    cw::CreateEditStore();
+    for (const auto& [n, text] : c.stored) {
+      if (n > cw::Deck().PairCount) cw::AddNewPair();
+      cw::StoreEditedPair(n, text);
+    }
+    EXPECT_EQ(cw::MergedDeckText(), c.expected) << c.name;
+    std::vector<std::string> pairs;
+    for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) pairs.push_back(cw::PairText(n));
+    cw::CloseDeckFiles();
+    EXPECT_EQ(read("M.CWS"), c.expected) << c.name;
+    // Read again, the deck gives back the pairs as they were in memory.
+    cw::FreeDeck();
+    load("M.CWS");
+    ASSERT_EQ(cw::Deck().PairCount, int32_t(pairs.size())) << c.name;
+    for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) {
+      for (bool question : {true, false})
+        EXPECT_EQ(cw::SideText(cw::PairText(n), question, n), cw::SideText(pairs[size_t(n) - 1], question, n))
+            << c.name << ", pair " << n;
+    }
+    cw::FreeDeck();
+  }
+}
+
+TEST_F(DeckFiles, PairsStoredAsLoadedWriteNothingAtAll) {
+  fixture("BASIC.CWS");
+  fixture("BASIC.CWD");
+  const std::string before = read("BASIC.CWS");
+  load("BASIC.CWS");
+  cw::CreateEditStore();
+  for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) cw::StoreEditedPair(n, cw::PairText(n));
+  // The deck text file is not even opened: a read-only one is no error.
+  ASSERT_TRUE(platform::SetReadOnly(path("BASIC.CWS"), true));
+  EXPECT_NO_THROW(cw::CloseDeckFiles());
+  EXPECT_EQ(read("BASIC.CWS"), before);
+  platform::SetReadOnly(path("BASIC.CWS"), false);
+}
+
+TEST_F(DeckFiles, ByteOrderMarkIsSkipped) {
+  writeDeck("BOM.CWS", "\xEF\xBB\xBFQ1=first\r\nA1=one\r\nQ2=second\r\nA2=two\r\n");
+  load("BOM.CWS");
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
+  ASSERT_EQ(cw::Deck().PairCount, 2);
+  EXPECT_EQ(cw::Deck().PairTexts[0], "Q1=first$#$!A1=one");
+  // Only at the very start: further on it is text.
+  cw::FreeDeck();
+  write("BOM.CWS", "Q1=\xEF\xBB\xBF" "first\r\nA1=one\r\n\xEF\xBB\xBFQ2=second\r\nA2=two\r\n");
+  load("BOM.CWS");
+  EXPECT_EQ(cw::Deck().PairCount, 1);
+  EXPECT_EQ(cw::Deck().PairTexts[0], "Q1=\xEF\xBB\xBF" "first$#$!A1=one");
 }
 
 TEST_F(DeckFiles, FailedCloseLeavesThePreviousFiles) {
@@ -243,7 +331,7 @@ TEST_F(DeckFiles, FailedCloseLeavesThePreviousFiles) {
 
   // The deck text file too: a read-only one stays as it was.
   cw::CreateEditStore();
-  cw::StoreEditedPair(1, cw::PairText(1));
+  cw::StoreEditedPair(1, "Q1=changed$#$!A1=A bird");
   std::string deck = read("BASIC.CWS");
   ASSERT_TRUE(platform::SetReadOnly(path("BASIC.CWS"), true));
   try {

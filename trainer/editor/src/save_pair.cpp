@@ -1,5 +1,6 @@
 #include "editor/save_pair.h"
 
+#include <algorithm>
 #include <cctype>
 #include <vector>
 
@@ -118,23 +119,47 @@ bool controlsAccepted(PairField field, const std::string& text, bool memo, Refus
   if (code == 0) return true;
   TOstring t(500);
   t.AddString(quoted(field));
-  t.AddPChar(" Contains A Control Character (Code ");
-  t.AddInteger(code == 256 ? 0 : code, 0);
-  t.AddPChar("), Which Cannot Be Stored In A Cardwise File.  Please Remove It Before Saving This Pair.");
+  if (code == '\t') {
+    t.AddPChar(" Contains A Tab");
+  } else {
+    t.AddPChar(" Contains A Control Character (Code ");
+    t.AddInteger(code == 256 ? 0 : code, 0);
+    t.AddPChar(")");
+  }
+  t.AddPChar(", Which Cannot Be Stored In A Cardwise File.  Please Remove It Before Saving This Pair.");
   refusal = refuse(field, "Invalid Character", t.Str());
   return false;
 }
 
+Refusal tagCharacter(PairField field, bool memo) {
+  TOstring t(600);
+  t.AddString(quoted(field));
+  t.AddPChar(" Contains The Character \"<\", Which Begins A Tag In Cardwise Files");
+  if (memo) {
+    t.AddPChar(" Where It Stands: At The Start Of The Text, Or Anywhere In The Text Of A Side That Also Has ");
+    t.AddPChar("A Category, Choices, Fill-In Answers, Hints, Comments Or Files");
+  }
+  t.AddPChar(".  Please Remove It Before Saving This Pair.");
+  return refuse(field, "Invalid Character", t.Str());
+}
+
 // The character checks of one field; false with the refusal when it holds something the stored
-// line cannot carry.
+// line cannot carry. A "<" in a memo text is checked where the side is composed: it only matters
+// there when the side has tags, or at the text's start.
 bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t limit, Refusal& refusal) {
   if (!controlsAccepted(field, text, memo, refusal)) return false;
-  if (text.find('<') != std::string::npos) {
-    TOstring t(500);
+  if (!memo && text.find('<') != std::string::npos) {
+    refusal = tagCharacter(field, false);
+    return false;
+  }
+  if (memo && text.find("\r\n^") != std::string::npos) {
+    // A line break followed by a caret has no stored form: "^" then "^^" is a run of three carets,
+    // a caret and then the line break.
+    TOstring t(600);
     t.AddString(quoted(field));
-    t.AddPChar(" Contains The Character \"<\", Which Begins A Tag In Cardwise Files.  ");
-    t.AddPChar("Please Remove It Before Saving This Pair.");
-    refusal = refuse(field, "Invalid Character", t.Str());
+    t.AddPChar(" Has A Line That Begins With A Caret (\"^\").  A Cardwise File Would Show That Line With ");
+    t.AddPChar("A Blank Before The Caret.  Please Begin The Line With Another Character Before Saving This Pair.");
+    refusal = refuse(field, "Pair Cannot Be Stored", t.Str());
     return false;
   }
   if (text.find(kPairSeparator) != std::string::npos) {
@@ -189,8 +214,31 @@ Refusal notReadBack(PairField field) {
   return refuse(field, "Pair Cannot Be Stored", t.Str());
 }
 
-void box(const Refusal& r, unsigned icon) {
-  platform::MsgBox(nullptr, r.text, r.title, platform::MB_OK_ | icon);
+// A refusal's message box. For a save on the way out of the pair (leaving) it also asks whether to
+// go on without the changes: true when the user says so.
+bool box(const Refusal& r, unsigned icon, bool leaving) {
+  if (!leaving) {
+    platform::MsgBox(nullptr, r.text, r.title, platform::MB_OK_ | icon);
+    return false;
+  }
+  TOstring t(1200);
+  t.AddString(r.text);
+  t.AddPChar("\r\n\r\nAuto-save Edits Cannot Save This Pair.  Leave It Without Saving Your Changes?\r\n");
+  t.AddPChar("Yes: Your Changes To This Pair Are Lost.  No: Stay On This Pair.");
+  return platform::MsgBox(nullptr, t.Str(), r.title, platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | icon) ==
+         platform::ID_YES;
+}
+
+// A memo text as the deck gives it back, line breaks as entered: an empty line holds the one blank
+// that keeps its line break apart from the next one.
+std::string shownAfterStore(const std::string& memo) {
+  std::string out;
+  out.reserve(memo.size() + 8);
+  for (size_t i = 0; i < memo.size(); ++i) {
+    out += memo[i];
+    if (memo[i] == '\n' && i > 0 && memo[i - 1] == '\r' && i + 1 < memo.size() && memo[i + 1] == '\r') out += ' ';
+  }
+  return out;
 }
 
 // The first field in which two stored forms differ (memo texts as they read back), or None.
@@ -262,6 +310,24 @@ int FieldPage(PairField field) {
 
 std::string ExplanationText() { return explanation(); }
 
+std::string NormalizedLineBreaks(const std::string& memo) {
+  if (memo.find_first_of("\r\n") == std::string::npos) return memo;
+  std::string out;
+  out.reserve(memo.size() + 8);
+  for (size_t i = 0; i < memo.size(); ++i) {
+    const char c = memo[i];
+    if (c == '\r' && i + 1 < memo.size() && memo[i + 1] == '\n') {
+      out += "\r\n";
+      ++i;
+    } else if (c == '\r' || c == '\n') {
+      out += "\r\n";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string ConvertLineBreaks(const std::string& memo) {
   // Pass 1: carets.
   std::string carets;
@@ -325,7 +391,10 @@ PairFields StoredForm(const PairFields& in) {
   return s;
 }
 
-ComposedPair ComposePair(const PairFields& fields, int32_t n) {
+ComposedPair ComposePair(const PairFields& entered, int32_t n) {
+  PairFields fields = entered;
+  fields.question = NormalizedLineBreaks(entered.question);
+  fields.answer = NormalizedLineBreaks(entered.answer);
   ComposedPair result;
   Refusal& refusal = result.refusal;
   const bool choice = fields.kind == PairKind::MultipleChoice, fillIn = fields.kind == PairKind::FillIn;
@@ -415,7 +484,13 @@ ComposedPair ComposePair(const PairFields& fields, int32_t n) {
     if (!s.hints[k].empty()) q += "<HC" + std::to_string(k + 1) + ">" + s.hints[k];
   if (!s.questionMedia.empty()) q += "<WAV>" + s.questionMedia;
   if (!s.questionPicture.empty()) q += "<BMP>" + s.questionPicture;
-  if (!s.question.empty()) q += (q.size() > qLabel ? "%" : "") + ConvertLineBreaks(s.question);
+  if (!s.question.empty()) {
+    if (s.question.find('<') != std::string::npos && (q.size() > qLabel || s.question[0] == '<')) {
+      refusal = tagCharacter(PairField::Question, true);
+      return result;
+    }
+    q += (q.size() > qLabel ? "%" : "") + ConvertLineBreaks(s.question);
+  }
 
   std::string a = "A" + number + "=";
   const size_t aLabel = a.size();
@@ -432,7 +507,13 @@ ComposedPair ComposePair(const PairFields& fields, int32_t n) {
     if (!s.comments[k].empty()) a += "<HC" + std::to_string(k + 1) + ">" + s.comments[k];
   if (!s.answerMedia.empty()) a += "<WAV>" + s.answerMedia;
   if (!s.answerPicture.empty()) a += "<BMP>" + s.answerPicture;
-  if (!s.answer.empty()) a += (a.size() > aLabel ? "%" : "") + ConvertLineBreaks(s.answer);
+  if (!s.answer.empty()) {
+    if (s.answer.find('<') != std::string::npos && (a.size() > aLabel || s.answer[0] == '<')) {
+      refusal = tagCharacter(PairField::Answer, true);
+      return result;
+    }
+    a += (a.size() > aLabel ? "%" : "") + ConvertLineBreaks(s.answer);
+  }
 
   if (q.size() > kLineMax) {
     refusal = lineTooLong(true, q.size());
@@ -450,9 +531,10 @@ ComposedPair ComposePair(const PairFields& fields, int32_t n) {
     refusal = notReadBack(PairField::Question);
     return result;
   }
+  // Each field as the user entered it (an empty memo line with the blank that keeps it apart).
   PairFields want = s;
-  want.question = ExpandedCarets(ConvertLineBreaks(s.question), std::string::npos);
-  want.answer = ExpandedCarets(ConvertLineBreaks(s.answer), std::string::npos);
+  want.question = shownAfterStore(s.question);
+  want.answer = shownAfterStore(s.answer);
   back = StoredForm(back);
   back.deckName = want.deckName;
   if (PairField differs = firstDifference(want, back); differs != PairField::None) {
@@ -481,17 +563,107 @@ PairFields ReadPairFields(int32_t n) {
   return f;
 }
 
-bool SavePair(const PairFields& fields, PairField* refusedField) {
+namespace {
+
+std::string quotedContent(const std::string& text) {
+  constexpr size_t kShown = 40;
+  const std::string shown = text.substr(0, std::min(text.find('\0'), kShown));
+  return "\"" + shown + (text.size() > shown.size() ? "...\"" : "\"");
+}
+
+// The items of one side that DroppedBySave names.
+void sideDrops(const ParsedSide& side, bool question, PairKind kind, const std::string& questionCategory,
+               const std::string& sideText, std::vector<std::string>& out) {
+  const TDisplayRecord& r = side.DisplayRecord;
+  const std::string where = question ? "In The Question: " : "In The Answer: ";
+  for (size_t i = 0; i < side.Tags.size(); ++i) {
+    const SideTag& t = side.Tags[i];
+    const bool stopped = side.StoppedAtTag && i + 1 == side.Tags.size();
+    const std::string content = quotedContent(t.content);
+    std::string what;
+    switch (t.letter) {
+      case 'N': {
+        const std::string kept = question ? r.Category : questionCategory;
+        if (!t.content.empty() && t.content.substr(0, kCategoryFieldMax) != kept)
+          what = question ? "The Category " + content + ", Which A Later Category Replaces" : "Its Own Category " + content;
+        break;
+      }
+      case 'B':
+        if (!t.content.empty() && t.content.substr(0, kPathFieldMax) != r.BitmapFile)
+          what = "The Picture File " + content + ", Which A Later One Replaces";
+        break;
+      case 'W':
+        if (!t.content.empty() && t.content.substr(0, kPathFieldMax) != r.MediaFile)
+          what = "The Media File " + content + ", Which A Later One Replaces";
+        break;
+      case 'H':
+        if (stopped) what = (question ? "A Fourth Hint " : "A Fourth Comment ") + content;
+        break;
+      case 'M':
+        if (stopped) what = (question ? "A Seventh Choice " : "A Seventh Fill-In Answer ") + content;
+        else if (!t.content.empty() && kind != (question ? PairKind::MultipleChoice : PairKind::FillIn))
+          what = (question ? "The Choice " : "The Fill-In Answer ") + content + ", Which This Type Of Pair Does Not Keep";
+        break;
+      case 'F':
+        if (question) {
+          if (!t.content.empty()) what = "The Text " + content + " Of The Fill-In Mark";
+          if (kind == PairKind::MultipleChoice)
+            out.push_back(where + "The Fill-In Mark (The Pair Is Saved As A Multiple Choice Question)");
+        } else if (stopped || (!t.content.empty() && (kind != PairKind::MultipleChoice || r.AnswerKey.empty()))) {
+          what = "The Answer Key " + content;
+        }
+        break;
+      default:
+        if (stopped) what = "The Undefined Tag " + quotedContent(t.tag) + (t.content.empty() ? "" : " With " + content);
+        break;
+    }
+    if (!what.empty()) out.push_back(where + what);
+  }
+  if (sideText.find('\0') != std::string::npos) out.push_back(where + "The Text After A NUL Character (Code 0)");
+}
+
+// The pair's text as loaded when the fields to be saved read back from it just as they read back
+// from the composed text and nothing of it would be dropped: saving it keeps its loaded lines.
+bool readsAsLoaded(const std::string& composed, int32_t n) {
+  const DeckState& d = Deck();
+  if (n < 1 || size_t(n) > d.LoadedPairLines.size() || size_t(n) > d.PairTexts.size()) return false;
+  const std::string& loaded = d.PairTexts[size_t(n) - 1];
+  PairFields was, now;
+  if (!ParseStoredPair(loaded, n, was) || !ParseStoredPair(composed, n, now)) return false;
+  return StoredForm(was) == StoredForm(now) && DroppedBySave(loaded, n).empty();
+}
+
+// The question before a save that drops what the stored pair holds beyond the fields: true for Yes.
+bool dropAccepted(const std::vector<std::string>& dropped, int32_t n) {
+  TOstring t(1500);
+  t.AddPChar("Pair ");
+  t.AddInteger(n, 0);
+  t.AddPChar(" Holds Text That The Editor Cannot Show.  Saving The Pair Drops It From The Deck File:\r\n");
+  for (const std::string& item : dropped) {
+    t.AddPChar("\r\n    ");
+    t.AddString(item);
+  }
+  t.AddPChar("\r\n\r\nSave This Pair Anyway?");
+  // Task-modal: no other window of the program (the main window's close of the deck) can act on
+  // the pair while the question is open.
+  return platform::MsgBox(nullptr, t.Str(), "Save Pair And Drop Text?",
+                          platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONEXCLAMATION_ |
+                              platform::MB_TASKMODAL_) == platform::ID_YES;
+}
+
+// SavePair; leaving: a save on the way out of the pair, whose refusals offer to go on without the
+// changes (discard: the user took that offer).
+bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, bool& discard) {
   DeckState& d = Deck();
   const int32_t n = d.CurrentPair;
+  discard = false;
   if (refusedField) *refusedField = PairField::None;
   if (d.DeckCutAtLoad == 1) {
     TOstring t(600);
     t.AddString(d.DeckFileName);
     t.AddPChar(" Was Not Loaded Whole: It Holds More Than 5000 Pairs Or Lines Longer Than 1000 Characters.  ");
-    t.AddPChar("Saving A Pair Would Rewrite The File Without The Parts That Were Not Loaded, So The Editor ");
-    t.AddPChar("Cannot Save Pairs In This Deck.");
-    platform::MsgBox(nullptr, t.Str(), "Editing Not Possible", platform::MB_OK_ | platform::MB_ICONHAND_);
+    t.AddPChar("The Editor Shows Such A Deck Only In Part, So It Cannot Save Pairs In This Deck.");
+    discard = box(refuse(PairField::None, "Editing Not Possible", t.Str()), platform::MB_ICONHAND_, leaving);
     return false;
   }
   if (n > kMaxPairs) {
@@ -499,7 +671,7 @@ bool SavePair(const PairFields& fields, PairField* refusedField) {
     t.AddPChar("For Performance Considerations, Cardwise Limits The Deck Size ");
     t.AddPChar("To 5000 Question/Answer Pairs.  This Deck Has Reached That Limit ");
     t.AddPChar("And No More Pairs Can Be Added. ");
-    platform::MsgBox(nullptr, t.Str(), "File Size Limit", platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
+    discard = box(refuse(PairField::None, "File Size Limit", t.Str()), platform::MB_ICONEXCLAMATION_, leaving);
     return false;
   }
   if (n < 1 || n > d.PairCount + 1 || !DeckAllocated()) return false;
@@ -509,7 +681,7 @@ bool SavePair(const PairFields& fields, PairField* refusedField) {
   Refusal refusal;
   if (!controlsAccepted(PairField::DeckName, fields.deckName, false, refusal)) {
     if (refusedField) *refusedField = refusal.field;
-    box(refusal, platform::MB_ICONHAND_);
+    discard = box(refusal, platform::MB_ICONHAND_, leaving);
     return false;
   }
   Settings().DeckName = fields.deckName.substr(0, kDeckNameFieldMax);
@@ -517,16 +689,59 @@ bool SavePair(const PairFields& fields, PairField* refusedField) {
   const ComposedPair composed = ComposePair(fields, n);
   if (!composed.ok) {
     if (refusedField) *refusedField = composed.refusal.field;
-    box(composed.refusal, platform::MB_ICONHAND_);
+    discard = box(composed.refusal, platform::MB_ICONHAND_, leaving);
     return false;
   }
+  if (n <= d.PairCount) {
+    const std::vector<std::string> dropped = DroppedBySave(PairText(n), n);
+    if (!dropped.empty() && !dropAccepted(dropped, n)) {
+      if (leaving) {
+        TOstring t(300);
+        t.AddPChar("Your Changes To Pair ");
+        t.AddInteger(n, 0);
+        t.AddPChar(" Have Not Been Saved.");
+        discard = box(refuse(PairField::None, "Changes Not Saved", t.Str()), platform::MB_ICONASTERISK_, true);
+      }
+      return false;
+    }
+    if (!DeckAllocated() || n > d.PairCount + 1) return false;  // the deck went while the question was open
+  }
   if (d.EditStoreActive != 1) CreateEditStore();
+  std::string text = composed.text;
+  if (n <= d.PairCount && readsAsLoaded(text, n)) {
+    // Unchanged: the pair keeps its lines as they stand in the deck file.
+    text = d.PairTexts[size_t(n) - 1];
+    if (size_t(n) >= d.EditIndex.size() || d.EditIndex[size_t(n)] == 0) return true;
+  }
   if (n > d.PairCount) AddNewPair();
-  StoreEditedPair(n, composed.text);
+  StoreEditedPair(n, text);
   std::string category;
-  const std::string questionLine = composed.text.substr(0, composed.text.find(kPairSeparator));
+  const std::string questionLine = text.substr(0, text.find(kPairSeparator));
   d.PairCategory[size_t(n)] = LineCategory(questionLine, category) ? category : std::string("0");
   return true;
+}
+
+}  // namespace
+
+std::vector<std::string> DroppedBySave(const std::string& pairText, int32_t n) {
+  const ParsedSide q = ParseSideOf(pairText, "Q", n, ParsedSide(), false);
+  const ParsedSide a = ParseSideOf(pairText, "A", n, q, false);
+  const PairKind kind = fieldsOf(q, a).kind;
+  std::vector<std::string> dropped;
+  sideDrops(q, true, kind, q.DisplayRecord.Category, SideText(pairText, true, n), dropped);
+  sideDrops(a, false, kind, q.DisplayRecord.Category, SideText(pairText, false, n), dropped);
+  return dropped;
+}
+
+bool SavePair(const PairFields& fields, PairField* refusedField) {
+  bool discard = false;
+  return savePair(fields, refusedField, false, discard);
+}
+
+LeavingSave SavePairBeforeLeaving(const PairFields& fields, PairField* refusedField) {
+  bool discard = false;
+  if (savePair(fields, refusedField, true, discard)) return LeavingSave::Saved;
+  return discard ? LeavingSave::Discarded : LeavingSave::Refused;
 }
 
 // ---- Window-free rules of the editor window. ----------------------------------------------------

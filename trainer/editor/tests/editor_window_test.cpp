@@ -393,8 +393,12 @@ TEST_F(EditorWindow, ARefusedSaveStopsTheMoveAndShowsTheField) {
   Settings().AutoSavePair = 1;
   ASSERT_TRUE(Append(E().EMC2, "<"));
   Page(3);
+  // The refusal offers to leave the pair without its changes; No stays.
+  platform::test::QueueAnswer(platform::ID_NO);
   Click(E().BBUp);
   EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Character"});
+  EXPECT_EQ(platform::test::Boxes()[0].style,
+            unsigned(platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONHAND_));
   EXPECT_EQ(Deck().CurrentPair, 2);
   EXPECT_TRUE(E().EditorDirty());
   EXPECT_EQ(E().EMC2.Text(), "Dog<");
@@ -404,6 +408,7 @@ TEST_F(EditorWindow, ARefusedSaveStopsTheMoveAndShowsTheField) {
   E().EMC2.SetText("Dog");
   E().ECorrect.SetText("x");
   platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_NO);
   Click(E().BBClose);
   EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Correct Answer"});
   EXPECT_TRUE(Showing(FEditor));
@@ -413,6 +418,25 @@ TEST_F(EditorWindow, ARefusedSaveStopsTheMoveAndShowsTheField) {
   Click(E().BBSave);
   EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Correct Answer"});
   EXPECT_EQ(Deck().EditCount, 0);
+
+  // The way out: Yes leaves the pair without its changes, on a move and on Close Editor, and the
+  // refusal does not come back.
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_YES);
+  Click(E().BBUp);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Correct Answer"});
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_FALSE(E().EditorDirty());
+  Page(3);
+  ASSERT_TRUE(Append(E().EH1, "<"));
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_YES);
+  Click(E().BBClose);
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Invalid Character"});
+  EXPECT_FALSE(Showing(FEditor));
+  EXPECT_EQ(Deck().EditCount, 0);
+  tk::testing::Pump();
+  EXPECT_TRUE(Showing(FQuestion));
 }
 
 TEST_F(EditorWindow, AddingPairs) {
@@ -450,7 +474,7 @@ TEST_F(EditorWindow, AddingPairs) {
   EXPECT_NE(text.find("Q5=<NAM>ANIMALS%What is a baby cat called?^In one word.\r\nA5=A kitten\r\n"
                       "Q6=<NAM>ANIMALS%Q6\r\nA6=\r\n"),
             std::string::npos);
-  EXPECT_EQ(text.find("; the editor's test deck"), std::string::npos);
+  EXPECT_EQ(text.find("[Cardwise]\r\n; the editor's test deck\r\n"), 0u);  // the lines around the pairs stay
   EXPECT_NE(Read("EDIT.CWD").find("Q&A6=20261214"), std::string::npos);
 }
 

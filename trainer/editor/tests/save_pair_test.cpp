@@ -185,8 +185,6 @@ TEST(ComposePair, RefusesWhatWouldNotReadBack) {
       {"Ctrl+Z in the question", with([](PairFields& f) { f.question = "end\x1a"; }), PairField::Question,
        "Invalid Character"},
       {"a tab in a hint", with([](PairFields& f) { f.hints[0] = "a\tb"; }), PairField::Hint1, "Invalid Character"},
-      {"a lone CR in the answer", with([](PairFields& f) { f.answer = "a\rb"; }), PairField::Answer,
-       "Invalid Character"},
       {"a line feed in a choice", with([](PairFields& f) { f.choices[0] = "a\nb"; }), PairField::Choice1,
        "Invalid Character"},
       {"long hint", with([](PairFields& f) { f.hints[1] = std::string(256, 'h'); }), PairField::Hint2,
@@ -261,6 +259,7 @@ TEST(ComposePair, LinesOfAThousandCharacters) {
 
 TEST_F(SavePairTest, SaveCloseAndReloadADeckWithComments) {
   fixture("COMMENTS.CWS");
+  const std::string before = read("COMMENTS.CWS");
   open("COMMENTS.CWS");
   ASSERT_EQ(cw::Deck().PairCount, 3);
   cw::Deck().CorrectSinceCleared[3] = 42;
@@ -283,13 +282,16 @@ TEST_F(SavePairTest, SaveCloseAndReloadADeckWithComments) {
   EXPECT_TRUE(platform::test::Boxes().empty());
   close();
 
-  // The deck text file holds the header and the pairs; its comment lines are not written again.
-  EXPECT_EQ(read("COMMENTS.CWS"),
-            "[Cardwise]\r\n"
-            "Q1=<NAM>BIRDS%Which bird cannot fly?\r\nA1=The penguin\r\n"
-            "Q2=<NAM>BIRDS<MC1>Swan<MC2>Owl<MC3>Wren%Which bird hunts at night?\r\nA2=<FIB>2%Owls hunt at night.\r\n"
-            "Q3=How many legs does a spider have?\r\nA3=Eight\r\n"
-            "Q4=<NAM>BIRDS%Which bird is the fastest?\r\nA4=The peregrine falcon\r\n");
+  // The deck text file keeps its comment and empty lines: pair 2's lines are replaced where they
+  // stand, the new pair follows the last pair.
+  std::string expected = before;
+  const auto replace = [&expected](const std::string& from, const std::string& to) {
+    expected.replace(expected.find(from), from.size(), to);
+  };
+  replace("Q2=<NAM>BIRDS<MC1>Crow<MC2>Swan<MC3>Owl%", "Q2=<NAM>BIRDS<MC1>Swan<MC2>Owl<MC3>Wren%");
+  replace("A2=<FIB>3%", "A2=<FIB>2%");
+  replace("A3=Eight\r\n", "A3=Eight\r\nQ4=<NAM>BIRDS%Which bird is the fastest?\r\nA4=The peregrine falcon\r\n");
+  EXPECT_EQ(read("COMMENTS.CWS"), expected);
 
   cw::State() = cw::TrainerState();
   cw::Deck().Today = 20260315;
@@ -308,6 +310,242 @@ TEST_F(SavePairTest, SaveCloseAndReloadADeckWithComments) {
   EXPECT_EQ(cw::Deck().LearnedState[3], 2);
   EXPECT_EQ(cw::Deck().PairLastDay[4], 20260315);
   EXPECT_EQ(cw::Deck().LearnedState[4], 0);
+}
+
+// Load a deck, save one pair through the editor's save, close: the pair's two lines are replaced
+// where they stand and every other byte of the file stays as it was.
+TEST_F(SavePairTest, SavingOnePairKeepsEveryOtherByte) {
+  struct Case {
+    const char* name;
+    std::string deck;
+    int32_t pair;
+    const char* question;  // the new question text
+    std::vector<std::pair<std::string, std::string>> lines;  // the lines replaced, old and new
+  } cases[] = {
+      {"comment and empty lines", "[Cardwise]\r\n; first\r\n\r\nQ1=one\r\n\r\n; inside\r\nA1=uno\r\nQ2=two\r\nA2=dos\r\n; last",
+       1, "ONE", {{"Q1=one", "Q1=ONE"}}},
+      {"orphan question and answer lines",
+       "Q1=first\r\nQ2=orphan question\r\nA2=second answer\r\nA9=orphan answer\r\nQ3=third\r\nA3=three\r\n", 2,
+       "THIRD", {{"Q3=third", "Q2=THIRD"}, {"A3=three", "A2=three"}}},
+      {"text after a Ctrl+Z", "Q1=a\r\nA1=b\r\n\x1aQ5=not read\r\nA5=not read\r\n", 1, "A", {{"Q1=a", "Q1=A"}}},
+      {"a byte-order mark", "\xEF\xBB\xBFQ1=first\r\nA1=one\r\n", 1, "FIRST", {{"Q1=first", "Q1=FIRST"}}},
+      {"a fourth hint in another pair", "Q1=<HC1>a<HC2>b<HC3>c<HC1>d%x\r\nA1=y\r\nQ2=q\r\nA2=a\r\n", 2, "Q",
+       {{"Q2=q", "Q2=Q"}}},
+      {"lower-case labels and line ends of a CR alone", "q1=a\ra1=b\rq2=c\ra2=d\r", 2, "C",
+       {{"q2=c", "Q2=C"}, {"a2=d", "A2=d"}}},
+  };
+  for (const Case& c : cases) {
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    writeDeck("ROUND.CWS", c.deck);
+    open("ROUND.CWS");
+    PairFields f = cw::ReadPairFields(c.pair);
+    f.question = c.question;
+    ASSERT_TRUE(save(c.pair, f)) << c.name;
+    EXPECT_TRUE(platform::test::Boxes().empty()) << c.name;
+    close();
+    std::string expected = c.deck;
+    for (const auto& [from, to] : c.lines) expected.replace(expected.find(from), from.size(), to);
+    EXPECT_EQ(read("ROUND.CWS"), expected) << c.name;
+    platform::RemoveFile(path("ROUND.CWD"));
+  }
+}
+
+TEST_F(SavePairTest, AnUnchangedSaveLeavesTheFileByteForByte) {
+  const std::string deck =
+      "[Cardwise]\r\n; spelled as the editor would not\r\nq1=<nam>low%Tagged\r\na1=<HI1>a comment%four\r\n\r\n"
+      "Q2=<BMP>sun.bmp%\r\nA2=A sun\r\nQ3=<MC1>a<MC2>b%Which?\r\nA3=<fib>= 2\r\nQ4=Plain^^caret\r\nA4=Last";
+  writeDeck("SAME.CWS", deck);
+  open("SAME.CWS");
+  for (int32_t n = 1; n <= 4; ++n) ASSERT_TRUE(save(n, cw::ReadPairFields(n))) << n;
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  close();
+  EXPECT_EQ(read("SAME.CWS"), deck);
+  // A change saved and then taken back is no change either.
+  open("SAME.CWS");
+  PairFields f = cw::ReadPairFields(1);
+  f.question = "Changed";
+  ASSERT_TRUE(save(1, f));
+  ASSERT_TRUE(save(1, cw::ReadPairFields(1)));
+  f.question = "Tagged";
+  ASSERT_TRUE(save(1, f));
+  close();
+  EXPECT_EQ(read("SAME.CWS"), deck);
+}
+
+TEST(DroppedBySave, NamesWhatTheEditorCannotShow) {
+  struct Case { const char* name; std::string text; std::vector<std::string> dropped; } cases[] = {
+      {"the editor's own forms", "Q1=<NAM>A<MC1>x<MC2>y<HC1>h%q^^x$#$!A1=<FIB>2<HC1>c<WAV>w.wav%t", {}},
+      {"other spellings of the same", "q1=<nam>A<mc1>x<hi1>h<bmp>p.bmp%$#$!a1=<Fxx>n%t", {}},
+      {"a fourth hint", "Q1=<HC1>a<HC2>b<HC3>c<HC1>d%x$#$!A1=y", {"In The Question: A Fourth Hint \"d\""}},
+      {"a fourth comment", "Q1=x$#$!A1=<HC1>a<HC2>b<HC3>c<HC1>d", {"In The Answer: A Fourth Comment \"d\""}},
+      {"a seventh choice", "Q1=<MC1>a<MC2>b<MC3>c<MC4>d<MC5>e<MC6>f<MC7>g%x$#$!A1=<FIB>1",
+       {"In The Question: A Seventh Choice \"g\""}},
+      {"an undefined tag", "Q1=<XYZ>t%x$#$!A1=y", {"In The Question: The Undefined Tag \"<XYZ>\" With \"t\""}},
+      {"a category replaced", "Q1=<NAM>a<NAM>b%x$#$!A1=y",
+       {"In The Question: The Category \"a\", Which A Later Category Replaces"}},
+      {"a picture replaced", "Q1=x$#$!A1=<BMP>a.bmp<BMP>b.bmp%y",
+       {"In The Answer: The Picture File \"a.bmp\", Which A Later One Replaces"}},
+      {"the text of a fill-in mark", "Q1=<FIB>x%q$#$!A1=<MC1>y", {"In The Question: The Text \"x\" Of The Fill-In Mark"}},
+      {"a fill-in mark beside choices", "Q1=<FIB><MC1>x%q$#$!A1=<MC1>ans",
+       {"In The Question: The Fill-In Mark (The Pair Is Saved As A Multiple Choice Question)",
+        "In The Answer: The Fill-In Answer \"ans\", Which This Type Of Pair Does Not Keep"}},
+      {"choices without a first one", "Q1=<MC1><MC2>b%q$#$!A1=a",
+       {"In The Question: The Choice \"b\", Which This Type Of Pair Does Not Keep"}},
+      {"an answer key of a standard pair", "Q1=q$#$!A1=<FIB>A%a", {"In The Answer: The Answer Key \"A\""}},
+      {"an answer number without its choice", "Q1=<MC1>x%q$#$!A1=<FIB>4", {"In The Answer: The Answer Key \"4\""}},
+      {"the answer's own category", "Q1=<NAM>A%q$#$!A1=<NAM>B%a", {"In The Answer: Its Own Category \"B\""}},
+      {"a NUL character", std::string("Q1=a\0b$#$!A1=c", 14), {"In The Question: The Text After A NUL Character (Code 0)"}},
+      {"long texts are cut in the list", "Q1=<XYZ>" + std::string(50, 'x') + "$#$!A1=a",
+       {"In The Question: The Undefined Tag \"<XYZ>\" With \"" + std::string(40, 'x') + "...\""}},
+  };
+  for (const Case& c : cases) EXPECT_EQ(cw::DroppedBySave(c.text, 1), c.dropped) << c.name;
+}
+
+TEST_F(SavePairTest, APairWithWhatTheEditorCannotShowIsSavedOnlyAfterAYes) {
+  const std::string deck = "; hints\r\nQ1=<HC1>a<HC2>b<HC3>c<HC1>d%Question\r\nA1=Answer\r\n; end\r\n";
+  writeDeck("HINTS.CWS", deck);
+  open("HINTS.CWS");
+  const PairFields shown = cw::ReadPairFields(1);
+  EXPECT_EQ(shown.hints[2], "c");
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_NO);
+  EXPECT_FALSE(save(1, shown));
+  ASSERT_EQ(titles(), std::vector<std::string>{"Save Pair And Drop Text?"});
+  EXPECT_EQ(platform::test::Boxes()[0].text,
+            "Pair 1 Holds Text That The Editor Cannot Show.  Saving The Pair Drops It From The Deck File:\r\n"
+            "\r\n    In The Question: A Fourth Hint \"d\"\r\n\r\nSave This Pair Anyway?");
+  EXPECT_EQ(platform::test::Boxes()[0].style,
+            unsigned(platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONEXCLAMATION_ |
+                     platform::MB_TASKMODAL_));
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  close();
+  EXPECT_EQ(read("HINTS.CWS"), deck);
+
+  open("HINTS.CWS");
+  const PairFields again = cw::ReadPairFields(1);
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_YES);
+  ASSERT_TRUE(save(1, again));
+  EXPECT_EQ(titles(), std::vector<std::string>{"Save Pair And Drop Text?"});
+  // Saved once, the pair holds only what the editor shows: no more questions.
+  platform::test::ClearBoxes();
+  ASSERT_TRUE(save(1, cw::ReadPairFields(1)));
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  close();
+  EXPECT_EQ(read("HINTS.CWS"), "; hints\r\nQ1=<HC1>a<HC2>b<HC3>c%Question\r\nA1=Answer\r\n; end\r\n");
+}
+
+// Text pasted into the editor and the character "<", through the editor's save: what is stored,
+// what the deck gives back, and what is refused.
+TEST_F(SavePairTest, PastedLineBreaksTabsAndTheLessThanSign) {
+  const auto standard = [](const std::string& q, const std::string& a) { return Standard(q, a); };
+  const auto withCategory = [](const std::string& q, const std::string& a) {
+    PairFields f = Standard(q, a);
+    f.category = "MATH";
+    return f;
+  };
+  const auto withHint = [](const std::string& hint, const std::string& a) {
+    PairFields f = Standard("q", a);
+    f.hints[0] = hint;
+    return f;
+  };
+  const auto choice = [](const std::string& q, const std::string& a) {
+    PairFields f = Choice({"yes", "no"}, CorrectAnswer::Number, "1");
+    f.question = q;
+    f.answer = a;
+    return f;
+  };
+  struct Case {
+    const char* name;
+    PairFields fields;
+    const char* stored;  // nullptr: refused
+    const char* shown;   // the question the editor shows afterwards; or the refused field's name
+    const char* title;   // the refusal's title
+  } cases[] = {
+      {"a LF alone is a line break", standard("two\nlines", "a"), "Q3=two^lines$#$!A3=a", "two\r\nlines", ""},
+      {"a CR alone is a line break", standard("q", "x\ry"), "Q3=q$#$!A3=x^y", "q", ""},
+      {"mixed line breaks", standard("a\r\nb\nc\rd", "x"), "Q3=a^b^c^d$#$!A3=x", "a\r\nb\r\nc\r\nd", ""},
+      {"two LFs are an empty line", standard("a\n\nb", "x"), "Q3=a^ ^b$#$!A3=x", "a\r\n \r\nb", ""},
+      {"a caret at the start of the text", standard("^x", "a"), "Q3=^^x$#$!A3=a", "^x", ""},
+      {"a blank, then a caret at a line's start", standard("first\r\n ^second", "a"), "Q3=first^ ^^second$#$!A3=a",
+       "first\r\n ^second", ""},
+      {"\"<\" in sides without tags", standard("Is 3 < 4?", "Yes, 3 < 4."), "Q3=Is 3 < 4?$#$!A3=Yes, 3 < 4.",
+       "Is 3 < 4?", ""},
+      {"\"<\" in an answer whose question alone has tags", withCategory("Is it?", "3 < 4"),
+       "Q3=<NAM>MATH%Is it?$#$!A3=3 < 4", "Is it?", ""},
+      {"a caret at a line's start", standard("first\r\n^second\r\nfifth", "a"), nullptr, "Text For Question",
+       "Pair Cannot Be Stored"},
+      {"\"<\" at the start of the question", standard("<b> is bold?", "a"), nullptr, "Text For Question",
+       "Invalid Character"},
+      {"\"<\" at the start of the answer", standard("q", "<br>"), nullptr, "Text For Answer", "Invalid Character"},
+      {"\"<\" in a question with a category", withCategory("Is 3 < 4?", "a"), nullptr, "Text For Question",
+       "Invalid Character"},
+      {"\"<\" in a hint", withHint("3 < 4", "a"), nullptr, "HINT 1", "Invalid Character"},
+      {"\"<\" in the answer of a multiple-choice pair", choice("q", "a < b"), nullptr, "Text For Answer",
+       "Invalid Character"},
+      {"a tab in a hint", withHint("a\tb", "a"), nullptr, "HINT 1", "Invalid Character"},
+      {"a tab in the question", standard("a\tb", "a"), nullptr, "Text For Question", "Invalid Character"},
+  };
+  fixture("COMMENTS.CWS");
+  open("COMMENTS.CWS");
+  for (const Case& c : cases) {
+    platform::test::ClearBoxes();
+    PairField refused = PairField::None;
+    const bool saved = save(3, c.fields, &refused);
+    EXPECT_EQ(saved, c.stored != nullptr) << c.name;
+    if (c.stored) {
+      EXPECT_EQ(cw::PairText(3), c.stored) << c.name;
+      EXPECT_EQ(cw::ReadPairFields(3).question, c.shown) << c.name;
+      EXPECT_TRUE(platform::test::Boxes().empty()) << c.name;
+      continue;
+    }
+    ASSERT_EQ(titles(), std::vector<std::string>{c.title}) << c.name;
+    EXPECT_EQ(cw::FieldName(refused), c.shown) << c.name;
+    if (c.fields.hints[0].find('\t') != std::string::npos || c.fields.question.find('\t') != std::string::npos) {
+      EXPECT_NE(platform::test::Boxes()[0].text.find(" Contains A Tab, "), std::string::npos)
+          << platform::test::Boxes()[0].text;
+    }
+  }
+}
+
+// With Auto-save on, the save before a move or the close offers a way out of a pair it cannot save.
+TEST_F(SavePairTest, ASaveOnTheWayOutOffersToLeaveThePairWithoutItsChanges) {
+  writeDeck("OUT.CWS", "Q1=<HC1>a<HC2>b<HC3>c<HC1>d%x\r\nA1=y\r\nQ2=q\r\nA2=a\r\n");
+  open("OUT.CWS");
+  PairFields bad = cw::ReadPairFields(2);
+  bad.hints[0] = "<";
+  cw::Deck().CurrentPair = 2;
+  platform::test::QueueAnswer(platform::ID_NO);
+  PairField refused = PairField::None;
+  EXPECT_EQ(cw::SavePairBeforeLeaving(bad, &refused), cw::LeavingSave::Refused);
+  EXPECT_EQ(refused, PairField::Hint1);
+  ASSERT_EQ(titles(), std::vector<std::string>{"Invalid Character"});
+  const platform::test::RecordedBox box = platform::test::Boxes()[0];
+  EXPECT_EQ(box.style, unsigned(platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONHAND_));
+  EXPECT_NE(box.text.find("Auto-save Edits Cannot Save This Pair.  Leave It Without Saving Your Changes?"),
+            std::string::npos);
+  platform::test::ClearBoxes();
+  platform::test::QueueAnswer(platform::ID_YES);
+  EXPECT_EQ(cw::SavePairBeforeLeaving(bad), cw::LeavingSave::Discarded);
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  // A No to the question before dropping text: the way out is offered as well.
+  const PairFields four = cw::ReadPairFields(1);
+  platform::test::ClearBoxes();
+  cw::Deck().CurrentPair = 1;
+  platform::test::QueueAnswer(platform::ID_NO);
+  platform::test::QueueAnswer(platform::ID_YES);
+  EXPECT_EQ(cw::SavePairBeforeLeaving(four), cw::LeavingSave::Discarded);
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Save Pair And Drop Text?", "Changes Not Saved"}));
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  // A save that works needs no way out.
+  platform::test::ClearBoxes();
+  PairFields good = cw::ReadPairFields(2);
+  good.answer = "A";
+  cw::Deck().CurrentPair = 2;
+  EXPECT_EQ(cw::SavePairBeforeLeaving(good), cw::LeavingSave::Saved);
+  EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
 TEST_F(SavePairTest, TheStoreGrowsPastElevenEditsAndEverythingIsWrittenAtTheClose) {
@@ -416,7 +654,7 @@ TEST_F(SavePairTest, LimitsAndTheDeckName) {
 
   // A refused pair still takes over the deck name, as the name is no part of the pair.
   platform::test::ClearBoxes();
-  f.question = "a<b";
+  f.question = "<b>a";
   PairField refused = PairField::None;
   EXPECT_FALSE(save(2, f, &refused));
   EXPECT_EQ(refused, PairField::Question);
@@ -424,8 +662,9 @@ TEST_F(SavePairTest, LimitsAndTheDeckName) {
   EXPECT_EQ(cw::Deck().EditCount, 0);
   ASSERT_EQ(titles(), std::vector<std::string>{"Invalid Character"});
   EXPECT_EQ(platform::test::Boxes()[0].text,
-            "The Field \"Text For Question\" Contains The Character \"<\", Which Begins A Tag In Cardwise Files.  "
-            "Please Remove It Before Saving This Pair.");
+            "The Field \"Text For Question\" Contains The Character \"<\", Which Begins A Tag In Cardwise Files "
+            "Where It Stands: At The Start Of The Text, Or Anywhere In The Text Of A Side That Also Has A Category, "
+            "Choices, Fill-In Answers, Hints, Comments Or Files.  Please Remove It Before Saving This Pair.");
 
   // A control character in the deck name refuses the save; "<" and "%" are fine there.
   platform::test::ClearBoxes();

@@ -446,9 +446,27 @@ bool TFEditor::SavePair() {
   return true;
 }
 
+bool TFEditor::SaveBeforeLeaving() {
+  // Only the editor in use on its deck saves: once that deck is closing it never saves again.
+  if (!editing_) return false;
+  PairField refused = PairField::None;
+  switch (SavePairBeforeLeaving(Fields(), &refused)) {
+    case LeavingSave::Saved:
+      ShowCaption();
+      break;
+    case LeavingSave::Refused:
+      ShowRefusedField(refused);
+      return false;
+    case LeavingSave::Discarded:
+      break;
+  }
+  dirty_ = false;
+  return true;
+}
+
 bool TFEditor::SaveStep(bool closing) {
   if (!dirty_) return true;
-  if (Settings().AutoSavePair == 1) return SavePair();
+  if (Settings().AutoSavePair == 1) return SaveBeforeLeaving();
   const unsigned buttons = closing ? platform::MB_YESNOCANCEL_ : platform::MB_YESNO_;
   const int answer = platform::MsgBox(nullptr, "Save Changes To Current Pair?", "Save Current Changes?",
                                       buttons | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);

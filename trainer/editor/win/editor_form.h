@@ -174,6 +174,9 @@ class TFEditor : public tk::Form {
   // The save step before a move (Yes or No) or a close (Close Editor, the deck's close: Yes, No or
   // Cancel): true when the command may go on.
   bool SaveStep(bool closing);
+  // The save that Auto-save makes before a move or a close: true when the editor may leave the
+  // pair, saved or (when the save was refused and the user chose so) without its changes.
+  bool SaveBeforeLeaving();
   void Relocate(Move move, int32_t pair);
   void Browse(tk::Edit& field, bool media);
   void Play(tk::Edit& field, const char* kind);

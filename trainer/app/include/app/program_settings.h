@@ -46,8 +46,9 @@ int32_t IniReadInt(const std::string& key);               // kIniMissing when mi
 // Today as the number YYYYMMDD.
 int32_t MakeToday(int year, int month, int day);
 
-// True when a new file can be created in folder. The probe uses a file name that does not exist
-// yet and removes only the file it created.
+// The write-protection probe: true when a new file can really be created (and is deleted again)
+// in folder. The probe file is "X2Y3Z1A4.ZZZ", or a numbered name beside it when a file of that
+// name exists; a file that was there is never touched.
 bool FolderWritable(const std::string& folder);
 
 // Chooses the program settings file: the program folder's CARDWISE.INI when that folder is

@@ -34,18 +34,30 @@ LineKind ClassifyLine(std::string_view line);
 class LineReader {
  public:
   LineReader(const std::string& text, size_t maxLength);
+  // Skips a UTF-8 byte-order mark at the start of the text (some editors write one).
+  void SkipByteOrderMark();
   bool AtEnd() const { return pos_ >= end_; }
   std::string Next() { return std::string(NextView()); }
   // The next line as a view into the text (valid while the text lives).
   std::string_view NextView();
   // True when the line read last was longer than maxLength (only its first part was returned).
   bool LastLineCut() const { return cut_; }
+  // Where the line read last stands in the text: its first character and the end of its whole
+  // text (where its line end, a Ctrl+Z or the end of the text begins).
+  size_t LastLineStart() const { return start_; }
+  size_t LastLineStop() const { return stop_; }
+  // Where the readable text ends: at the Ctrl+Z, else at the end of the text.
+  size_t End() const { return end_; }
 
  private:
   const std::string& text_;
   size_t pos_ = 0, end_ = 0, max_;
+  size_t start_ = 0, stop_ = 0;
   bool cut_ = false;
 };
+
+// The UTF-8 byte-order mark.
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 // The category of a question line: after the first "<n" (else the first "<N"), from 5 characters
 // after the "<" to the next "<", else the next "%", else the line end. False when the line has
@@ -63,14 +75,24 @@ std::string DefaultHistoryLine(int32_t n);
 void LoadDeck();
 // Turns HistoryLines into the per-pair counters; appends default lines for pairs without one.
 void ReadPairHistory();
-// Writes "LastDayUsed" and the history lines into the data file, and rewrites the deck text file
-// when the pair editor has stored a pair (DeckEdited). Nothing for a read-only deck. Throws
+// The deck text file as it is to be written after the pair editor stored pairs: the text as it was
+// loaded, in which the lines of each pair whose stored text has changed are replaced where they
+// stand, and the pairs without lines in the file (added pairs, and counted pairs whose lines the
+// loader did not find) follow the last pair's lines. Every other byte stays: comment, empty,
+// section and option lines, lines the loader skipped, a byte-order mark, anything after a Ctrl+Z,
+// and each line end as it was. A pair whose question line had no answer line gets its answer line
+// at the end of the readable text, where the loader looked for it last. The same text as loaded
+// when no pair changed.
+std::string MergedDeckText();
+// Writes "LastDayUsed" and the history lines into the data file, and the deck text file
+// (MergedDeckText) when the pair editor has changed a pair. Nothing for a read-only deck. Throws
 // DeckIoError.
 void SaveDeckData();
 // The close's writing of a deck: the data file is replaced in one step by a file holding the
-// settings (WriteSetUp), "LastDayUsed" and the history lines; then the deck text file is
-// rewritten when the editor has stored a pair (through a temporary file as well). Nothing for a
-// read-only deck. Throws DeckIoError; the previous files are then intact.
+// settings (WriteSetUp), "LastDayUsed" and the history lines; then, when the editor has changed a
+// pair, the deck text file is replaced by MergedDeckText (through a temporary file as well; a deck
+// whose pairs all read as loaded is not written at all). Nothing for a read-only deck. Throws
+// DeckIoError; the previous files are then intact.
 void CloseDeckFiles();
 
 }  // namespace cw

@@ -37,6 +37,16 @@ constexpr int32_t kMaxIncorrectToday = 99;
 constexpr int32_t kMaxIncorrectSinceCleared = 99;
 constexpr int32_t kMaxLongDayCount = 9;
 
+// Where the lines of a loaded pair stand in the deck text file: the first character and the end of
+// the text (where its line end begins) of its question line and of its answer line. No question
+// line (npos) for a pair that the loader counted but did not find, no answer line for a question
+// line that the file did not answer.
+struct PairLines {
+  static constexpr size_t npos = std::string::npos;
+  size_t question = npos, questionEnd = npos;
+  size_t answer = npos, answerEnd = npos;
+};
+
 // A fresh DeckState is the state at program start: no deck, no run, no file names.
 struct DeckState {
   // ---- Per-pair storage (allocated by LoadDeck). ----------------------------------------------------
@@ -72,6 +82,11 @@ struct DeckState {
             &ShortTermPairs, &LongTermPairs};
   }
 
+  // The deck text file as loaded, and where each loaded pair's lines stand in it (slot n - 1: pair
+  // n): the close writes edited pairs into it and keeps the rest of the file as it was.
+  std::string LoadedDeckText;
+  std::vector<PairLines> LoadedPairLines;
+
   // ---- Edit storage of the pair editor. ------------------------------------------------------------
   uint8_t EditStoreActive = 0;
   std::vector<std::string> EditStore;  // slots from 1, as many as there are edited pairs
@@ -83,8 +98,7 @@ struct DeckState {
   // True between a load and FreeDeck: the parsed side (Side().DisplayRecord) belongs to this deck.
   bool DisplayRecordAllocated = false;
   // Set by the load when it kept only part of the deck text (more than 5000 pairs, or a pair line
-  // longer than 1000 characters): a rewrite from memory would lose the rest, so the editor saves
-  // nothing in such a deck.
+  // longer than 1000 characters): the editor shows such a deck only in part and saves nothing in it.
   uint8_t DeckCutAtLoad = 0;
 
   // ---- Scalars. -----------------------------------------------------------------------------------

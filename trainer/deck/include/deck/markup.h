@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cw {
 
@@ -22,15 +23,25 @@ struct TDisplayRecord {
   void Clear();
 };
 
+// One tag of a side as the parse met it: its letter (upper case), the tag's own five characters
+// and its whole content (before any field cuts it).
+struct SideTag {
+  char letter = 0;
+  std::string tag, content;
+};
+
 // A parsed side with its flags: what ParsePairSide leaves in Side() (deck/trainer_state.h) for the
 // windows to read.
 struct ParsedSide {
   TDisplayRecord DisplayRecord;
+  // Every tag the parse took, in order; after an error the last one is the tag that stopped it.
+  std::vector<SideTag> Tags;
   uint8_t NoText = 0;          // 1: no display text after the tags
   uint8_t NoPicture = 1;       // 1: neither a picture nor a video
   uint8_t FillInQuestion = 0;  // 1: the question side has an F tag (question-side parse only)
   int32_t ChoiceCount = 0;     // M tags of the question side (question-side parse only)
   bool Valid = true;           // false: the parse stopped at an error (its message shown)
+  bool StoppedAtTag = false;   // the error was the last of Tags (not a picture beside a video)
 };
 
 // The side text of pair n: the question line after its first "=", or the answer line without

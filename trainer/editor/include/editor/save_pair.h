@@ -8,6 +8,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace cw {
 
@@ -58,6 +59,9 @@ std::string ExplanationText();
 // A memo text in its stored one-line form: a run of k carets becomes 2k carets, then every CR LF
 // becomes "^", with a blank after it when another line break follows at once ("^ ^", never "^^").
 std::string ConvertLineBreaks(const std::string& memo);
+// A memo text with every line break as CR LF: a CR or a LF alone (text pasted from elsewhere)
+// becomes CR LF.
+std::string NormalizedLineBreaks(const std::string& memo);
 
 // The fields as they are stored: what SavePair writes and the deck gives back. Relevant fields
 // only (a standard pair has no choices or fill-in answers), the non-empty choices, fill-in
@@ -76,14 +80,27 @@ struct ComposedPair {
   std::string text;  // "Q<n>=..." "$#$!" "A<n>=..."
   Refusal refusal;
 };
-// Checks the fields and composes pair n (1..kMaxPairs). Refused, naming the field: a character
-// that would change how the stored line reads ("<" anywhere, "%" in a one-line field, "$#$!"
-// anywhere, a control character other than a memo's line breaks); a one-line field over its limit;
-// a correct-answer number that is not 1 to 6 or names an empty choice; a multiple-choice pair
-// without choices; a picture together with a video on one side; a line longer than a deck line
-// can be (1000 characters, label included); and, after composing, any field that the parser would
-// not give back as entered. Shows nothing.
+// Checks the fields and composes pair n (1..kMaxPairs). The memo texts' line breaks are taken as
+// NormalizedLineBreaks gives them. Refused, naming the field: a character that would change how
+// the stored line reads ("<" in a one-line field, and in a memo text at its start or when its side
+// also holds tags; "%" in a one-line field; "$#$!" anywhere; a tab or another control character
+// other than a memo's line breaks); a memo line that begins with a caret (it would read back with a
+// blank before it); a one-line field over its limit; a correct-answer number that is not 1 to 6 or
+// names an empty choice; a multiple-choice pair without choices; a picture together with a video
+// on one side; a line longer than a deck line can be (1000 characters, label included); and,
+// after composing, any field that the parser would not give back as it was entered (an empty memo
+// line may come back holding the one blank that keeps it apart). Shows nothing.
 ComposedPair ComposePair(const PairFields& fields, int32_t n);
+
+// What a save of pair n would drop from its stored text pairText because the editor cannot show
+// it: a tag the parse stopped at (a fourth hint or comment, a seventh choice or fill-in answer, an
+// undefined tag, an answer number without its choice) with its text; a category, picture or media
+// file that a later tag of its kind replaced; the text of a question's fill-in mark, and the mark
+// itself in a multiple-choice pair; choices, fill-in answers or an answer key that the pair's type
+// does not keep; an answer's own category; the text after a NUL character. Each item is named for
+// the question that SavePair asks ("In The Question: A Fourth Hint "d""); none when the editor
+// shows everything the pair holds.
+std::vector<std::string> DroppedBySave(const std::string& pairText, int32_t n);
 
 // The fields of a stored pair text of pair n, parsed quietly (false when a side does not parse).
 // Memo texts come back with line breaks; the answer text stays empty when the side has none.
@@ -96,10 +113,18 @@ bool ParseStoredPair(const std::string& pairText, int32_t n, PairFields& fields)
 PairFields ReadPairFields(int32_t n);
 
 // The editor's save of pair n = CurrentPair: refuses a deck that was cut when it was loaded and a
-// pair number above 5000, takes over the deck name, composes the pair (ComposePair), keeps it in
-// the edit storage, sets its category, and adds it as a new pair when n is PairCount + 1. A
-// refusal shows its message box and returns false, with its field in refusedField (when given).
+// pair number above 5000, takes over the deck name, composes the pair (ComposePair), asks before
+// it drops what the pair's stored text holds beyond the fields (DroppedBySave: Yes/No, No refuses
+// the save), keeps it in the edit storage, sets its category, and adds it as a new pair when n is
+// PairCount + 1. A pair that reads back as it was loaded keeps its loaded text, so that an
+// unchanged save leaves its lines in the deck file as they were. A refusal shows its message box
+// and returns false, with its field in refusedField (when given).
 bool SavePair(const PairFields& fields, PairField* refusedField = nullptr);
+// The save that Auto-save makes before a move or Close Editor: SavePair, whose refusal also offers
+// to leave the pair without its changes (a Yes/No question, No the default), so that a pair that
+// cannot be saved does not hold the editor on every move. Discarded when the user takes that offer.
+enum class LeavingSave { Saved, Refused, Discarded };
+LeavingSave SavePairBeforeLeaving(const PairFields& fields, PairField* refusedField = nullptr);
 
 // ---- Window-free rules of the editor window. ----------------------------------------------------
 // "Cardwise Q&A Editor - Adding Pair n To <deck>" or "... - Editing Pair n Of N In <deck>", with

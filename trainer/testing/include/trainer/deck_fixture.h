@@ -45,6 +45,17 @@ class DeckTest : public testing::Test {
     ASSERT_TRUE(platform::ReadWholeFile(platform::FullPath(std::string(dataFolder_) + "\\" + name), bytes)) << name;
     write(as.empty() ? name : as, bytes);
   }
+  // Writes a deck text file and beside it a data file whose range takes in all its pairs, so that
+  // a deck of any number of pairs loads with its settings accepted.
+  void writeDeck(const std::string& name, const std::string& text) {
+    write(name, text);
+    cw::LineReader in(text, cw::kLineMax);
+    in.SkipByteOrderMark();
+    int pairs = 0;
+    while (!in.AtEnd()) pairs += cw::ClassifyLine(in.NextView()) == cw::LineKind::Question;
+    write(name.substr(0, name.size() - 1) + "D",
+          "[CARDWISE]\r\nNoPriority=1\r\nLowRange=1\r\nHighRange=" + std::to_string(pairs < 2 ? 1 : pairs) + "\r\n");
+  }
   // Names the deck and its companions the way the opening road does.
   void name(const std::string& deck) {
     cw::Deck().DeckFileName = path(deck);
