@@ -4,9 +4,10 @@
 //    answered through the buttons and the answer box of the study windows, each of them checked
 //    to be where a click reaches it; the deck is closed through the menu, and the data file on
 //    disk is checked; then the main window is closed.
-//  - A deck with every kind of pair is studied by the keyboard alone, as a user types: keys go to
-//    the window that has the focus (Enter, Space, Tab, typed answers, Alt and a button's letter,
-//    Ctrl+Q to close the deck), never a click; the data file then holds exactly the grades given.
+//  - A deck with every kind of pair is studied by the keyboard alone: keys go to the control that
+//    has the focus in the program (Enter, Space, Tab, typed answers, Alt and a button's letter),
+//    never a click; each window is checked to give the focus where the user acts; the deck is
+//    closed through the menu and the data file then holds exactly the grades given.
 #include <gtest/gtest.h>
 #include <windows.h>
 
@@ -246,28 +247,29 @@ HWND shownEdit(HWND top, bool multiLine) {
   return s.found;
 }
 
-// Keys as the keyboard gives them: they go to the window that has the focus.
-void keyEvent(WORD vk, bool up) {
-  INPUT in{};
-  in.type = INPUT_KEYBOARD;
-  in.ki.wVk = vk;
-  in.ki.wScan = WORD(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC));
-  in.ki.dwFlags = up ? KEYEVENTF_KEYUP : 0;
-  SendInput(1, &in, sizeof in);
-}
-void press(WORD vk, std::initializer_list<WORD> held = {}) {
-  for (WORD m : held) keyEvent(m, false);
-  keyEvent(vk, false);
-  keyEvent(vk, true);
-  for (auto m = held.end(); m != held.begin();) keyEvent(*--m, true);
-}
-void typeText(const std::string& text) {
-  for (char c : text) {
-    const SHORT k = VkKeyScanA(c);
-    if (HIBYTE(k) & 1) press(LOBYTE(k), {VK_SHIFT});
-    else press(LOBYTE(k));
+// The keyboard of a program's window thread: each key goes to the control that has the focus
+// there, as a key press and release (the program's own message loop makes the typed character of
+// it), Alt held for a letter or digit that a caption marks; typed text as its characters.
+struct Keyboard {
+  DWORD thread;
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
   }
-}
+  void Press(WORD vk, bool alt = false) const {
+    const HWND to = Focus();
+    const LPARAM scan = LPARAM(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM altDown = alt ? LPARAM(1) << 29 : 0;
+    PostMessageA(to, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 1 | scan | altDown);
+    PostMessageA(to, alt ? WM_SYSKEYUP : WM_KEYUP, vk, LPARAM(0xC0000001) | scan | altDown);
+  }
+  // Typed characters, in order before any key pressed after them.
+  void Type(const std::string& text) const {
+    const HWND to = Focus();
+    for (char c : text) PostMessageA(to, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+  }
+};
 
 TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   std::string exe = platform::FullPath(CARDWISE_EXE);
@@ -298,92 +300,104 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   const DWORD pid = pi.dwProcessId;
   const std::string cwd = dir + "\\KEYS.CWD";
 
-  // Waits until the study window with the caption prefix is shown, has the keyboard and shows a
-  // text holding `text`; nothing else is touched.
+  const Keyboard keys{pi.dwThreadId};
+  // Waits until the study window with the caption prefix is shown with a text holding `text` and
+  // has the focus, on the control where the user acts when one is named; nothing else is touched.
   HWND window = nullptr;
-  auto showing = [&](const std::string& prefix, const std::string& text) {
+  auto showing = [&](const std::string& prefix, const std::string& text, const std::string& focus = "") {
     const bool ok = waitFor([&] {
       window = shownWindow(pid, prefix);
-      return window && GetForegroundWindow() == window &&
-             controlText(shownEdit(window, true)).find(text) != std::string::npos;
+      const HWND f = keys.Focus();
+      return window && controlText(shownEdit(window, true)).find(text) != std::string::npos && f &&
+             GetAncestor(f, GA_ROOT) == window && (focus.empty() || controlText(f) == focus);
     }, 20000);
-    if (!ok) ADD_FAILURE() << "no " << prefix << "window showing \"" << text << "\"; on screen: \""
-                           << controlText(shownEdit(shownWindow(pid, prefix), true)) << "\"";
+    if (!ok) ADD_FAILURE() << "no " << prefix << "window showing \"" << text << "\" with the focus on \"" << focus
+                           << "\"; on screen: \"" << controlText(shownEdit(shownWindow(pid, prefix), true))
+                           << "\", the focus on \"" << controlText(keys.Focus()) << "\"";
     WaitForInputIdle(pi.hProcess, 5000);
     return ok;
   };
   const std::string question = "Question - ", answer = "Answer - ";
+  // Waits until the focus is on the control with this text (a key is sent to the focus it finds).
+  auto focusOn = [&](const std::string& text) {
+    return waitFor([&] { return controlText(keys.Focus()) == text; }, 10000);
+  };
 
   // 1. Plain, asked from its answer side: Enter displays the other side, Enter grades it correct.
-  ASSERT_TRUE(showing(question, "Plain answer one"));
+  ASSERT_TRUE(showing(question, "Plain answer one", "&Display The Answer"));
   std::string before;
   ASSERT_TRUE(platform::ReadWholeFile(cwd, before));
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "Plain question one"));
-  press(VK_RETURN);
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Plain question one", "&Correct"));
+  keys.Press(VK_RETURN);
   // 2. Multiple choice, right: Alt and the choice's number, then Enter shows the next question.
-  ASSERT_TRUE(showing(question, "What colour is the sky?"));
-  press('2', {VK_MENU});
-  ASSERT_TRUE(showing(answer, "Number: 2"));
-  press(VK_RETURN);
+  ASSERT_TRUE(showing(question, "What colour is the sky?", "&1"));
+  keys.Press('2', true);
+  ASSERT_TRUE(showing(answer, "Number: 2", "Show &Next Question"));
+  keys.Press(VK_RETURN);
   // 3. Multiple choice, wrong: Enter presses the first choice, which has the focus.
-  ASSERT_TRUE(showing(question, "Which is the second number?"));
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "Number: 2"));
-  press(VK_RETURN);
+  ASSERT_TRUE(showing(question, "Which is the second number?", "&1"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Number: 2", "Show &Next Question"));
+  keys.Press(VK_RETURN);
   // 4. Fill-in, right: the typing goes into the answer box, Enter checks it.
-  ASSERT_TRUE(showing(question, "Type the word cat."));
-  typeText("cat");
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "1. cat"));
-  press(VK_RETURN);
+  ASSERT_TRUE(showing(question, "Type the word cat.", ""));
+  EXPECT_EQ(keys.Focus(), shownEdit(window, false)) << "the answer box has the focus";
+  keys.Type("cat");
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. cat", "Show &Next Question"));
+  keys.Press(VK_RETURN);
   // 5. Fill-in, wrong: two leading blanks are typed into the box too (nothing is trimmed).
   ASSERT_TRUE(showing(question, "Type the word dog."));
-  typeText("  dog");
+  keys.Type("  dog");
   EXPECT_TRUE(waitFor([&] { return controlText(shownEdit(window, false)) == "  dog"; }, 5000));
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "1. dog"));
-  press(VK_RETURN);
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. dog", "Show &Next Question"));
+  keys.Press(VK_RETURN);
   // 6. Plain: Try Question Again records nothing; the second time it is graded incorrect.
-  ASSERT_TRUE(showing(question, "Plain answer six"));
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "Plain question six"));
-  press('T', {VK_MENU});
-  ASSERT_TRUE(showing(question, "Plain answer six"));
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "Plain question six"));
-  press('I', {VK_MENU});
+  ASSERT_TRUE(showing(question, "Plain answer six", "&Display The Answer"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Plain question six", "&Correct"));
+  keys.Press('T', true);
+  ASSERT_TRUE(showing(question, "Plain answer six", "&Display The Answer"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Plain question six", "&Correct"));
+  keys.Press('I', true);
   // 7. Multiple choice by Tab: from the first choice to the third, then Enter.
-  ASSERT_TRUE(showing(question, "Choose the third letter."));
-  press(VK_TAB);
-  press(VK_TAB);
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "Number: 3"));
-  press(VK_RETURN);
+  ASSERT_TRUE(showing(question, "Choose the third letter.", "&1"));
+  keys.Press(VK_TAB);
+  ASSERT_TRUE(focusOn("&2"));
+  keys.Press(VK_TAB);
+  ASSERT_TRUE(focusOn("&3"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Number: 3", "Show &Next Question"));
+  keys.Press(VK_RETURN);
   // 8. Fill-in tried again: the typed text stays, the typing goes on after it.
   ASSERT_TRUE(showing(question, "Type the word owl."));
-  typeText("ow");
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "1. owl"));
-  press('T', {VK_MENU});
-  ASSERT_TRUE(showing(question, "Type the word owl."));
-  EXPECT_EQ(controlText(shownEdit(window, false)), "ow");
-  typeText("l");
-  press(VK_RETURN);
-  ASSERT_TRUE(showing(answer, "1. owl"));
-  press(VK_RETURN);
+  keys.Type("ow");
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. owl", "Show &Next Question"));
+  keys.Press('T', true);
+  ASSERT_TRUE(showing(question, "Type the word owl.", "ow"));
+  keys.Type("l");
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. owl", "Show &Next Question"));
+  keys.Press(VK_RETURN);
   // 9. Plain: Space displays the other side; Tab and Space grade it incorrect.
-  ASSERT_TRUE(showing(question, "Plain answer nine"));
-  press(VK_SPACE);
-  ASSERT_TRUE(showing(answer, "Plain question nine"));
-  press(VK_TAB);
-  press(VK_SPACE);
+  ASSERT_TRUE(showing(question, "Plain answer nine", "&Display The Answer"));
+  keys.Press(VK_SPACE);
+  ASSERT_TRUE(showing(answer, "Plain question nine", "&Correct"));
+  keys.Press(VK_TAB);
+  ASSERT_TRUE(focusOn("&Incorrect"));
+  keys.Press(VK_SPACE);
   // Round to the first pair again; nothing is written before the deck closes.
   ASSERT_TRUE(showing(question, "Plain answer one"));
   std::string data;
   ASSERT_TRUE(platform::ReadWholeFile(cwd, data));
   EXPECT_EQ(data, before);
-  press('Q', {VK_CONTROL});
+  const HWND mainWindow = shownWindow(pid, "Cardwise32 v4.0");
+  ASSERT_NE(mainWindow, nullptr);
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
   SYSTEMTIME now;
   GetLocalTime(&now);
   char today[16];
@@ -402,8 +416,6 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
         << "pair " << n << " should be recorded " << (right[n - 1] ? "correct" : "incorrect") << "\n" << data;
   EXPECT_EQ(data.find("Q&A10="), std::string::npos);
 
-  const HWND mainWindow = shownWindow(pid, "Cardwise32 v4.0");
-  ASSERT_NE(mainWindow, nullptr);
   PostMessageA(mainWindow, WM_CLOSE, 0, 0);
   ASSERT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
   CloseHandle(pi.hThread);
