@@ -484,9 +484,9 @@ struct MnemonicHit {
   int tab = -1;   // the tab of a TabControl
 };
 
-// The first control of the tree, in creation order, that the user can reach (shown and enabled with
-// all its containers) and whose caption marks key: a button, check box or radio button, or a tab
-// of a tab strip (a strip's tabs come before the controls on its pages).
+// The first control of the tree, in creation order, that the user can reach (shown and enabled
+// with all its containers) and whose caption marks key: a button, check box or radio button, or a
+// tab of a tab strip (a strip's tabs come before the controls on its pages).
 MnemonicHit MnemonicTarget(const Control& parent, char key) {
   for (Control* c : parent.Children()) {
     if (!c->hwnd() || !IsWindowVisible(c->hwnd()) || !IsWindowEnabled(c->hwnd())) continue;

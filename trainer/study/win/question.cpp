@@ -50,7 +50,7 @@ TFQuestion::TFQuestion(CardwiseHost& host) : TStudyFrame(true, host) {
   Memo1.OnKeyPress = [this](char& key) {
     if (!FI.Visible() || static_cast<unsigned char>(key) < ' ') return;
     EBFillIn.SetFocus();
-    SendMessageA(EBFillIn.hwnd(), WM_CHAR, WPARAM(static_cast<unsigned char>(key)), 1);
+    EBFillIn.SetSelText(std::string(1, key));
     key = 0;
   };
   ShowPanel(study::QuestionPanel::DE);
