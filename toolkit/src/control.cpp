@@ -445,12 +445,22 @@ void Control::AlignChildren() {
 bool Control::Visible() const { return hwnd_ && (GetWindowLongA(hwnd_, GWL_STYLE) & WS_VISIBLE); }
 void Control::SetVisible(bool v) {
   if (!hwnd_ || Visible() == v) return;
+  const bool hadFocus = !v && Focused();
   ShowWindow(hwnd_, v ? SW_SHOWNA : SW_HIDE);
   if (align_ != Align::None && parent_) parent_->AlignChildren();
+  if (!v) FocusLeft(hadFocus);
 }
 bool Control::Enabled() const { return hwnd_ && IsWindowEnabled(hwnd_); }
 void Control::SetEnabled(bool v) {
-  if (hwnd_) EnableWindow(hwnd_, v);
+  if (!hwnd_) return;
+  const bool hadFocus = !v && Focused();
+  EnableWindow(hwnd_, v);
+  if (!v) FocusLeft(hadFocus);
+}
+
+void Control::FocusLeft(bool hadFocus) {
+  if (!parent_ || !hwnd_) return;  // a form handles its own focus
+  if (Form* f = OwnerForm()) f->FocusLeaves(hwnd_, hadFocus);
 }
 
 std::string Control::Caption() const {

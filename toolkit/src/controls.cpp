@@ -514,12 +514,13 @@ void ListControl::SetItemData(int index, intptr_t data) {
 }
 
 ComboBox::ComboBox(Control& parent, Style style)
-    : ListControl(parent, "COMBOBOX",
-                  WS_VISIBLE | WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL |
-                      (style == Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN),
-                  0, true),
-      style_(style) {
+    : ListControl(parent, "COMBOBOX", WS_VISIBLE | StyleFor(style, false), 0, true), style_(style) {
   SetBounds(0, 0, 121, 21);
+}
+
+DWORD ComboBox::StyleFor(Style style, bool sorted) {
+  return WS_TABSTOP | WS_VSCROLL | CBS_AUTOHSCROLL | (style == Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN) |
+         (sorted ? CBS_SORT : 0);
 }
 
 void ComboBox::SetBounds(int left, int top, int width, int height) {
@@ -529,29 +530,44 @@ void ComboBox::SetBounds(int left, int top, int width, int height) {
   SetWindowPos(hwnd_, nullptr, left, top, std::max(0, width), std::max(0, height) + list, SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void ComboBox::SetStyle(Style s) {
-  if (s == style_) return;
-  style_ = s;
-  std::vector<std::string> items = Items();
-  int index = ItemIndex();
-  int l = Left(), t = Top(), w = Width(), h = Height();
-  DWORD st = DWORD(GetWindowLongA(hwnd_, GWL_STYLE)) & ~DWORD(CBS_DROPDOWN | CBS_DROPDOWNLIST | CBS_SIMPLE);
-  RecreateWindow(st | (s == Style::DropDownList ? CBS_DROPDOWNLIST : CBS_DROPDOWN), 0);
-  SetItems(items);
-  ListControl::SetItemIndex(index);
+// The one way a combo box is re-created. The style comes from what the box was made with, never
+// from the live window: the system moves some of it (the list's scroll bar) off the box itself.
+void ComboBox::Recreate() {
+  const std::vector<std::string> items = Items();
+  std::vector<intptr_t> data;
+  for (int i = 0; i < int(items.size()); ++i) data.push_back(ItemData(i));
+  const int index = ItemIndex();
+  const std::string chosen = index >= 0 ? Item(index) : std::string();
+  const intptr_t chosenData = index >= 0 ? data[size_t(index)] : 0;
+  const std::string text = Caption();
+  const int l = Left(), t = Top(), w = Width(), h = Height();
+  RecreateWindow(StyleFor(style_, sorted_) | (Visible() ? WS_VISIBLE : 0), 0);
+  for (size_t i = 0; i < items.size(); ++i) {
+    const LRESULT at = SendMessageA(hwnd_, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(items[i].c_str()));
+    if (at >= 0) SetItemData(int(at), data[i]);
+  }
+  // The chosen item again, wherever sorting put it.
+  for (int i = 0, n = ItemCount(); index >= 0 && i < n; ++i) {
+    if (Item(i) == chosen && ItemData(i) == chosenData) {
+      ListControl::SetItemIndex(i);
+      break;
+    }
+  }
+  if (index < 0 && style_ == Style::DropDown) SetWindowTextA(hwnd_, text.c_str());
   SetBounds(l, t, w, h);
   SetMaxLength(maxLength_);
 }
 
+void ComboBox::SetStyle(Style s) {
+  if (s == style_) return;
+  style_ = s;
+  Recreate();
+}
+
 void ComboBox::SetSorted(bool on) {
-  // The sort style only acts at creation: re-create with the items.
-  std::vector<std::string> items = Items();
-  DWORD st = DWORD(GetWindowLongA(hwnd_, GWL_STYLE));
-  int l = Left(), t = Top(), w = Width(), h = Height();
-  RecreateWindow(on ? (st | CBS_SORT) : (st & ~DWORD(CBS_SORT)), 0);
-  SetItems(items);
-  SetBounds(l, t, w, h);
-  SetMaxLength(maxLength_);
+  if (on == sorted_) return;
+  sorted_ = on;
+  Recreate();
 }
 
 void ComboBox::SetMaxLength(int n) {
@@ -948,7 +964,16 @@ std::string TabControl::PageCaption(int index) const {
   return buf;
 }
 
+int TabControl::TabCount() const { return hwnd_ ? int(SendMessageA(hwnd_, TCM_GETITEMCOUNT, 0, 0)) : 0; }
+
 int TabControl::PageIndex() const { return int(SendMessageA(hwnd_, TCM_GETCURSEL, 0, 0)); }
+
+void TabControl::ChooseTab(int index) {
+  if (!hwnd_ || index < 0 || index >= TabCount()) return;
+  if (index != PageIndex()) SetPageIndex(index);
+  // The page that held the focus is hidden now; the strip has it, as after a click on a tab.
+  if (CanFocus()) SetFocus();
+}
 
 void TabControl::SetPageIndex(int index) {
   SendMessageA(hwnd_, TCM_SETCURSEL, WPARAM(index), 0);

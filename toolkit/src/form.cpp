@@ -134,8 +134,10 @@ void Form::SetVisible(bool v) {
     ShowWindow(hwnd_, SW_SHOW);
     if (topMost_) SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     HWND focus = GetFocus();
-    if (!focus || GetAncestor(focus, GA_ROOT) != hwnd_) {
-      HWND first = GetNextDlgTabItem(hwnd_, nullptr, FALSE);
+    if (GetActiveWindow() == hwnd_) {
+      RestoreFocus();
+    } else if (!focus || GetAncestor(focus, GA_ROOT) != hwnd_) {
+      HWND first = NextReachable(nullptr);
       ::SetFocus(first ? first : hwnd_);
     }
   } else {
@@ -356,7 +358,71 @@ Control* Form::ActiveControl() const {
 }
 
 void Form::SetActiveControl(Control* c) {
-  if (c) c->SetFocus();
+  if (!c || !c->hwnd() || !hwnd_ || !IsChild(hwnd_, c->hwnd())) return;
+  lastFocus_ = c->hwnd();
+  if (visible_ && GetActiveWindow() == hwnd_ && Reachable(lastFocus_)) ::SetFocus(lastFocus_);
+}
+
+bool Form::Reachable(HWND h) const {
+  if (!hwnd_ || !h || h == hwnd_ || !IsChild(hwnd_, h)) return false;
+  for (HWND w = h; w && w != hwnd_; w = GetParent(w)) {
+    const LONG st = GetWindowLongA(w, GWL_STYLE);
+    if (!(st & WS_VISIBLE) || (st & WS_DISABLED)) return false;
+  }
+  return true;
+}
+
+namespace {
+// Every window below parent in tab order: each window, then the windows inside it.
+void CollectInTabOrder(HWND parent, std::vector<HWND>& order) {
+  for (HWND h = GetWindow(parent, GW_CHILD); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    order.push_back(h);
+    CollectInTabOrder(h, order);
+  }
+}
+}  // namespace
+
+HWND Form::NextReachable(HWND from) const {
+  if (!hwnd_) return nullptr;
+  std::vector<HWND> order;
+  CollectInTabOrder(hwnd_, order);
+  const size_t n = order.size();
+  const auto at = std::find(order.begin(), order.end(), from);
+  const size_t start = at == order.end() ? 0 : size_t(at - order.begin()) + 1;
+  for (size_t k = 0; k < n; ++k) {
+    HWND h = order[(start + k) % n];
+    if (h != from && (GetWindowLongA(h, GWL_STYLE) & WS_TABSTOP) && Reachable(h)) return h;
+  }
+  return nullptr;
+}
+
+void Form::FocusLeaves(HWND from, bool hadFocus) {
+  if (!hwnd_ || !from) return;
+  const bool remembered = lastFocus_ && (lastFocus_ == from || IsChild(from, lastFocus_));
+  if (!hadFocus && !remembered) return;
+  HWND next = NextReachable(from);
+  if (remembered) lastFocus_ = next;
+  if (hadFocus && IsWindowVisible(hwnd_) && GetActiveWindow() == hwnd_) ::SetFocus(next ? next : hwnd_);
+}
+
+void Form::RestoreFocus() {
+  HWND want = lastFocus_;
+  if (want && (!IsWindow(want) || !IsChild(hwnd_, want))) want = nullptr;
+  // A control hidden or disabled since it had the focus passes it on in tab order.
+  if (want && !Reachable(want)) want = NextReachable(want);
+  HWND focus = GetFocus();
+  if (want) {
+    if (focus != want) ::SetFocus(want);
+    return;
+  }
+  if (focus && focus != hwnd_ && IsChild(hwnd_, focus)) {
+    if (!Reachable(focus)) {
+      HWND next = NextReachable(focus);
+      ::SetFocus(next ? next : hwnd_);
+    }
+    return;
+  }
+  if (!focus || GetAncestor(focus, GA_ROOT) != hwnd_) ::SetFocus(hwnd_);
 }
 
 void Form::PostUserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
@@ -412,24 +478,48 @@ char MnemonicOf(const std::string& caption) {
   return 0;
 }
 
-// The first button, check box or radio button of the tree, in creation order, that the user can
-// reach (shown and enabled with all its parents) and whose caption marks key.
-Control* MnemonicTarget(const Control& parent, char key) {
+// What Alt and a letter reaches: a button, check box or radio button, or a tab of a tab strip.
+struct MnemonicHit {
+  Control* control = nullptr;
+  int tab = -1;   // the tab of a TabControl
+};
+
+// The first control of the tree, in creation order, that the user can reach (shown and enabled
+// with all its containers) and whose caption marks key: a button, check box or radio button, or a
+// tab of a tab strip (a strip's tabs come before the controls on its pages).
+MnemonicHit MnemonicTarget(const Control& parent, char key) {
   for (Control* c : parent.Children()) {
     if (!c->hwnd() || !IsWindowVisible(c->hwnd()) || !IsWindowEnabled(c->hwnd())) continue;
-    if ((dynamic_cast<Button*>(c) || dynamic_cast<CheckBox*>(c)) && MnemonicOf(c->Caption()) == key) return c;
-    if (Control* inner = MnemonicTarget(*c, key)) return inner;
+    if ((dynamic_cast<Button*>(c) || dynamic_cast<CheckBox*>(c)) && MnemonicOf(c->Caption()) == key) return {c, -1};
+    if (auto* strip = dynamic_cast<TabControl*>(c)) {
+      for (int i = 0, n = strip->TabCount(); i < n; ++i)
+        if (MnemonicOf(strip->PageCaption(i)) == key) return {c, i};
+    }
+    MnemonicHit inner = MnemonicTarget(*c, key);
+    if (inner.control) return inner;
   }
-  return nullptr;
+  return {};
+}
+
+// The tab strips of the tree that the user can reach, in creation order.
+void ReachableStrips(const Control& parent, std::vector<TabControl*>& strips) {
+  for (Control* c : parent.Children()) {
+    if (!c->hwnd() || !IsWindowVisible(c->hwnd()) || !IsWindowEnabled(c->hwnd())) continue;
+    if (auto* strip = dynamic_cast<TabControl*>(c)) strips.push_back(strip);
+    ReachableStrips(*c, strips);
+  }
 }
 }  // namespace
 
 bool Form::HandleMnemonic(char ch) {
   const char key = MnemonicOf(std::string("&") + ch);
   if (!key || key == ' ') return false;
-  Control* target = MnemonicTarget(*this, key);
+  const MnemonicHit hit = MnemonicTarget(*this, key);
+  Control* target = hit.control;
   if (!target) return false;
-  if (auto* b = dynamic_cast<Button*>(target)) {
+  if (auto* strip = dynamic_cast<TabControl*>(target)) {
+    strip->ChooseTab(hit.tab);
+  } else if (auto* b = dynamic_cast<Button*>(target)) {
     b->Click();
   } else if (auto* r = dynamic_cast<RadioButton*>(target)) {
     // A radio button or check box takes the focus and is chosen or turned over, as Space would.
@@ -439,6 +529,21 @@ bool Form::HandleMnemonic(char ch) {
     c->SetFocus();
     c->SetChecked(!c->Checked());
   }
+  return true;
+}
+
+bool Form::CyclePage(bool backward) {
+  std::vector<TabControl*> strips;
+  ReachableStrips(*this, strips);
+  if (strips.empty()) return false;
+  // The strip that holds the focus (on itself or on one of its pages), else the first one.
+  TabControl* strip = strips.front();
+  for (TabControl* s : strips)
+    if (s->Focused()) strip = s;
+  const int n = strip->TabCount();
+  if (n < 1) return false;
+  const int at = std::max(0, strip->PageIndex());
+  strip->ChooseTab(backward ? (at + n - 1) % n : (at + 1) % n);
   return true;
 }
 
@@ -463,8 +568,14 @@ bool Form::PreviewKey(MSG& msg) {
     int vk = int(msg.wParam);
     int shift = Application::KeyShiftState() | (msg.message == WM_SYSKEYDOWN ? ssAlt : 0);
     if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU && HandleShortcut(vk, shift)) return true;
+    if (msg.message == WM_KEYDOWN && focus != hwnd_ && IsChild(hwnd_, focus) && !Reachable(focus)) {
+      // A key meant for a control the user can no longer see or use is dropped; the focus moves on.
+      FocusLeaves(focus, GetFocus() == focus);
+      return true;
+    }
     auto* combo = dynamic_cast<ComboBox*>(fc);
     bool dropped = combo && combo->DroppedDown();
+    if (vk == VK_TAB && (shift & ssCtrl) && !(shift & ssAlt) && CyclePage((shift & ssShift) != 0)) return true;
     if (vk == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
       HWND next = GetNextDlgTabItem(hwnd_, focus == hwnd_ ? nullptr : focus, (shift & ssShift) != 0);
       if (next) ::SetFocus(next);
@@ -493,6 +604,11 @@ bool Form::PreviewKey(MSG& msg) {
   } else if (msg.message == WM_SYSCHAR) {
     // Alt and a letter: the control whose caption marks it, before the menu bar's own items.
     if (HandleMnemonic(char(msg.wParam))) return true;
+  } else if ((msg.message == WM_CHAR || msg.message == WM_KEYUP) && focus != hwnd_ && IsChild(hwnd_, focus) &&
+             !Reachable(focus)) {
+    // Typed characters and key releases never reach a control the user cannot see or use.
+    FocusLeaves(focus, GetFocus() == focus);
+    return true;
   } else if (msg.message == WM_KEYUP) {
     if (keyPreview_ && msg.hwnd != hwnd_) {
       int key = int(msg.wParam);
@@ -537,8 +653,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     case WM_ACTIVATE:
       if (LOWORD(wp) != WA_INACTIVE) {
-        if (lastFocus_ && IsWindow(lastFocus_) && IsChild(hwnd_, lastFocus_)) ::SetFocus(lastFocus_);
-        else if (!GetFocus() || GetAncestor(GetFocus(), GA_ROOT) != hwnd_) ::SetFocus(hwnd_);
+        RestoreFocus();
         if (created_) Application::Guard([&] { FormActivate(); });
       } else {
         HWND f = GetFocus();

@@ -79,6 +79,46 @@ TEST_F(ControlsTest, EditableComboAndListBox) {
   EXPECT_EQ(list.IndexOf("four"), -1);
 }
 
+TEST_F(ControlsTest, ARecreatedComboKeepsItsScrollBarItemsAndChoice) {
+  // The range dialog's category list: more names than the list shows at once, sorted after it
+  // was made.
+  tk::ComboBox cbo(form);
+  cbo.SetBounds(10, 20, 150, 21);
+  for (int i = 12; i >= 1; --i) {
+    cbo.AddItem("Category " + std::string(i < 10 ? "0" : "") + std::to_string(i));
+    cbo.SetItemData(cbo.ItemCount() - 1, 100 + i);
+  }
+  cbo.SetItemIndex(cbo.IndexOf("Category 05"));
+  cbo.SetHint("The categories");
+  const int order = cbo.TabOrder();
+  auto listHasScrollBar = [&] {
+    COMBOBOXINFO info{};
+    info.cbSize = sizeof info;
+    return GetComboBoxInfo(cbo.hwnd(), &info) && (GetWindowLongA(info.hwndList, GWL_STYLE) & WS_VSCROLL) != 0;
+  };
+  ASSERT_TRUE(listHasScrollBar());
+  cbo.SetSorted(true);
+  EXPECT_TRUE(cbo.Sorted());
+  EXPECT_TRUE(listHasScrollBar()) << "sorted";
+  EXPECT_EQ(cbo.Item(0), "Category 01");
+  EXPECT_EQ(cbo.Item(11), "Category 12");
+  EXPECT_EQ(cbo.ItemData(0), 101);
+  EXPECT_EQ(cbo.Text(), "Category 05") << "the chosen item stays chosen";
+  EXPECT_EQ(cbo.Left(), 10);
+  EXPECT_EQ(cbo.Width(), 150);
+  EXPECT_EQ(cbo.TabOrder(), order);
+  EXPECT_EQ(cbo.Hint(), "The categories");
+  EXPECT_TRUE(cbo.TabStop());
+  cbo.SetStyle(tk::ComboBox::Style::DropDown);
+  EXPECT_TRUE(listHasScrollBar()) << "editable";
+  cbo.AddItem("Category 00");
+  EXPECT_EQ(cbo.Item(0), "Category 00") << "still sorted";
+  cbo.SetSorted(false);
+  EXPECT_TRUE(listHasScrollBar()) << "unsorted again";
+  cbo.AddItem("Another");
+  EXPECT_EQ(cbo.Item(cbo.ItemCount() - 1), "Another");
+}
+
 TEST_F(ControlsTest, CheckBoxAndRadioGroups) {
   tk::CheckBox chk(form, "Protected");
   int chkClicks = 0;

@@ -151,6 +151,8 @@ class Control {
   Align GetAlign() const { return align_; }
   void SetAlign(Align a);
 
+  // Hiding or disabling a control that has the focus (or holds it inside) moves the focus to the
+  // form's next control in tab order that the user can reach.
   virtual bool Visible() const;
   virtual void SetVisible(bool v);
   void Show() { SetVisible(true); }
@@ -250,6 +252,8 @@ class Control {
   // Destroys and re-creates the window with a new style, keeping text, place, font, state.
   void RecreateWindow(DWORD style, DWORD exStyle);
   LRESULT CallDefault(UINT msg, WPARAM wp, LPARAM lp);
+  // After this control was hidden or disabled: the focus leaves it (see SetVisible).
+  void FocusLeft(bool hadFocus);
   virtual void DefaultColors(Color& back, Color& text) const;  // clDefault resolution
   void ApplyFont();
   void FontChanged();

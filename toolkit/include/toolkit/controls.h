@@ -151,7 +151,9 @@ class Edit : public Control {
   void SetCaption(const std::string& s) override;   // "\n" line breaks become "\r\n"
   std::vector<std::string> Lines() const;
   void Command(WORD code) override;
-  bool WantsReturn() const override { return options_.multiLine && options_.wantReturns; }
+  // Enter makes a new line in a multi-line edit that takes typing; in a read-only one it goes to
+  // the form's default button.
+  bool WantsReturn() const override { return options_.multiLine && options_.wantReturns && !readOnly_; }
   void DefaultColors(Color& back, Color& text) const override;
  private:
   DWORD StyleBits() const;
@@ -212,7 +214,11 @@ class ComboBox : public ListControl {
   enum class Style { DropDown, DropDownList };
   explicit ComboBox(Control& parent, Style style = Style::DropDownList);
   Style GetStyle() const { return style_; }
-  void SetStyle(Style s);           // re-creates the window
+  // Both re-create the window (the system reads these styles only at creation), keeping the
+  // items, the chosen item, place, size, state and every style the box was made with (its list's
+  // scroll bar among them).
+  void SetStyle(Style s);
+  bool Sorted() const { return sorted_; }
   void SetSorted(bool on);
   void SetDropDownCount(int n);
   int MaxLength() const { return maxLength_; }
@@ -224,7 +230,10 @@ class ComboBox : public ListControl {
   void DefaultColors(Color& back, Color& text) const override;
   void SetBounds(int left, int top, int width, int height) override;
  private:
+  static DWORD StyleFor(Style style, bool sorted);   // the window style the box is made with
+  void Recreate();
   Style style_;
+  bool sorted_ = false;
   int dropDownCount_ = 8;
   int maxLength_ = 0;
 };
@@ -412,6 +421,10 @@ class ProgressBar : public Control {
 // Tabs with one page (a Panel) per tab; the page of the selected tab is shown. A tab strip whose
 // tabs choose pages held elsewhere takes tabs without pages (AddTab); its tabs may hang from its
 // top edge (tabsAtBottom), below the pages they choose.
+// The keyboard reaches the tabs as well as the mouse: Ctrl+Tab and Ctrl+Shift+Tab choose the next
+// and previous tab of the strip around the focus (or of the form's first strip), Alt and the
+// letter a tab's caption marks with "&" chooses that tab (before the controls on its pages), and
+// the arrow keys move between the tabs while the strip has the focus.
 class TabControl : public Control {
  public:
   explicit TabControl(Control& parent, bool tabsAtBottom = false);
@@ -419,10 +432,14 @@ class TabControl : public Control {
   Panel& AddPage(const std::string& caption);
   void AddTab(const std::string& caption);
   int PageCount() const { return int(pages_.size()); }
+  int TabCount() const;             // tabs, with or without pages
   Panel& Page(int index) { return *pages_[size_t(index)]; }
-  std::string PageCaption(int index) const;
+  std::string PageCaption(int index) const;   // the caption of a tab
   int PageIndex() const;
   void SetPageIndex(int index);     // raises OnChange
+  // As the user choosing a tab by keyboard: the strip takes the focus and, when the tab is not
+  // the selected one already, it is selected (OnChange is raised).
+  void ChooseTab(int index);
   void SetBounds(int left, int top, int width, int height) override;
   LRESULT Notify(NMHDR* nm) override;
  private:

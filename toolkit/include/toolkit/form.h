@@ -101,8 +101,14 @@ class Form : public Control {
 
   Button* DefaultButton() const { return defaultButton_; }
   Button* CancelButton() const { return cancelButton_; }
+  // The control that has the focus, or the one that takes it when the form is next activated.
   Control* ActiveControl() const;
+  // Gives c the focus: at once when the form is shown and active, otherwise when it is next shown
+  // or activated (a show handler names the control where the user goes on this way).
   void SetActiveControl(Control* c);
+  // Whether the user can reach the control h of this form: h and every container up to the
+  // form are set visible and enabled (the form itself may be hidden).
+  bool Reachable(HWND h) const;
 
   // Posts msg (kFormMessage + n) to this form's window; UserMessage receives it when the message
   // loop gets to it, after the running handler has returned.
@@ -145,6 +151,11 @@ class Form : public Control {
   void RemovePopup(PopupMenu* p);
   bool HandleShortcut(int vk, int shift);
   bool HandleMnemonic(char ch);     // Alt+key: clicks the reachable control whose caption marks it
+  // Called when the control from (or a container) has been hidden or disabled; hadFocus: the
+  // focus was on it or inside it. The focus, and the control the form gives the focus to at its
+  // next activation, go to the next control in tab order that the user can reach (the form
+  // itself when there is none), so that no key reaches a control the user cannot see or use.
+  void FocusLeaves(HWND from, bool hadFocus);
   HWND ToolTip();
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
 
@@ -153,6 +164,15 @@ class Form : public Control {
 
  private:
   void ApplyStyle();
+  // The next tab stop after from (in tab order, wrapping round) that the user can reach; nullptr
+  // when there is none.
+  HWND NextReachable(HWND from) const;
+  // On show and activation: the focus goes back to the control that had it, or to the control
+  // named by SetActiveControl, when the user can still reach it; otherwise onward in tab order.
+  void RestoreFocus();
+  // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of the tab strip around the focus
+  // (else the form's first reachable strip). False when the form has no such strip.
+  bool CyclePage(bool backward);
   void EndModalIfSet();
   bool CloseQueryAndClose(CloseAction& action);
   void ResizeBackBuffer();

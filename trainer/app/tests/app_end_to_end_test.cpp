@@ -1,11 +1,17 @@
-// End to end: the real cardwise.exe on a virtual screen. It is started in a folder of its own on
-// the sample deck (a relative path, as the run script gives it); its first three pairs (a plain
-// one, a multiple-choice one and a fill-in one) are answered through the buttons and the answer
-// box of the study windows, each of them checked to be where a click reaches it; the deck is
-// closed through the menu, and the data file on disk is checked; then the main window is closed.
+// End to end: the real cardwise.exe on a virtual screen.
+//  - Started in a folder of its own on the sample deck (a relative path, as the run script gives
+//    it), its first three pairs (a plain one, a multiple-choice one and a fill-in one) are
+//    answered through the buttons and the answer box of the study windows, each of them checked
+//    to be where a click reaches it; the deck is closed through the menu, and the data file on
+//    disk is checked; then the main window is closed.
+//  - A deck with every kind of pair is studied by the keyboard alone: keys go to the control that
+//    has the focus in the program (Enter, Space, Tab, typed answers, Alt and a button's letter),
+//    never a click; each window is checked to give the focus where the user acts; the deck is
+//    closed through the menu and the data file then holds exactly the grades given.
 #include <gtest/gtest.h>
 #include <windows.h>
 
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -418,6 +424,211 @@ TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFil
   std::string otherText;
   platform::ReadWholeFile(other, otherText);
   EXPECT_EQ(otherText.find('!'), std::string::npos);
+
+  PostMessageA(mainWindow, WM_CLOSE, 0, 0);
+  ASSERT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);
+  CloseHandle(pi.hThread);
+  CloseHandle(pi.hProcess);
+  removeTree(dir);
+}
+
+// ---- The keyboard alone ----
+
+// The text of a control of another process (asked of the control itself).
+std::string controlText(HWND h) {
+  char text[2000] = {};
+  DWORD_PTR copied = 0;
+  if (!h || !SendMessageTimeoutA(h, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text), SMTO_ABORTIFHUNG, 5000,
+                                 &copied))
+    return "";
+  return text;
+}
+
+// The shown edit control of a window: the multi-line text box or the one-line answer box.
+struct SeekEdit { bool multiLine; HWND found; };
+BOOL CALLBACK seekEdit(HWND w, LPARAM lp) {
+  auto* s = reinterpret_cast<SeekEdit*>(lp);
+  char cls[64] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  const bool multi = (GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE) != 0;
+  if (IsWindowVisible(w) && lstrcmpiA(cls, "Edit") == 0 && multi == s->multiLine) s->found = w;
+  return TRUE;
+}
+HWND shownEdit(HWND top, bool multiLine) {
+  if (!top) return nullptr;
+  SeekEdit s{multiLine, nullptr};
+  EnumChildWindows(top, seekEdit, LPARAM(&s));
+  return s.found;
+}
+
+// The keyboard of a program's window thread: each key goes to the control that has the focus
+// there, as a key press and release (the program's own message loop makes the typed character of
+// it), Alt held for a letter or digit that a caption marks; typed text as its characters.
+struct Keyboard {
+  DWORD thread;
+  HWND Focus() const {
+    GUITHREADINFO info{};
+    info.cbSize = sizeof info;
+    return GetGUIThreadInfo(thread, &info) ? info.hwndFocus : nullptr;
+  }
+  void Press(WORD vk, bool alt = false) const {
+    const HWND to = Focus();
+    const LPARAM scan = LPARAM(MapVirtualKeyA(vk, MAPVK_VK_TO_VSC)) << 16;
+    const LPARAM altDown = alt ? LPARAM(1) << 29 : 0;
+    PostMessageA(to, alt ? WM_SYSKEYDOWN : WM_KEYDOWN, vk, 1 | scan | altDown);
+    PostMessageA(to, alt ? WM_SYSKEYUP : WM_KEYUP, vk, LPARAM(0xC0000001) | scan | altDown);
+  }
+  // Typed characters, in order before any key pressed after them.
+  void Type(const std::string& text) const {
+    const HWND to = Focus();
+    for (char c : text) PostMessageA(to, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
+  }
+};
+
+TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
+  std::string exe = platform::FullPath(CARDWISE_EXE);
+  std::string dir = platform::FullPath("e2e_keys_tmp");
+  removeTree(dir);
+  ASSERT_TRUE(platform::MakeDirectory(dir));
+  ASSERT_TRUE(platform::CopyFileTo(exe, dir + "\\cardwise.exe", false));
+  // Every kind of pair, asked in numerical order; the plain pairs with their sides swapped.
+  ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\KEYS.CWS",
+                                        "[Cardwise]\r\n"
+                                        "Q1=Plain question one\r\nA1=Plain answer one\r\n"
+                                        "Q2=<MC1>red<MC2>blue<MC3>green%What colour is the sky?\r\nA2=<FIB>2\r\n"
+                                        "Q3=<MC1>one<MC2>two%Which is the second number?\r\nA3=<FIB>2\r\n"
+                                        "Q4=<FIB>x%Type the word cat.\r\nA4=<MC1>cat\r\n"
+                                        "Q5=<FIB>x%Type the word dog.\r\nA5=<MC1>dog\r\n"
+                                        "Q6=Plain question six\r\nA6=Plain answer six\r\n"
+                                        "Q7=<MC1>a<MC2>b<MC3>c%Choose the third letter.\r\nA7=<FIB>3\r\n"
+                                        "Q8=<FIB>x%Type the word owl.\r\nA8=<MC1>owl\r\n"
+                                        "Q9=Plain question nine\r\nA9=Plain answer nine\r\n"));
+  ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\KEYS.CWD", "[CARDWISE]\r\nNoPriority=  1\r\nBackwards=  1\r\n"));
+
+  std::string app = dir + "\\cardwise.exe";
+  std::string cmd = "cardwise.exe KEYS.CWS";
+  STARTUPINFOA si{};
+  si.cb = sizeof si;
+  PROCESS_INFORMATION pi{};
+  ASSERT_TRUE(CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi));
+  const DWORD pid = pi.dwProcessId;
+  const std::string cwd = dir + "\\KEYS.CWD";
+
+  const Keyboard keys{pi.dwThreadId};
+  // Waits until the study window with the caption prefix is shown with a text holding `text` and
+  // has the focus, on the control where the user acts when one is named; nothing else is touched.
+  HWND window = nullptr;
+  auto showing = [&](const std::string& prefix, const std::string& text, const std::string& focus = "") {
+    const bool ok = waitFor([&] {
+      window = shownWindow(pid, prefix);
+      const HWND f = keys.Focus();
+      return window && controlText(shownEdit(window, true)).find(text) != std::string::npos && f &&
+             GetAncestor(f, GA_ROOT) == window && (focus.empty() || controlText(f) == focus);
+    }, 20000);
+    if (!ok) ADD_FAILURE() << "no " << prefix << "window showing \"" << text << "\" with the focus on \"" << focus
+                           << "\"; on screen: \"" << controlText(shownEdit(shownWindow(pid, prefix), true))
+                           << "\", the focus on \"" << controlText(keys.Focus()) << "\"";
+    WaitForInputIdle(pi.hProcess, 5000);
+    return ok;
+  };
+  const std::string question = "Question - ", answer = "Answer - ";
+  // Waits until the focus is on the control with this text (a key is sent to the focus it finds).
+  auto focusOn = [&](const std::string& text) {
+    return waitFor([&] { return controlText(keys.Focus()) == text; }, 10000);
+  };
+
+  // 1. Plain, asked from its answer side: Enter displays the other side, Enter grades it correct.
+  ASSERT_TRUE(showing(question, "Plain answer one", "&Display The Answer"));
+  std::string before;
+  ASSERT_TRUE(platform::ReadWholeFile(cwd, before));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Plain question one", "&Correct"));
+  keys.Press(VK_RETURN);
+  // 2. Multiple choice, right: Alt and the choice's number, then Enter shows the next question.
+  ASSERT_TRUE(showing(question, "What colour is the sky?", "&1"));
+  keys.Press('2', true);
+  ASSERT_TRUE(showing(answer, "Number: 2", "Show &Next Question"));
+  keys.Press(VK_RETURN);
+  // 3. Multiple choice, wrong: Enter presses the first choice, which has the focus.
+  ASSERT_TRUE(showing(question, "Which is the second number?", "&1"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Number: 2", "Show &Next Question"));
+  keys.Press(VK_RETURN);
+  // 4. Fill-in, right: the typing goes into the answer box, Enter checks it.
+  ASSERT_TRUE(showing(question, "Type the word cat.", ""));
+  EXPECT_EQ(keys.Focus(), shownEdit(window, false)) << "the answer box has the focus";
+  keys.Type("cat");
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. cat", "Show &Next Question"));
+  keys.Press(VK_RETURN);
+  // 5. Fill-in, wrong: two leading blanks are typed into the box too (nothing is trimmed).
+  ASSERT_TRUE(showing(question, "Type the word dog."));
+  keys.Type("  dog");
+  EXPECT_TRUE(waitFor([&] { return controlText(shownEdit(window, false)) == "  dog"; }, 5000));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. dog", "Show &Next Question"));
+  keys.Press(VK_RETURN);
+  // 6. Plain: Try Question Again records nothing; the second time it is graded incorrect.
+  ASSERT_TRUE(showing(question, "Plain answer six", "&Display The Answer"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Plain question six", "&Correct"));
+  keys.Press('T', true);
+  ASSERT_TRUE(showing(question, "Plain answer six", "&Display The Answer"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Plain question six", "&Correct"));
+  keys.Press('I', true);
+  // 7. Multiple choice by Tab: from the first choice to the third, then Enter.
+  ASSERT_TRUE(showing(question, "Choose the third letter.", "&1"));
+  keys.Press(VK_TAB);
+  ASSERT_TRUE(focusOn("&2"));
+  keys.Press(VK_TAB);
+  ASSERT_TRUE(focusOn("&3"));
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "Number: 3", "Show &Next Question"));
+  keys.Press(VK_RETURN);
+  // 8. Fill-in tried again: the typed text stays, the typing goes on after it.
+  ASSERT_TRUE(showing(question, "Type the word owl."));
+  keys.Type("ow");
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. owl", "Show &Next Question"));
+  keys.Press('T', true);
+  ASSERT_TRUE(showing(question, "Type the word owl.", "ow"));
+  keys.Type("l");
+  keys.Press(VK_RETURN);
+  ASSERT_TRUE(showing(answer, "1. owl", "Show &Next Question"));
+  keys.Press(VK_RETURN);
+  // 9. Plain: Space displays the other side; Tab and Space grade it incorrect.
+  ASSERT_TRUE(showing(question, "Plain answer nine", "&Display The Answer"));
+  keys.Press(VK_SPACE);
+  ASSERT_TRUE(showing(answer, "Plain question nine", "&Correct"));
+  keys.Press(VK_TAB);
+  ASSERT_TRUE(focusOn("&Incorrect"));
+  keys.Press(VK_SPACE);
+  // Round to the first pair again; nothing is written before the deck closes.
+  ASSERT_TRUE(showing(question, "Plain answer one"));
+  std::string data;
+  ASSERT_TRUE(platform::ReadWholeFile(cwd, data));
+  EXPECT_EQ(data, before);
+  const HWND mainWindow = shownWindow(pid, "Cardwise32 v4.0");
+  ASSERT_NE(mainWindow, nullptr);
+  PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
+  SYSTEMTIME now;
+  GetLocalTime(&now);
+  char today[16];
+  snprintf(today, sizeof today, "%04d%02d%02d", now.wYear, now.wMonth, now.wDay);
+  // Closing the deck rewrites the data file whole, its settings first.
+  EXPECT_TRUE(waitFor([&] {
+    return platform::ReadWholeFile(cwd, data) && data != before && data.find("\nDeckName=") != std::string::npos &&
+           data.find("\nQ&A9=") != std::string::npos;
+  }, 30000)) << data;
+  EXPECT_NE(data.find(std::string("LastDayUsed=") + today), std::string::npos);
+  const std::string correct = std::string(today) + " 1    1 0 0000\r\n";
+  const std::string incorrect = std::string(today) + " 0    0 1 1000\r\n";
+  const bool right[] = {true, true, false, true, false, false, true, true, false};
+  for (int n = 1; n <= 9; ++n)
+    EXPECT_NE(data.find("Q&A" + std::to_string(n) + "=" + (right[n - 1] ? correct : incorrect)), std::string::npos)
+        << "pair " << n << " should be recorded " << (right[n - 1] ? "correct" : "incorrect") << "\n" << data;
+  EXPECT_EQ(data.find("Q&A10="), std::string::npos);
 
   PostMessageA(mainWindow, WM_CLOSE, 0, 0);
   ASSERT_EQ(WaitForSingleObject(pi.hProcess, 30000), WAIT_OBJECT_0);

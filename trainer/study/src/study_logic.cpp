@@ -39,6 +39,19 @@ Fit FitPicture(int sw, int sh, int boxW, int boxH) {
   return f;
 }
 
+StudyFocus QuestionFocus(QuestionPanel panel) {
+  switch (panel) {
+    case QuestionPanel::MC: return StudyFocus::FirstChoice;
+    case QuestionPanel::FI: return StudyFocus::FillInBox;
+    case QuestionPanel::DE: break;
+  }
+  return StudyFocus::DisplayAnswer;
+}
+
+StudyFocus AnswerFocus(AnswerKind kind) {
+  return kind == AnswerKind::SelfGraded ? StudyFocus::Correct : StudyFocus::NextQuestion;
+}
+
 bool SwapSides(bool backwards, const std::string& firstChoice, bool fillInQuestion) {
   return backwards && firstChoice.empty() && !fillInQuestion;
 }
@@ -67,6 +80,7 @@ QuestionView ComposeQuestion(const TDisplayRecord& side, bool sidesSwapped, bool
   } else {
     v.panel = QuestionPanel::DE;
   }
+  v.focus = QuestionFocus(v.panel);
   return v;
 }
 
@@ -169,6 +183,7 @@ Grade GradeAnswer(const TDisplayRecord& side, const std::string& key, const std:
     g.kind = AnswerKind::SelfGraded;
     g.correct = true;
   }
+  g.focus = AnswerFocus(g.kind);
   CutText(g.text);
   return g;
 }

@@ -118,6 +118,45 @@ TEST(GradeAnswer, FillIn) {
   EXPECT_TRUE(self.correct);
 }
 
+// Where the focus goes on each window for a stored pair, as the two windows decide it from the
+// parsed sides: the side rule, the question's panel, the grading.
+TEST(StudyFocus, WhereTheUserActsForEachKindOfPair) {
+  struct Case {
+    const char* what;
+    std::string question, answer;
+    bool backwards;
+    StudyFocus onQuestion, onAnswer;
+  };
+  const Case cases[] = {
+      {"plain", "What is 2+2?", "4", false, StudyFocus::DisplayAnswer, StudyFocus::Correct},
+      {"fill-in", "<FIB>x%Type the word cat.", "<MC1>cat%cat", false, StudyFocus::FillInBox,
+       StudyFocus::NextQuestion},
+      {"multiple choice", "<MC1>dog<MC2>cat%Which animal says meow?", "<FIB>2%cat", false, StudyFocus::FirstChoice,
+       StudyFocus::NextQuestion},
+      {"plain, sides swapped", "What is 2+2?", "4", true, StudyFocus::DisplayAnswer, StudyFocus::Correct},
+      {"multiple choice, never swapped", "<MC1>dog<MC2>cat%Which?", "<FIB>2", true, StudyFocus::FirstChoice,
+       StudyFocus::NextQuestion},
+      {"fill-in, never swapped", "<FIB>x%Type cat.", "<MC1>cat", true, StudyFocus::FillInBox,
+       StudyFocus::NextQuestion},
+      {"a picture only", "<BMP>SATURN.BMP%", "<BMP>SATURN.BMP%Saturn", false, StudyFocus::DisplayAnswer,
+       StudyFocus::Correct},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const std::string pair = "Q1=" + c.question + "$#$!A1=" + c.answer;
+    const ParsedSide q = ParseSideOf(pair, "Q", 1, ParsedSide(), false);
+    ASSERT_TRUE(q.Valid);
+    const bool fillIn = q.FillInQuestion == 1;
+    const bool swapped = SwapSides(c.backwards, q.DisplayRecord.ChoiceOrAnswer[0], fillIn);
+    const ParsedSide shown = swapped ? ParseSideOf(pair, "A", 1, q, false) : q;
+    EXPECT_EQ(ComposeQuestion(shown.DisplayRecord, swapped, fillIn).focus, c.onQuestion);
+    const ParsedSide a = ParseSideOf(pair, "A", 1, q, false);
+    const ParsedSide other = swapped ? q : a;
+    const std::string key = swapped ? "" : GradingKey(a.DisplayRecord.AnswerKey, SideText(pair, false, 1));
+    EXPECT_EQ(GradeAnswer(other.DisplayRecord, key, "1", swapped, false).focus, c.onAnswer);
+  }
+}
+
 TEST(GradingKey, KeysTheEditorAndAuthorsWrite) {
   struct Case { std::string parsed, raw, key; };
   const Case cases[] = {

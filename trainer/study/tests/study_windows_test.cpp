@@ -426,6 +426,56 @@ TEST_F(StudyRun, HintsCommentsListAndDisable) {
   EXPECT_EQ(Deck().ListState[2], 3);
 }
 
+// The keys act where the user acts, whatever was clicked before: at each show and after each
+// button that keeps the window on screen, the focus goes back to the side's own control.
+TEST_F(StudyRun, TheFocusGoesWhereTheUserActsWhateverWasClickedBefore) {
+  using tk::testing::PressKey;
+  auto focusOn = [](const tk::Control& c) { return GetFocus() == c.hwnd(); };
+  Open("STUDY.CWS");
+  // Pair 1, multiple choice: the first choice; a hint read by mouse gives the focus back.
+  EXPECT_TRUE(focusOn(Q().BBMC1));
+  Click(Q().SBHint);
+  EXPECT_TRUE(focusOn(Q().BBMC1));
+  PressKey(Q(), VK_RETURN);  // answers "1"
+  ASSERT_TRUE(A().Visible());
+  EXPECT_TRUE(focusOn(A().BBNextQ));
+  for (tk::Button* b : {&A().SBComment, &A().BBAddToList1, &A().BBDisable1}) {
+    Click(*b);
+    EXPECT_TRUE(focusOn(A().BBNextQ)) << b->Caption();
+  }
+  PressKey(A(), VK_RETURN);
+  // Pair 2, fill-in: the answer box; characters typed after a click into the text go there too.
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_TRUE(focusOn(Q().EBFillIn));
+  Click(Q().Memo1);
+  for (int key : {'P', 'A', 'R', 'I', 'S'}) PressKey(Q(), key);
+  EXPECT_EQ(Q().EBFillIn.Text(), "paris");
+  EXPECT_EQ(Memo(Q()), "What is the capital of France?");
+  PressKey(Q(), VK_RETURN);  // "Check My Answer"
+  ASSERT_TRUE(A().Visible());
+  EXPECT_EQ(A().Image3.Visible(), false) << "graded correct";
+  // Enter after a click into the text: the default button, not a new line in the text.
+  Click(A().Memo1);
+  PressKey(A(), VK_RETURN);
+  // Pair 3, plain: "Display The Answer", then "Correct" on the answer window.
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_TRUE(focusOn(Q().BBDispAns));
+  PressKey(Q(), VK_RETURN);
+  ASSERT_TRUE(A().Visible());
+  EXPECT_TRUE(focusOn(A().BBCorrect));
+  Click(A().BBAddToList2);
+  EXPECT_TRUE(focusOn(A().BBCorrect));
+  PressKey(A(), VK_RETURN);
+  ASSERT_TRUE(Q().Visible());
+  EXPECT_EQ(Deck().CurrentPair, 4);
+  EXPECT_EQ(Deck().CorrectToday[1], 1);
+  EXPECT_EQ(Deck().CorrectToday[2], 1);
+  EXPECT_EQ(Deck().CorrectToday[3], 1);
+  EXPECT_EQ(Deck().IncorrectToday[1] + Deck().IncorrectToday[2] + Deck().IncorrectToday[3], 0);
+}
+
 TEST_F(StudyRun, DisablingTheLastEnabledPairIsRefused) {
   Open("STUDY.CWS");
   for (int n = 2; n <= 4; ++n) Deck().ListState[n] = 2;

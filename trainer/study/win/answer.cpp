@@ -111,6 +111,8 @@ void TFAnswer::FormShow() {
     Image.HideNow();
     MP.SetEnabledButtons(0);
     PNumber.SetCaption(std::to_string(d.CurrentPair));
+    focus_ = study::StudyFocus::Correct;
+    FocusWhereUserActs();
     step.AnswerSeconds = 0;
     Timer1.SetEnabled(true);
     return;
@@ -144,6 +146,8 @@ void TFAnswer::FormShow() {
   MC.SetVisible(!selfGraded);
   BBCorrect.SetDefault(selfGraded);
   BBNextQ.SetDefault(!selfGraded);
+  focus_ = g.focus;
+  FocusWhereUserActs();
   SBComment.SetEnabled(!Side().DisplayRecord.HintOrComment[0].empty() && settings.EnableComments != 0);
   NumberPanelColours();
   MemoText();
@@ -192,8 +196,13 @@ void TFAnswer::BBTryAgainClick() {
   Hide();
 }
 
+void TFAnswer::FocusWhereUserActs() {
+  SetActiveControl(focus_ == study::StudyFocus::NextQuestion ? &BBNextQ : &BBCorrect);
+}
+
 void TFAnswer::BBAddToList1Click() {
   DeckState& d = Deck();
+  FocusWhereUserActs();
   if (d.NotepadBusy != 0) {
     platform::MsgBox(nullptr, "Please Close NotePad In Order To Continue", "Editor Open", kInfo);
     return;
@@ -205,6 +214,7 @@ void TFAnswer::BBAddToList1Click() {
 
 void TFAnswer::BBDisable1Click() {
   DeckState& d = Deck();
+  FocusWhereUserActs();
   if (d.NotepadBusy != 0) {
     platform::MsgBox(nullptr, "Please Close NotePad In Order To Continue", "Editor Open", kInfo);
     return;

@@ -23,6 +23,7 @@ class TFAnswer : public TStudyFrame {
   void StopAutoPilot();
   void SBCommentClick();
   void Timer1Timer();
+  void FocusWhereUserActs() override;
 
   tk::Panel MC{*this};
   tk::Button BBNextQ{MC, "Show &Next Question"};
@@ -44,6 +45,7 @@ class TFAnswer : public TStudyFrame {
 
  private:
   void ShowGradePicture(bool on);
+  study::StudyFocus focus_ = study::StudyFocus::Correct;
 };
 
 }  // namespace cw

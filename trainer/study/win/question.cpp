@@ -46,7 +46,30 @@ TFQuestion::TFQuestion(CardwiseHost& host) : TStudyFrame(true, host) {
   SBHint.OnClick = [this] { SBHintClick(); };
   // The question timer runs from the start of the program and acts only while the window shows.
   Timer1.OnTimer = [this] { Timer1Timer(); };
+  // Characters typed while the text box has the focus (after a click into it) are the answer.
+  Memo1.OnKeyPress = [this](char& key) {
+    if (!FI.Visible() || static_cast<unsigned char>(key) < ' ') return;
+    EBFillIn.SetFocus();
+    EBFillIn.SetSelText(std::string(1, key));
+    key = 0;
+  };
   ShowPanel(study::QuestionPanel::DE);
+}
+
+void TFQuestion::FocusWhereUserActs() {
+  switch (focus_) {
+    case study::StudyFocus::FillInBox:
+      // A repeated question keeps what was typed: the caret goes after it.
+      EBFillIn.SetSelStart(int(EBFillIn.Text().size()));
+      SetActiveControl(&EBFillIn);
+      break;
+    case study::StudyFocus::FirstChoice:
+      SetActiveControl(&BBMC1);
+      break;
+    default:
+      SetActiveControl(&BBDispAns);
+      break;
+  }
 }
 
 void TFQuestion::ShowPanel(study::QuestionPanel p) {
@@ -78,6 +101,8 @@ void TFQuestion::FormShow() {
     Step().StepParseFailed = 1;
     // Nothing of the previous pair stays on screen; the pair can only be passed on unrecorded.
     ShowPanel(study::QuestionPanel::DE);
+    focus_ = study::StudyFocus::DisplayAnswer;
+    FocusWhereUserActs();
     Memo1.SetCaption("");
     Image.HideNow();
     MP.SetEnabledButtons(0);
@@ -91,6 +116,7 @@ void TFQuestion::FormShow() {
     return;
   }
   Step().QuestionSeconds = 0;
+  FocusWhereUserActs();
 }
 
 bool TFQuestion::ShowPair() {
@@ -109,6 +135,7 @@ bool TFQuestion::ShowPair() {
   const study::QuestionView v =
       study::ComposeQuestion(side.DisplayRecord, d.SidesSwapped == 1, side.FillInQuestion == 1);
   ShowPanel(v.panel);
+  focus_ = v.focus;
   tk::Button* mc[6] = {&BBMC1, &BBMC2, &BBMC3, &BBMC4, &BBMC5, &BBMC6};
   if (v.panel == study::QuestionPanel::MC)
     for (int k = 0; k < 6; ++k) mc[k]->SetVisible(v.choiceButton[k]);

@@ -27,6 +27,7 @@ class TFQuestion : public TStudyFrame {
   void SBHintClick() { CycleNotes(Step().HintIndex); }
   void Timer1Timer();
   void UserMessage(UINT msg, WPARAM wParam, LPARAM lParam) override;
+  void FocusWhereUserActs() override;
 
   tk::Panel MC{*this};
   tk::Label LMC1{MC, "Click On The Correct "};
@@ -53,6 +54,7 @@ class TFQuestion : public TStudyFrame {
   void TimeOut();
   void ShowPanel(study::QuestionPanel p);
   bool ShowPair();  // the show of CurrentPair after the geometry; false when the side failed to parse
+  study::StudyFocus focus_ = study::StudyFocus::DisplayAnswer;
 };
 
 }  // namespace cw

@@ -157,7 +157,10 @@ void TStudyFrame::ResetStatusBarStatistics1Click() {
   PPercent.SetCaption("");
 }
 
-void TStudyFrame::MPClick() { MP.SetAutoEnable(true); }
+void TStudyFrame::MPClick() {
+  MP.SetAutoEnable(true);
+  FocusWhereUserActs();
+}
 
 void TStudyFrame::LoadPicture(const std::string& path) {
   // A file that is not a readable bitmap is reported; the show goes on without it.
@@ -169,6 +172,7 @@ void TStudyFrame::CycleNotes(int32_t& index) {
   platform::MsgBox(nullptr, Side().DisplayRecord.HintOrComment[s.textIndex], s.title,
                    platform::MB_OK_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
   index = s.nextIndex;
+  FocusWhereUserActs();
 }
 
 // ---- Deck colours and fonts ----

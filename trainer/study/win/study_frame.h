@@ -50,6 +50,10 @@ class TStudyFrame : public tk::Form {
   // Frame step 1: the text box's colour, font and alignment from the settings (also when the
   // options dialog changes them).
   void TextSettings();
+  // Puts the focus where the user acts on the side shown (study::StudyFocus): at every show and
+  // after a button that keeps the window on screen, so that Enter and typing act there whatever
+  // was clicked before.
+  virtual void FocusWhereUserActs() {}
 
   // Status bar.
   tk::Panel StatusPanel{*this};

@@ -24,8 +24,16 @@ struct Fit {
 };
 Fit FitPicture(int sw, int sh, int boxW, int boxH);
 
+// ---- Where the user acts --------------------------------------------------------------------------
+// The control that takes the focus each time a study window shows a side, so that the keys act
+// there: the fill-in box (typed characters go into it; Enter presses "Check My Answer"), "Display
+// The Answer", the first choice button, or the shown answer panel's default button ("Show Next
+// Question" after a graded answer, "Correct" when the user grades).
+enum class StudyFocus { FillInBox, DisplayAnswer, FirstChoice, NextQuestion, Correct };
+
 // ---- Question side ----------------------------------------------------------------------------------
 enum class QuestionPanel { MC, FI, DE };
+StudyFocus QuestionFocus(QuestionPanel panel);
 // The side rule: a plain pair (no first choice, not fill-in) is asked from its answer side when
 // Backwards is on.
 bool SwapSides(bool backwards, const std::string& firstChoice, bool fillInQuestion);
@@ -33,6 +41,7 @@ struct QuestionView {
   QuestionPanel panel = QuestionPanel::DE;
   bool choiceButton[6] = {};   // BBMC1..BBMC6 shown (BBMC1 always with the MC panel)
   std::string text;            // the side's text with the numbered choices appended
+  StudyFocus focus = StudyFocus::DisplayAnswer;   // QuestionFocus(panel)
 };
 QuestionView ComposeQuestion(const TDisplayRecord& side, bool sidesSwapped, bool fillInQuestion);
 
@@ -47,10 +56,12 @@ std::string GradingKey(const std::string& answerKey, const std::string& rawAnswe
 bool FindKeyTag(const std::string& sideText, std::string& content);
 
 enum class AnswerKind { MultipleChoice, FillIn, SelfGraded };
+StudyFocus AnswerFocus(AnswerKind kind);
 struct Grade {
   AnswerKind kind = AnswerKind::SelfGraded;
   bool correct = true;         // AnswerCorrect after the show
   std::string text;            // the side's text with the result appended (at most 1000 chars)
+  StudyFocus focus = StudyFocus::Correct;   // AnswerFocus(kind)
 };
 // side: the answer side as parsed; key: GradingKey of it; userAnswer as given on the question
 // window; checkCase: letter case counts in fill-in answers.
