@@ -1,11 +1,17 @@
 # Build-wide settings and the helpers every folder uses to declare tests.
 #
 #   kv_test(NAME n SOURCES ... LIBS ... [NATIVE_ONLY] [WINE_ONLY] [GUI] [XVFB] [TIMEOUT s])
-#     A GoogleTest program. Native builds register it as "native.<n>", the Windows build as
-#     "win64.<n>" (run under Wine through the emulator script). GUI tests share one desktop and run
-#     one at a time; XVFB tests run with the X11 driver under xvfb-run.
+#     A GoogleTest program. Native builds register it as "native.<n>", the Windows builds as
+#     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script. GUI
+#     tests share one desktop and run one at a time; XVFB tests run with the X11 driver under
+#     xvfb-run. The top build's ctest includes the win32 tests only on a machine that runs 32-bit
+#     code (CrossBuilds.cmake); their programs are built everywhere.
 
 option(SANITIZE "Build native code with address and undefined-behaviour sanitizers" OFF)
+# The 32-bit programs compute with the x87 unit, which keeps more digits than SSE; a native build
+# with x87 arithmetic runs the window-free tests the same way, so a figure that differs between the
+# two is caught on any machine.
+option(X87_MATH "Build native code with x87 floating point (-mfpmath=387), as the i686 programs compute" OFF)
 
 if(MSVC)
 else()
@@ -18,8 +24,10 @@ if(WIN32)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(KV_TEST_PREFIX "win32")
   endif()
-  # Wine prefix and emulator script for this build tree.
-  set(WINE_PREFIX_BASE "${CMAKE_BINARY_DIR}/wineprefix")
+  # Wine prefix and emulator script for this build tree. The top build gives both Windows builds
+  # one prefix (and so one Wine server and desktop).
+  set(KV_WINE_PREFIX_BASE "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefixes of this build (-null, -x11)")
+  set(WINE_PREFIX_BASE "${KV_WINE_PREFIX_BASE}")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(KV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run.sh)
@@ -32,12 +40,12 @@ if(WIN32)
   if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
   endif()
-  if(KV_TEST_PREFIX STREQUAL "win64")
-    add_test(NAME win64.wine_start COMMAND ${KV_WINE_RUN} --start)
-    add_test(NAME win64.wine_stop COMMAND ${KV_WINE_RUN} --stop)
-    set_tests_properties(win64.wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-    set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
-  endif()
+  # One fixture for both Windows builds: every start runs before the first Wine test, every stop
+  # after the last.
+  add_test(NAME ${KV_TEST_PREFIX}.wine_start COMMAND ${KV_WINE_RUN} --start)
+  add_test(NAME ${KV_TEST_PREFIX}.wine_stop COMMAND ${KV_WINE_RUN} --stop)
+  set_tests_properties(${KV_TEST_PREFIX}.wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
+  set_tests_properties(${KV_TEST_PREFIX}.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
 else()
   set(KV_TEST_PREFIX "native")
   find_package(GTest REQUIRED)
@@ -45,6 +53,19 @@ else()
   if(SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+  endif()
+  if(X87_MATH)
+    add_compile_options(-mfpmath=387)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -mfpmath=387)
+    check_cxx_source_compiles("#if __FLT_EVAL_METHOD__ != 2
+                               #error no x87 arithmetic
+                               #endif
+                               int main() { return 0; }" KV_HAS_X87_MATH)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(NOT KV_HAS_X87_MATH)
+      message(FATAL_ERROR "X87_MATH: this compiler does not compute with the x87 unit (-mfpmath=387)")
+    endif()
   endif()
 endif()
 
@@ -56,13 +77,7 @@ function(kv_test)
   if((T_WINE_ONLY OR T_GUI OR T_XVFB) AND NOT WIN32)
     return()
   endif()
-  if(WIN32 AND KV_TEST_PREFIX STREQUAL "win32")
-    # 32-bit code cannot run on this kind of machine: the test programs are only built on request
-    # (cmake --build <dir> --target <name>); the programs themselves are always built.
-    add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
-  else()
-    add_executable(${T_NAME} ${T_SOURCES})
-  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${KV_GTEST_LIBS})
   if(NOT T_NO_MAIN)
     target_link_libraries(${T_NAME} PRIVATE kv_test_main)
@@ -74,9 +89,6 @@ function(kv_test)
     set(T_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(test_name ${KV_TEST_PREFIX}.${T_NAME})
-  if(WIN32 AND KV_TEST_PREFIX STREQUAL "win32")
-    return()
-  endif()
   if(T_XVFB)
     add_test(NAME ${test_name}
              COMMAND xvfb-run -a -s "-screen 0 1024x768x24" env WINE_GRAPHICS=x11
