@@ -25,9 +25,6 @@ if(WITH_WIN)
     # The test command repeats it after its tests.
     file(WRITE ${CMAKE_BINARY_DIR}/win32-tests.txt "${win32_note}\n")
   endif()
-  # Both Windows builds share one Wine prefix: that of the first architecture's build folder.
-  list(GET WIN_ARCHS 0 first_arch)
-  set(wine_prefix ${CMAKE_BINARY_DIR}/win-${first_arch}/wineprefix)
   foreach(arch IN LISTS WIN_ARCHS)
     set(bin ${CMAKE_BINARY_DIR}/win-${arch})
     ExternalProject_Add(win-${arch}
@@ -36,7 +33,6 @@ if(WITH_WIN)
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-${arch}.cmake
                  -DCMAKE_BUILD_TYPE=${WIN_BUILD_TYPE}
                  -DKV_ASSET_DIR=${KV_ASSET_DIR}
-                 -DKV_WINE_PREFIX_BASE=${wine_prefix}
       BUILD_ALWAYS 1
       INSTALL_COMMAND ""
       USES_TERMINAL_BUILD 1

@@ -2,9 +2,9 @@
 #
 #   kv_test(NAME n SOURCES ... LIBS ... [NATIVE_ONLY] [WINE_ONLY] [GUI] [XVFB] [TIMEOUT s])
 #     A GoogleTest program. Native builds register it as "native.<n>", the Windows builds as
-#     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script. GUI
-#     tests share one desktop and run one at a time; XVFB tests run with the X11 driver under
-#     xvfb-run. The top build's ctest includes the win32 tests only on a machine that runs 32-bit
+#     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script. The
+#     GUI tests of a build share its Wine desktop and run one at a time; XVFB tests run with the X11
+#     driver under xvfb-run, one at a time. The top build's ctest includes the win32 tests only on a machine that runs 32-bit
 #     code (CrossBuilds.cmake); their programs are built everywhere.
 
 option(SANITIZE "Build native code with address and undefined-behaviour sanitizers" OFF)
@@ -24,10 +24,9 @@ if(WIN32)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(KV_TEST_PREFIX "win32")
   endif()
-  # Wine prefix and emulator script for this build tree. The top build gives both Windows builds
-  # one prefix (and so one Wine server and desktop).
-  set(KV_WINE_PREFIX_BASE "${CMAKE_BINARY_DIR}/wineprefix" CACHE PATH "Wine prefixes of this build (-null, -x11)")
-  set(WINE_PREFIX_BASE "${KV_WINE_PREFIX_BASE}")
+  # Wine prefix and emulator script for this build tree. Each Windows build has prefixes of its own
+  # (so a Wine server, desktop and clipboard of its own): its tests may run beside the other's.
+  set(WINE_PREFIX_BASE "${CMAKE_BINARY_DIR}/wineprefix")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(KV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run.sh)
@@ -40,12 +39,12 @@ if(WIN32)
   if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
   endif()
-  # One fixture for both Windows builds: every start runs before the first Wine test, every stop
-  # after the last.
+  # The fixture that starts and stops this build's Wine server (win64.wine_start, win32.wine_start).
+  set(KV_WINE_FIXTURE ${KV_TEST_PREFIX}.wine)
   add_test(NAME ${KV_TEST_PREFIX}.wine_start COMMAND ${KV_WINE_RUN} --start)
   add_test(NAME ${KV_TEST_PREFIX}.wine_stop COMMAND ${KV_WINE_RUN} --stop)
-  set_tests_properties(${KV_TEST_PREFIX}.wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-  set_tests_properties(${KV_TEST_PREFIX}.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
+  set_tests_properties(${KV_TEST_PREFIX}.wine_start PROPERTIES FIXTURES_SETUP ${KV_WINE_FIXTURE} TIMEOUT 300)
+  set_tests_properties(${KV_TEST_PREFIX}.wine_stop PROPERTIES FIXTURES_CLEANUP ${KV_WINE_FIXTURE} TIMEOUT 60)
 else()
   set(KV_TEST_PREFIX "native")
   find_package(GTest REQUIRED)
@@ -100,9 +99,10 @@ function(kv_test)
   endif()
   set_tests_properties(${test_name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   if(WIN32)
-    set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED wine)
+    set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED ${KV_WINE_FIXTURE})
     if(T_GUI)
-      set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK desktop)
+      # One GUI test at a time on the desktop of this build's Wine server.
+      set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK ${KV_TEST_PREFIX}.desktop)
     endif()
   endif()
 endfunction()
