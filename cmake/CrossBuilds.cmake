@@ -1,13 +1,30 @@
-# The Windows programs are built by a cross build of this same tree, one per architecture.
-# x86_64 is tested under 64-bit Wine from this build's ctest; i686 is built (and checked for its
-# imports) only, since this kind of machine cannot run 32-bit code.
+# The Windows programs are built by a cross build of this same tree, one per architecture, each with
+# its Windows test programs. This build's ctest runs them under Wine: the x86_64 tests (win64.*)
+# always, the i686 tests (win32.*) on a machine that runs 32-bit code (scripts/runs-32bit.sh finds
+# out; -DKV_RUNS_32BIT=yes|no forces its answer, e.g. for a dry run in a throwaway build folder).
 include(ExternalProject)
 option(WITH_WIN "Cross-build the Windows programs with MinGW-w64" ON)
 set(WIN_ARCHS "x86_64;i686" CACHE STRING "MinGW-w64 architectures to build")
 # Release keeps the statically linked programs small and quick to link.
 set(WIN_BUILD_TYPE "Release" CACHE STRING "Build type of the Windows builds")
+set(KV_RUNS_32BIT "" CACHE STRING "Whether this machine runs 32-bit code: yes, no, or empty to find out")
 
 if(WITH_WIN)
+  if("i686" IN_LIST WIN_ARCHS)
+    set(probe bash ${CMAKE_SOURCE_DIR}/scripts/runs-32bit.sh)
+    if(KV_RUNS_32BIT)
+      set(probe ${CMAKE_COMMAND} -E env KV_RUNS_32BIT=${KV_RUNS_32BIT} ${probe})
+    endif()
+    execute_process(COMMAND ${probe} OUTPUT_VARIABLE runs32 OUTPUT_STRIP_TRAILING_WHITESPACE ERROR_QUIET)
+    if(runs32 STREQUAL "yes")
+      set(win32_note "32-bit Windows tests run (win32.*)")
+    else()
+      set(win32_note "32-bit Windows tests not run: this machine cannot run 32-bit code")
+    endif()
+    message(STATUS "${win32_note}")
+    # The test command repeats it after its tests.
+    file(WRITE ${CMAKE_BINARY_DIR}/win32-tests.txt "${win32_note}\n")
+  endif()
   foreach(arch IN LISTS WIN_ARCHS)
     set(bin ${CMAKE_BINARY_DIR}/win-${arch})
     ExternalProject_Add(win-${arch}
@@ -20,7 +37,7 @@ if(WITH_WIN)
       INSTALL_COMMAND ""
       USES_TERMINAL_BUILD 1
       DEPENDS kv_assets)
-    if(arch STREQUAL "x86_64")
+    if(arch STREQUAL "x86_64" OR (arch STREQUAL "i686" AND runs32 STREQUAL "yes"))
       file(WRITE ${CMAKE_BINARY_DIR}/win-${arch}-tests.cmake "subdirs(\"${bin}\")\n")
       set_property(DIRECTORY APPEND PROPERTY TEST_INCLUDE_FILES ${CMAKE_BINARY_DIR}/win-${arch}-tests.cmake)
     endif()

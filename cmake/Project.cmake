@@ -1,11 +1,17 @@
 # Build-wide settings and the helpers every folder uses to declare tests.
 #
 #   kv_test(NAME n SOURCES ... LIBS ... [NATIVE_ONLY] [WINE_ONLY] [GUI] [XVFB] [TIMEOUT s])
-#     A GoogleTest program. Native builds register it as "native.<n>", the Windows build as
-#     "win64.<n>" (run under Wine through the emulator script). GUI tests share one desktop and run
-#     one at a time; XVFB tests run with the X11 driver under xvfb-run.
+#     A GoogleTest program. Native builds register it as "native.<n>", the Windows builds as
+#     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script. The
+#     GUI tests of a build share its Wine desktop and run one at a time; XVFB tests run with the X11
+#     driver under xvfb-run, one at a time. The top build's ctest includes the win32 tests only on a machine that runs 32-bit
+#     code (CrossBuilds.cmake); their programs are built everywhere.
 
 option(SANITIZE "Build native code with address and undefined-behaviour sanitizers" OFF)
+# The 32-bit programs compute with the x87 unit, which keeps more digits than SSE; a native build
+# with x87 arithmetic runs the window-free tests the same way, so a figure that differs between the
+# two is caught on any machine.
+option(X87_MATH "Build native code with x87 floating point (-mfpmath=387), as the i686 programs compute" OFF)
 
 if(MSVC)
 else()
@@ -18,7 +24,8 @@ if(WIN32)
   if(CMAKE_SIZEOF_VOID_P EQUAL 4)
     set(KV_TEST_PREFIX "win32")
   endif()
-  # Wine prefix and emulator script for this build tree.
+  # Wine prefix and emulator script for this build tree. Each Windows build has prefixes of its own
+  # (so a Wine server, desktop and clipboard of its own): its tests may run beside the other's.
   set(WINE_PREFIX_BASE "${CMAKE_BINARY_DIR}/wineprefix")
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
@@ -32,12 +39,12 @@ if(WIN32)
   if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
   endif()
-  if(KV_TEST_PREFIX STREQUAL "win64")
-    add_test(NAME win64.wine_start COMMAND ${KV_WINE_RUN} --start)
-    add_test(NAME win64.wine_stop COMMAND ${KV_WINE_RUN} --stop)
-    set_tests_properties(win64.wine_start PROPERTIES FIXTURES_SETUP wine TIMEOUT 300)
-    set_tests_properties(win64.wine_stop PROPERTIES FIXTURES_CLEANUP wine TIMEOUT 60)
-  endif()
+  # The fixture that starts and stops this build's Wine server (win64.wine_start, win32.wine_start).
+  set(KV_WINE_FIXTURE ${KV_TEST_PREFIX}.wine)
+  add_test(NAME ${KV_TEST_PREFIX}.wine_start COMMAND ${KV_WINE_RUN} --start)
+  add_test(NAME ${KV_TEST_PREFIX}.wine_stop COMMAND ${KV_WINE_RUN} --stop)
+  set_tests_properties(${KV_TEST_PREFIX}.wine_start PROPERTIES FIXTURES_SETUP ${KV_WINE_FIXTURE} TIMEOUT 300)
+  set_tests_properties(${KV_TEST_PREFIX}.wine_stop PROPERTIES FIXTURES_CLEANUP ${KV_WINE_FIXTURE} TIMEOUT 60)
 else()
   set(KV_TEST_PREFIX "native")
   find_package(GTest REQUIRED)
@@ -45,6 +52,19 @@ else()
   if(SANITIZE)
     add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
     add_link_options(-fsanitize=address,undefined)
+  endif()
+  if(X87_MATH)
+    add_compile_options(-mfpmath=387)
+    include(CheckCXXSourceCompiles)
+    set(CMAKE_REQUIRED_FLAGS -mfpmath=387)
+    check_cxx_source_compiles("#if __FLT_EVAL_METHOD__ != 2
+                               #error no x87 arithmetic
+                               #endif
+                               int main() { return 0; }" KV_HAS_X87_MATH)
+    unset(CMAKE_REQUIRED_FLAGS)
+    if(NOT KV_HAS_X87_MATH)
+      message(FATAL_ERROR "X87_MATH: this compiler does not compute with the x87 unit (-mfpmath=387)")
+    endif()
   endif()
 endif()
 
@@ -56,13 +76,7 @@ function(kv_test)
   if((T_WINE_ONLY OR T_GUI OR T_XVFB) AND NOT WIN32)
     return()
   endif()
-  if(WIN32 AND KV_TEST_PREFIX STREQUAL "win32")
-    # 32-bit code cannot run on this kind of machine: the test programs are only built on request
-    # (cmake --build <dir> --target <name>); the programs themselves are always built.
-    add_executable(${T_NAME} EXCLUDE_FROM_ALL ${T_SOURCES})
-  else()
-    add_executable(${T_NAME} ${T_SOURCES})
-  endif()
+  add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${KV_GTEST_LIBS})
   if(NOT T_NO_MAIN)
     target_link_libraries(${T_NAME} PRIVATE kv_test_main)
@@ -74,9 +88,6 @@ function(kv_test)
     set(T_WORKDIR ${CMAKE_CURRENT_BINARY_DIR})
   endif()
   set(test_name ${KV_TEST_PREFIX}.${T_NAME})
-  if(WIN32 AND KV_TEST_PREFIX STREQUAL "win32")
-    return()
-  endif()
   if(T_XVFB)
     add_test(NAME ${test_name}
              COMMAND xvfb-run -a -s "-screen 0 1024x768x24" env WINE_GRAPHICS=x11
@@ -88,9 +99,10 @@ function(kv_test)
   endif()
   set_tests_properties(${test_name} PROPERTIES TIMEOUT ${T_TIMEOUT})
   if(WIN32)
-    set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED wine)
+    set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED ${KV_WINE_FIXTURE})
     if(T_GUI)
-      set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK desktop)
+      # One GUI test at a time on the desktop of this build's Wine server.
+      set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK ${KV_TEST_PREFIX}.desktop)
     endif()
   endif()
 endfunction()

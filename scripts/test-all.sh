@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds everything (native, Windows x86_64 and i686) and runs every
-# test: the native tests and the Windows tests under Wine in one ctest, then the native tests again
-# with the address and undefined-behaviour sanitizers, with the fuzz targets of the deck files.
+# test: the native tests and the Windows tests under Wine in one ctest (the i686 ones where the
+# machine runs 32-bit code), then the native tests again with the address and undefined-behaviour
+# sanitizers, with the fuzz targets of the deck files, and once more computing with the x87 unit
+# as the i686 programs do.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
@@ -12,7 +14,13 @@ cmake --build build -j"$jobs"
 CC=clang CXX=clang++ cmake -S . -B build-asan -DSANITIZE=ON -DKV_FUZZ=ON -DWITH_WIN=OFF \
   -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build build-asan -j"$jobs"
+cmake -S . -B build-x87 -DX87_MATH=ON -DWITH_WIN=OFF -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build build-x87 -j"$jobs"
 echo "== sanitizer build"
 ctest --test-dir build-asan -j"$jobs" --output-on-failure
+echo "== native tests with x87 floating point"
+ctest --test-dir build-x87 -j"$jobs" --output-on-failure
 echo "== native and Windows tests"
 ctest --test-dir build -j"$jobs" --output-on-failure
+# Whether the 32-bit Windows tests ran, in one line.
+cat build/win32-tests.txt

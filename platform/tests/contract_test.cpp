@@ -68,6 +68,13 @@ TEST_F(Files, CopyRenameAndAtomicWrite) {
 }
 
 #ifdef _WIN32
+// The thread of a short reader: closes its handle after a moment.
+DWORD WINAPI CloseSoon(LPVOID handle) {
+  Sleep(300);
+  CloseHandle(static_cast<HANDLE>(handle));
+  return 0;
+}
+
 // Another program that reads the file for a moment (an indexer, a virus scanner, a backup, the
 // user's editor) holds it open without sharing its deletion; the replace waits for it.
 TEST_F(Files, ReplaceWaitsForAShortReaderAndGivesUpOnALongOne) {
@@ -75,11 +82,7 @@ TEST_F(Files, ReplaceWaitsForAShortReaderAndGivesUpOnALongOne) {
   HANDLE reader = CreateFileA(path("data.txt").c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                               OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
   ASSERT_NE(reader, INVALID_HANDLE_VALUE);
-  HANDLE closer = CreateThread(nullptr, 0, [](LPVOID h) -> DWORD {
-    Sleep(300);
-    CloseHandle(static_cast<HANDLE>(h));
-    return 0;
-  }, reader, 0, nullptr);
+  HANDLE closer = CreateThread(nullptr, 0, CloseSoon, reader, 0, nullptr);
   EXPECT_TRUE(platform::WriteFileAtomic(path("data.txt"), "new"));
   WaitForSingleObject(closer, INFINITE);
   CloseHandle(closer);

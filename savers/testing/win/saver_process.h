@@ -44,14 +44,13 @@ bool WaitFor(Pred pred, DWORD ms = 8000) {
   return pred();
 }
 
+inline BOOL CALLBACK CollectWindow(HWND h, LPARAM list) {
+  reinterpret_cast<std::vector<HWND>*>(list)->push_back(h);
+  return TRUE;
+}
 inline std::vector<HWND> Children(HWND parent) {
   std::vector<HWND> out;
-  EnumChildWindows(
-      parent, [](HWND h, LPARAM lp) -> BOOL {
-        reinterpret_cast<std::vector<HWND>*>(lp)->push_back(h);
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&out));
+  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&out));
   return out;
 }
 inline HWND ChildByText(HWND parent, const std::string& text) {
@@ -135,29 +134,29 @@ class SaverProcess {
   }
   // A visible top-level window of the program with this caption (and, when given, class).
   HWND Window(const std::string& caption, const char* cls = nullptr, DWORD ms = 8000) {
-    struct Ctx { DWORD pid; const std::string* caption; const char* cls; HWND found; };
     HWND found = nullptr;
     WaitFor([&] {
-      Ctx ctx{pid(), &caption, cls, nullptr};
-      EnumWindows(
-          [](HWND h, LPARAM lp) -> BOOL {
-            auto* c = reinterpret_cast<Ctx*>(lp);
-            DWORD p = 0;
-            GetWindowThreadProcessId(h, &p);
-            if (p == c->pid && IsWindowVisible(h) && Text(h) == *c->caption && (!c->cls || ClassOf(h) == c->cls)) {
-              c->found = h;
-              return FALSE;
-            }
-            return TRUE;
-          },
-          reinterpret_cast<LPARAM>(&ctx));
-      found = ctx.found;
+      WindowQuery query{pid(), &caption, cls, nullptr};
+      EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&query));
+      found = query.found;
       return found != nullptr;
     }, ms);
     return found;
   }
 
  private:
+  struct WindowQuery { DWORD pid; const std::string* caption; const char* cls; HWND found; };
+  static BOOL CALLBACK MatchWindow(HWND h, LPARAM lp) {
+    auto* q = reinterpret_cast<WindowQuery*>(lp);
+    DWORD p = 0;
+    GetWindowThreadProcessId(h, &p);
+    if (p == q->pid && IsWindowVisible(h) && Text(h) == *q->caption && (!q->cls || ClassOf(h) == q->cls)) {
+      q->found = h;
+      return FALSE;
+    }
+    return TRUE;
+  }
+
   std::string folder_;
   Program program_;
   PROCESS_INFORMATION pi_{};

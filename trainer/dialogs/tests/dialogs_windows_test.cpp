@@ -46,23 +46,23 @@ void Retype(tk::Edit& edit, const std::string& text) {
   EXPECT_EQ(edit.Caption(), text);
 }
 
+// Keeps the first visible system dialog ("#32770") in the HWND that found points to.
+BOOL CALLBACK FindSystemDialog(HWND w, LPARAM found) {
+  char cls[16] = {};
+  GetClassNameA(w, cls, sizeof cls);
+  if (IsWindowVisible(w) && std::string(cls) == "#32770") {
+    *reinterpret_cast<HWND*>(found) = w;
+    return FALSE;
+  }
+  return TRUE;
+}
+
 // The system dialog of this thread that is open now (colour, font), answered with OK.
 void PressOkOfSystemDialog() {
-  struct Found { HWND dialog = nullptr; } found;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND w, LPARAM p) -> BOOL {
-        char cls[16] = {};
-        GetClassNameA(w, cls, sizeof cls);
-        if (IsWindowVisible(w) && std::string(cls) == "#32770") {
-          reinterpret_cast<Found*>(p)->dialog = w;
-          return FALSE;
-        }
-        return TRUE;
-      },
-      reinterpret_cast<LPARAM>(&found));
-  ASSERT_NE(found.dialog, nullptr);
-  SendMessageA(found.dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(found.dialog, IDOK)));
+  HWND dialog = nullptr;
+  EnumThreadWindows(GetCurrentThreadId(), FindSystemDialog, reinterpret_cast<LPARAM>(&dialog));
+  ASSERT_NE(dialog, nullptr);
+  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(dialog, IDOK)));
 }
 
 std::vector<int>& HelpTopics() {

@@ -1,7 +1,5 @@
 #include "fernwood/dino_scene.h"
 
-#include <cmath>
-
 namespace fernwood {
 
 std::vector<saver::SheetSpec> DinoSheets() {
@@ -21,9 +19,8 @@ int KindStep(int kind) {
   return steps[kind];
 }
 
-namespace {
-int IntOf(double v) { return static_cast<int>(std::floor(v)); }
-}  // namespace
+using saver::Fraction;
+using saver::IntOfDraw;
 
 DinoScene::DinoScene(saver::RandomGen random) : random_(std::move(random)) { ResetFlags(); }
 
@@ -55,7 +52,7 @@ int DinoScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, int)
   for (int i = 2; i <= 3; ++i) {
     Sprite& s = sprites_[i];
     s = Sprite{};
-    int kind = IntOf(random_.rnd() * 3);
+    int kind = IntOfDraw(random_.rnd(), 3);
     if (kind > 2) kind = 2;
     if (kind == kTRex && tRexDrawn) kind = kRaptor;
     if (kind == kTRex) tRexDrawn = true;
@@ -69,16 +66,16 @@ int DinoScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, int)
   int h[4];
   for (int k = 0; k < 4; ++k) h[k] = CellHeightTwips(sprites_[k].kind);
   sprites_[0].y = 960;
-  for (int k = 1; k <= 3; ++k) sprites_[k].y = sprites_[k - 1].y + IntOf(h[k - 1] * 1.08);
+  for (int k = 1; k <= 3; ++k) sprites_[k].y = sprites_[k - 1].y + Fraction{h[k - 1], 108, 100}.Floor();
   if (screen_.height > 8500) {
-    sprites_[1].y = 960 + IntOf(h[0] * 1.5);
+    sprites_[1].y = 960 + Fraction{h[0], 3, 2}.Floor();
     sprites_[3].y = screen_.height - h[3];
     sprites_[2].y = screen_.height - h[3] - h[2] - 1000;
   }
 
   const int w = screen_.width;
-  sprites_[0].x = IntOf(w * 0.5);
-  for (int i = 1; i <= 3; ++i) sprites_[i].x = IntOf(random_.rnd() * w);
+  sprites_[0].x = Fraction{w, 1, 2}.Floor();
+  for (int i = 1; i <= 3; ++i) sprites_[i].x = IntOfDraw(random_.rnd(), w);
 
   for (Sprite& s : sprites_) {
     s.speed = s.dir == Dir::Right ? -KindStep(s.kind) : KindStep(s.kind);
@@ -113,8 +110,8 @@ void DinoScene::StepScene(int tick, const std::function<bool(int)>& afterSprite)
   for (Sprite& s : sprites_) s.image.visible = true;
 }
 
-void DinoScene::TurnAtEdges(Sprite& s, double leftEdge, int rightCell, int leftCell) {
-  if (s.x >= 1.05 * screen_.width) {
+void DinoScene::TurnAtEdges(Sprite& s, Fraction leftEdge, int rightCell, int leftCell) {
+  if (s.x >= Fraction{screen_.width, 105, 100}) {
     s.speed = -s.speed;
     s.dir = Dir::Right;
     s.cell = rightCell;
@@ -126,8 +123,8 @@ void DinoScene::TurnAtEdges(Sprite& s, double leftEdge, int rightCell, int leftC
 }
 
 void DinoScene::StepTRex(Sprite& s) {
-  const double w = screen_.width;
-  if (s.dir == Dir::Right && !tRexStop && s.x > 0.62 * w && s.x < 0.65 * w) {
+  const int w = screen_.width;
+  if (s.dir == Dir::Right && !tRexStop && s.x > Fraction{w, 62, 100} && s.x < Fraction{w, 65, 100}) {
     tRexStop = true;
     s.cell = 3;
   }
@@ -141,10 +138,10 @@ void DinoScene::StepTRex(Sprite& s) {
   }
   ShowCell(s);
   if (!tRexStop) s.x += s.speed;
-  TurnAtEdges(s, -0.3 * w, 1, 7);
+  TurnAtEdges(s, Fraction{w, -3, 10}, 1, 7);
   if (tRexStopSteps == 30) {
     tRexStop = false;
-    s.x -= IntOf(w * 0.03);
+    s.x -= Fraction{w, 3, 100}.Floor();
     tRexStopSteps = 0;
     s.cell = 0;
   }
@@ -152,7 +149,7 @@ void DinoScene::StepTRex(Sprite& s) {
 }
 
 void DinoScene::StepWalker(Sprite& s) {
-  const double w = screen_.width;
+  const int w = screen_.width;
   if (s.dir == Dir::Right) {
     if (++s.cell == 4) s.cell = 0;
   } else {
@@ -160,13 +157,13 @@ void DinoScene::StepWalker(Sprite& s) {
   }
   ShowCell(s);
   s.x += s.speed;
-  TurnAtEdges(s, -0.3 * w, 1, 3);
+  TurnAtEdges(s, Fraction{w, -3, 10}, 1, 3);
   MoveImage(s);
 }
 
 void DinoScene::StepLongNeck(Sprite& s) {
   const saver::StaticImage tree = TreeImage();
-  if (s.x <= tree.left + IntOf(tree.width * 0.99) && !treeStop && s.dir == Dir::Right) {
+  if (s.x <= tree.left + Fraction{tree.width, 99, 100}.Floor() && !treeStop && s.dir == Dir::Right) {
     treeStop = true;
     s.cell = 3;
   }
@@ -180,7 +177,7 @@ void DinoScene::StepLongNeck(Sprite& s) {
   }
   ShowCell(s);
   if (!treeStop) s.x += s.speed;
-  TurnAtEdges(s, -1.2 * turnMargin, 1, 1);
+  TurnAtEdges(s, Fraction{turnMargin, -12, 10}, 1, 1);
   if (!treeStop) MoveImage(s);
   if (treeStopSteps == 30) {
     s.dir = Dir::Left;
@@ -192,7 +189,7 @@ void DinoScene::StepLongNeck(Sprite& s) {
 }
 
 void DinoScene::StepEggs(Sprite& s, int tick) {
-  const double w = screen_.width;
+  const int w = screen_.width;
   eggPeriod = s.cell < 5 ? 12 : 1;
   if (tick % eggPeriod != 0) return;
   if (s.cell == 4) eggsHatched = true;
@@ -202,10 +199,11 @@ void DinoScene::StepEggs(Sprite& s, int tick) {
     if (++s.cell == 8) s.cell = 5;
     s.x += s.speed;
   }
-  if (s.x >= 1.05 * w) {
+  if (s.x >= Fraction{w, 105, 100}) {
     s.cell = 0;
     eggsHatched = false;
-    s.x = IntOf(random_.rnd() * w - 0.2);
+    // Int(Rnd * w - 0.2), that is Int((Int(Rnd * 5w) - 1) / 5).
+    s.x = Fraction{IntOfDraw(random_.rnd(), 5 * w) - 1, 1, 5}.Floor();
     MoveImage(s);
   }
   ShowCell(s);

@@ -1,7 +1,6 @@
 #include "skyfloats/hot_air_scene.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace skyfloats {
 
@@ -12,13 +11,11 @@ std::vector<saver::SheetSpec> HotAirSheets() {
   };
 }
 
-namespace {
-int IntOf(double v) { return static_cast<int>(std::floor(v)); }
-}  // namespace
+using saver::Fraction;
 
 HotAirScene::HotAirScene(saver::RandomGen random) : random_(std::move(random)) {}
 
-int HotAirScene::RandomCell() { return std::min(IntOf(kCraftCells * random_.rnd()), kCraftCells - 1); }
+int HotAirScene::RandomCell() { return std::min(saver::IntOfDraw(random_.rnd(), kCraftCells), kCraftCells - 1); }
 
 int HotAirScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, int) {
   screen_ = screen;
@@ -43,12 +40,13 @@ int HotAirScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, in
   int startX = 0;
   for (int k = 0; k < kCraft; ++k) {
     craft_[k].startX = craft_[k].x = startX;
-    startX += IntOf(craftW_ * 1.1);
+    startX += Fraction{craftW_, 11, 10}.Floor();
   }
   spareStartX = startX;
-  static const double depth[kCraft + 1] = {0, 1.5, 1, 2, 0.8, 1.2};
-  for (int k = 0; k < kCraft; ++k) craft_[k].y = screen_.height + IntOf(craftH_ * depth[k]);
-  spareY = screen_.height + IntOf(craftH_ * depth[kCraft]);
+  // Depths of 0, 1.5, 1, 2, 0.8 and 1.2 craft heights.
+  static const int depthTenths[kCraft + 1] = {0, 15, 10, 20, 8, 12};
+  for (int k = 0; k < kCraft; ++k) craft_[k].y = screen_.height + Fraction{craftH_, depthTenths[k], 10}.Floor();
+  spareY = screen_.height + Fraction{craftH_, depthTenths[kCraft], 10}.Floor();
   for (Craft& c : craft_) {
     c.vx = 0;
     c.vy = kRise;
@@ -60,11 +58,11 @@ int HotAirScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, in
 bool HotAirScene::WaitsFor(int i, int j) const {
   const Craft& a = craft_[i];
   const Craft& b = craft_[j];
-  bool overlap = b.y + IntOf(craftH_ * 1.05) > a.y && b.y < a.y + craftH_;
+  bool overlap = b.y + Fraction{craftH_, 105, 100}.Floor() > a.y && b.y < a.y + craftH_;
   // Only a craft ahead: its left edge to the right (on equal places the lower index goes first),
   // less than 1.05 of a craft's width away.
   bool ahead = b.x > a.x || (b.x == a.x && j < i);
-  return overlap && ahead && b.x < a.x + IntOf(craftW_ * 1.05);
+  return overlap && ahead && b.x < a.x + Fraction{craftW_, 105, 100}.Floor();
 }
 
 void HotAirScene::StepScene(int tick, const std::function<bool(int)>& afterSprite) {
@@ -72,7 +70,7 @@ void HotAirScene::StepScene(int tick, const std::function<bool(int)>& afterSprit
   if (tick % 6 == 0 && ++cloudFrame == 3) cloudFrame = 0;
   cloud_.cell = cloudFrame;
 
-  const int driftHeight = IntOf(screen_.height * 0.55);
+  const int driftHeight = Fraction{screen_.height, 55, 100}.Floor();
   const int cloudBottom = kCloudTop + cloudH_, cloudRight = kCloudLeft + cloudW_;
   for (int i = 0; i < kCraft; ++i) {
     Craft& c = craft_[i];
@@ -87,7 +85,7 @@ void HotAirScene::StepScene(int tick, const std::function<bool(int)>& afterSprit
     }
     c.x += c.vx;
     // Off the right edge, or risen off the top: start again below the screen.
-    if (c.x >= screen_.width + craftW_ * 1.5 || c.y + craftH_ < 0) {
+    if (c.x - screen_.width >= Fraction{craftW_, 3, 2} || c.y + craftH_ < 0) {
       c.x = c.startX;
       c.y = screen_.height;
       c.vy = kRiseAfterRestart;

@@ -1,7 +1,6 @@
 #include "wingdale/aircraft_scene.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace wingdale {
 
@@ -27,18 +26,16 @@ int BobAt(int kind, int tick) {
   }
 }
 
-namespace {
-int IntOf(double v) { return static_cast<int>(std::floor(v)); }
-}  // namespace
+using saver::Fraction;
 
 int BobSize(int kind, int screenWidth) {
   switch (kind) {
     case kBiplane:
     case kStealthJet:
     case kFloatplane:
-      return IntOf(screenWidth * 0.01);
+      return Fraction{screenWidth, 1, 100}.Floor();
     case kGreenFighter:
-      return IntOf(screenWidth * 0.03);
+      return Fraction{screenWidth, 3, 100}.Floor();
     default:
       return 0;
   }
@@ -48,7 +45,7 @@ int ClampSpriteCount(int spriteCount) { return std::clamp(spriteCount, 0, kMaxSp
 
 AircraftScene::AircraftScene(saver::RandomGen random) : random_(std::move(random)) {}
 
-int AircraftScene::RandomKind() { return std::min(IntOf(kKinds * random_.rnd()), kKinds - 1); }
+int AircraftScene::RandomKind() { return std::min(saver::IntOfDraw(random_.rnd(), kKinds), kKinds - 1); }
 
 void AircraftScene::SetKind(Aircraft& a, int kind) {
   a.kind = kind;
@@ -64,12 +61,13 @@ int AircraftScene::InitScene(const saver::ScreenInfo& screen, int speedSetting, 
   if (random_.reseed) random_.reseed();
   for (Aircraft& a : aircraft_) a = Aircraft{};
   for (int i = 0; i <= spriteCount; ++i) SetKind(aircraft_[i], RandomKind());
-  static const double lanes[kLanes] = {0, 0.15, 0.30, 0.45, 0.60, 0.75};
+  // Lanes at 0, 0.15, 0.30, ... 0.75 of the screen height.
   for (int k = 0; k < kLanes; ++k) {
-    laneY[k] = IntOf(screen_.height * lanes[k]);
+    laneY[k] = Fraction{screen_.height, 15 * k, 100}.Floor();
     aircraft_[k].y = laneY[k];
   }
-  for (int i = 0; i <= spriteCount; ++i) aircraft_[i].x = IntOf(screen_.width * 0.8 * random_.rnd());
+  for (int i = 0; i <= spriteCount; ++i)
+    aircraft_[i].x = saver::IntOfDraw(random_.rnd(), Fraction{screen_.width, 8, 10});
   for (int i = 0; i <= spriteCount; ++i) aircraft_[i].image.visible = true;
   return interval;
 }
@@ -83,7 +81,7 @@ void AircraftScene::StepScene(int tick, const std::function<bool(int)>& afterSpr
     const int bob = BobSize(a.kind, screen_.width);
     a.y = std::clamp(a.y + BobAt(a.kind, tick) * bob, laneY[i] - bob, laneY[i] + bob);
     a.x += a.speed;
-    if (a.x >= 1.3 * screen_.width) {
+    if (a.x >= Fraction{screen_.width, 13, 10}) {
       SetKind(a, RandomKind());
       a.x = -500;
       a.y = laneY[i];

@@ -46,6 +46,27 @@ struct RandomGen {
 };
 RandomGen ClockRandom();
 
+// Scene arithmetic, the same on every processor. Floating point is not: the x87 unit of 32-bit
+// processors keeps more digits than SSE, so a place compared with 1.3 screen widths, or a height
+// times 1.08 cut to whole twips, can come out one step or one twip apart. Places and lengths are
+// whole twips, and fractions of them are worked out in whole numbers.
+//
+// A fraction num / den of a length (den > 0): 1.3 screen widths is Fraction{width, 13, 10}.
+struct Fraction {
+  int length, num, den;
+  int Floor() const;  // Int(length * num / den): the largest whole number not above it
+};
+// A place compared with a fraction, exactly.
+bool operator<(int place, Fraction f);
+bool operator<=(int place, Fraction f);
+inline bool operator>(int place, Fraction f) { return !(place <= f); }
+inline bool operator>=(int place, Fraction f) { return !(place < f); }
+// Int(draw * n) for a number of a random source: the product is rounded to a double, as SSE
+// rounds it, before it is cut (the x87 unit would cut a product with more digits).
+int IntOfDraw(double draw, int n);
+// Int(draw * f), the same way: Int(draw * length * num) divided by den, rounded down.
+int IntOfDraw(double draw, Fraction f);
+
 class Scene {
  public:
   virtual ~Scene() = default;

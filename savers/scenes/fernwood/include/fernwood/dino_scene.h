@@ -57,7 +57,7 @@ class DinoScene : public saver::Scene {
   void MoveImage(Sprite& s) { s.image.left = s.x; s.image.top = s.y; }
   // Turns a sprite at the edges: at 1.05 screen widths or more its speed reverses and it takes
   // direction Right and cell rightCell; at leftEdge or less, direction Left and cell leftCell.
-  void TurnAtEdges(Sprite& s, double leftEdge, int rightCell, int leftCell);
+  void TurnAtEdges(Sprite& s, saver::Fraction leftEdge, int rightCell, int leftCell);
   void StepTRex(Sprite& s);
   void StepWalker(Sprite& s);
   void StepLongNeck(Sprite& s);
