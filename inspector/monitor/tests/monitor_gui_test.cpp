@@ -228,29 +228,39 @@ TEST_F(MonitorWindows, ModeChangesMoveIconTipTimerAndWindow) {
 }
 
 TEST_F(MonitorWindows, EveryModeLooksRightWithTheLargestFigures) {
-  // Page counts of some 400 GB, and the largest total physical memory a 32-bit figure holds.
-  for (auto& v : stats.values) v.second = 99999999;
+  // Page counts beyond 32 bits (some 20 TB), and the total physical memory in bytes of a 24 GB
+  // machine and the largest figure of fourteen digits (some 90 TB).
+  for (auto& v : stats.values) v.second = 5000000000;
   stats.values["VMM\\cpgSwapFileDefective"] = 0;
   stats.values["KERNEL\\CPUUsage"] = 100;
   stats.values["Kernel\\Threads"] = 9999;
   stats.values["Kernel\\VMs"] = 100;
   stats.memoryLoad = 100;
-  stats.totalPhysical = 2147483647;
-  for (int screen : {0, 12000}) {
-    Load(screen, screen * 3 / 4);
+  struct Case { int screen; int64_t total; const char* text; int glyphs; } cases[] = {
+      {0, int64_t(24) << 30, "25,769,803,776", 20},
+      {12000, int64_t(24) << 30, "25,769,803,776", 24},
+      {0, 99999999999999, "99,999,999,999,999", 15},
+      {12000, 99999999999999, "99,999,999,999,999", 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " on screen " + std::to_string(c.screen));
+    stats.totalPhysical = c.total;
+    Load(c.screen, c.screen * 3 / 4);
     tt::FireTimer(monitor->Timer1);
-    EXPECT_EQ(monitor->lcd[0]->Caption(), "2,147,483,647");
-    EXPECT_TRUE(tt::LooksRight(*monitor)) << "regular timer, screen " << screen;
+    EXPECT_EQ(monitor->lcd[0]->Caption(), c.text);
+    EXPECT_EQ(monitor->lcd[1]->Caption(), "5,000,000,000");
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "regular timer";
     EXPECT_TRUE(tt::LooksRight(*tray));
-    EXPECT_TRUE(DisplaysFit(*monitor)) << "screen " << screen;
-    // Display 0 takes smaller glyphs where its box is too narrow for 25-pixel ones, and then
-    // stands centred beside its label; the others keep theirs.
-    const tk::Control& label = *monitor->SSPanel[10];
-    const tk::Control& box = *monitor->SSPanel37[0];
-    if (monitor->lcd[0]->GlyphHeight() < 25)
-      EXPECT_EQ(box.Top() - label.Top(), label.Top() + label.Height() - box.Top() - box.Height());
-    EXPECT_EQ(screen == 0 ? 22 : 25, monitor->lcd[0]->GlyphHeight());
-    EXPECT_EQ(monitor->lcd[1]->GlyphHeight(), 25);
+    EXPECT_TRUE(DisplaysFit(*monitor));
+    // A display takes smaller glyphs where its box is too narrow for 25-pixel ones, and then
+    // stands centred beside its label.
+    EXPECT_EQ(monitor->lcd[0]->GlyphHeight(), c.glyphs);
+    for (int i = 0; i < 12; ++i) {
+      if (monitor->lcd[size_t(i)]->GlyphHeight() == 25) continue;
+      const tk::Control& label = *monitor->SSPanel[size_t(i == 0 ? 10 : i == 1 ? 9 : 9 + i)];
+      const tk::Control& box = *monitor->SSPanel37[size_t(i)];
+      EXPECT_NEAR(box.Top() - label.Top(), label.Top() + label.Height() - box.Top() - box.Height(), 1) << i;
+    }
     // High performance, looked at during its third pass, then back to the regular timer.
     const int opensBefore = stats.opened;
     bool looked = false;
@@ -267,6 +277,12 @@ TEST_F(MonitorWindows, EveryModeLooksRightWithTheLargestFigures) {
     EXPECT_TRUE(tt::LooksRight(*monitor)) << "asleep";
     tt::ClickMenu(tray->mnuShow);
     EXPECT_TRUE(tt::LooksRight(*monitor)) << "awake again";
+    // Smaller figures take the full glyphs again.
+    stats.totalPhysical = 16777216;
+    tt::FireTimer(monitor->Timer1);
+    EXPECT_EQ(monitor->lcd[0]->GlyphHeight(), 25);
+    EXPECT_TRUE(DisplaysFit(*monitor));
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "smaller figure";
     monitor.reset();
     tray.reset();
   }

@@ -126,6 +126,34 @@ TEST_F(ReportWindowTest, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousa
   DiskForm form(drives);
   Open(form);
   EXPECT_NEAR(form.SSpanel1[0]->Width(), designWidth * 1.25, 2);
+  EXPECT_TRUE(tt::LooksRight(form));
+}
+
+TEST_F(ReportWindowTest, ReportTextBoxesScaleWithTheirLabels) {
+  fake::Multimedia mm;
+  mm.devices[kWaveOut] = {fake::Record(1, 100, 0x0500, "Speakers")};
+  fake::Devices devices;
+  devices.screen = {{kHorzRes, 1024}, {kVertRes, 768}, {kBitsPixel, 32}};
+  for (int screen : {0, 12000}) {
+    SCOPED_TRACE(screen);
+    ReportScreen::WidthTwips = screen;
+    ReportScreen::HeightTwips = screen * 3 / 4;
+    // The labels' 8 points and the text boxes' 8 points both become 10 on the larger screen.
+    const int size = screen == 12000 ? 10 : 8;
+    MmForm mmForm(mm);
+    Open(mmForm);
+    EXPECT_EQ(mmForm.txtInfo.GetFont().size, size);
+    EXPECT_EQ(mmForm.lblTimer[0]->GetFont().size, mmForm.txtInfo.GetFont().size);
+    EXPECT_TRUE(mmForm.txtInfo.ReadOnly());
+    EXPECT_TRUE(tt::LooksRight(mmForm));
+    SnpForm snpForm(devices);
+    Open(snpForm);
+    EXPECT_EQ(snpForm.txtInfo.GetFont().size, size);
+    EXPECT_EQ(snpForm.lblInfo.GetFont().size, snpForm.txtInfo.GetFont().size);
+    EXPECT_TRUE(snpForm.txtInfo.ReadOnly());
+    EXPECT_TRUE(tt::LooksRight(snpForm));
+  }
+  EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
 TEST_F(ReportWindowTest, MultimediaReportListsTheDevicesAndShowsTheFirst) {
