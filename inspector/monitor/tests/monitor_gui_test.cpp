@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "fakes.h"
 #include "monitor_form.h"
@@ -25,6 +26,7 @@ struct MonitorWindows : ::testing::Test {
   std::unique_ptr<TrayForm> tray;
   std::unique_ptr<MonitorForm> monitor;
   int menus = 0;
+  std::function<void()> realMenu;  // the tray's own popup menu
 
   void SetUp() override {
     platform::test::ClearBoxes();
@@ -48,6 +50,7 @@ struct MonitorWindows : ::testing::Test {
     MonitorForm::ScreenHeightTwips = screenH;
     tray = std::make_unique<TrayForm>(windows);
     monitor = std::make_unique<MonitorForm>(*tray, windows, &stats);
+    realMenu = tray->ShowMenu;
     tray->ShowMenu = [this] { ++menus; };
     monitor->Create();
     monitor->Show();
@@ -296,6 +299,41 @@ TEST_F(MonitorWindows, MenuOpensOnlyOnRightButtonRelease) {
   EXPECT_EQ(menus, 0);
   SendMessageA(tray->hwnd(), 512, 0, 517);
   EXPECT_EQ(menus, 1);
+}
+
+// While the shut-down question is up, a second click on the icon.
+int g_menusDuringQuestion = -1;
+int* g_menus = nullptr;
+int ClickIconDuringQuestion(void*, const std::string& text, const std::string& caption, unsigned style) {
+  platform::test::Boxes().push_back({text, caption, style, platform::ID_NO});
+  SendMessageA(frmTray->hwnd(), kTrayCallbackMessage, 0, LPARAM(kRightButtonUp));
+  g_menusDuringQuestion = *g_menus;
+  return platform::ID_NO;
+}
+
+TEST_F(MonitorWindows, TheTrayMenusCommandRunsInsideTheCallbackSoASecondClickWaitsForItsQuestion) {
+  Load();
+  platform::test::SessionEnds().clear();
+  std::function<void()> real = realMenu;
+  tray->ShowMenu = [this, real] {
+    ++menus;
+    // The keys the menu's own loop reads: the first item, "Shut down the computer", chosen.
+    PostMessageA(tray->hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(tray->hwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    real();
+  };
+  const platform::StandIns* recorder = platform::InstalledStandIns();
+  platform::StandIns askAndClick = *recorder;
+  askAndClick.messageBox = ClickIconDuringQuestion;
+  g_menus = &menus;
+  platform::InstallStandIns(&askAndClick);
+  SendMessageA(tray->hwnd(), kTrayCallbackMessage, 0, LPARAM(kRightButtonUp));
+  platform::InstallStandIns(recorder);
+  ASSERT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, kShutDownQuestion);
+  EXPECT_EQ(g_menusDuringQuestion, 1) << "no second menu while the question is up";
+  EXPECT_EQ(menus, 1);
+  EXPECT_TRUE(platform::test::SessionEnds().empty()) << "No keeps the session";
 }
 
 TEST_F(MonitorWindows, AboutAndReportWindowsOpenThroughTheProgramsHost) {

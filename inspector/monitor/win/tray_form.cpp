@@ -60,6 +60,7 @@ TrayForm::TrayForm(SysvaneHost& host) : host_(host) {
     POINT p{};
     GetCursorPos(&p);
     mnuShutDown.Popup(p.x, p.y);
+    RunChosenItem();
   };
 }
 
@@ -127,6 +128,11 @@ void TrayForm::Form_MouseMove(unsigned mouseMessage) {
   gate_.Handle(mouseMessage, [this] {
     if (ShowMenu) ShowMenu();
   });
+}
+
+void TrayForm::RunChosenItem() {
+  MSG m;
+  if (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) DispatchMessageA(&m);
 }
 
 void TrayForm::ShutDClick() { ShutDownComputer(); }

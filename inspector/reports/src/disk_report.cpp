@@ -146,7 +146,10 @@ void DiskReport::DriveChosen(int index) {
       view_.Message(kCannotCheckCdRom);
       break;
     default:
-      break;  // a drive that is gone: nothing to read
+      // Gone since the list was made (a drive letter whose folder was removed): asked all the
+      // same, so that the report says why it cannot be read.
+      Show(root);
+      break;
   }
 }
 

@@ -152,10 +152,16 @@ TEST_F(DiskReportTest, AFolderThatIsGoneIsReportedAsAPathNotFound) {
   report.GetDrives();
   report.DriveChosen(1);
   report.DriveChosen(2);
+  // Listed as a fixed disk; by the time it is chosen its folder is gone and the system no longer
+  // finds a root there: it is asked all the same and says why.
+  api.drives[1].type = kDriveNoRootDir;
+  report.DriveChosen(1);
   EXPECT_EQ(window.messages, (std::vector<std::string>{
                                  "Drive S:\\ cannot be read: the path was not found (error 3).",
-                                 "Drive T:\\ cannot be read: The network location cannot be reached (error 1231)."}));
+                                 "Drive T:\\ cannot be read: The network location cannot be reached (error 1231).",
+                                 "Drive S:\\ cannot be read: the path was not found (error 3)."}));
   EXPECT_EQ(window.caption, "Disk Information (C:\\)");
+  EXPECT_EQ(window.figureWrites, 1);
 }
 
 TEST_F(DiskReportTest, ChoosingACdDriveIsRefusedAndLeavesTheFigures) {

@@ -38,5 +38,7 @@ class ReportShadows {
 // window is placed, so that scaling it to the screen scales the font too (the tab stops follow
 // the font).
 void PrepareReportBox(tk::Edit& box);
+// Its tab stops, in dialog units of its font.
+constexpr int kReportTabStops[2] = {64, 94};
 
 }  // namespace sysv

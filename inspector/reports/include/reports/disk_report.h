@@ -65,7 +65,8 @@ class DiskReport {
   void GetDrives();
   // Shows a fixed or network drive (others are not read here) and names it in the caption.
   void CheckDrive(const std::string& root);
-  // The user chose entry `index` of the list.
+  // The user chose entry `index` of the list: every drive but a CD-ROM drive is read (a drive
+  // that is no longer there tells why it cannot be read).
   void DriveChosen(int index);
 
   const std::vector<DriveEntry>& Drives() const { return drives_; }
