@@ -6,51 +6,76 @@
 namespace sysv {
 
 namespace {
-int32_t Clamp(int64_t v) {
-  if (v < 0) return 0;
-  return v > std::numeric_limits<int32_t>::max() ? std::numeric_limits<int32_t>::max() : int32_t(v);
+// A count of the system's as a figure (figures are signed 64-bit).
+int64_t Figure(uint64_t v) {
+  return v > uint64_t(std::numeric_limits<int64_t>::max()) ? std::numeric_limits<int64_t>::max() : int64_t(v);
 }
-int32_t ClampU(uint64_t v) { return Clamp(v > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(v)); }
 }  // namespace
+
+int32_t UsageWindow::Add(uint32_t clockMs, uint64_t idle, uint64_t kernelAndUser) {
+  const Reading now{clockMs, idle, kernelAndUser};
+  auto age = [clockMs](const Reading& r) { return uint32_t(clockMs - r.clock); };  // the clock wraps
+  // Where the window starts: the pass before when it came about a period ago, otherwise the
+  // newest kept reading at least a period old.
+  bool found = false;
+  Reading start{};
+  if (havePrevious_ && age(previous_) >= kPeriodMs - kTickSlackMs) {
+    start = previous_;
+    found = true;
+  } else {
+    for (size_t i = kept_.size(); i-- > 0;) {
+      if (age(kept_[i]) < kPeriodMs) continue;
+      start = kept_[i];
+      found = true;
+      kept_.erase(kept_.begin(), kept_.begin() + std::ptrdiff_t(i));  // older ones are never needed again
+      break;
+    }
+  }
+  if (found) {
+    if (now.total < start.total || now.idle < start.idle) {
+      kept_.clear();  // the system's counts started again: so does the window
+    } else {
+      const uint64_t total = now.total - start.total, idleTime = now.idle - start.idle;
+      if (total > 0 && idleTime <= total) {
+        shown_ = int32_t((100 * (total - idleTime) + total / 2) / total);
+        lastWindow_ = age(start);
+      }
+    }
+  }
+  if (kept_.empty() || age(kept_.back()) >= kKeepStepMs) kept_.push_back(now);
+  previous_ = now;
+  havePrevious_ = true;
+  return shown_;
+}
 
 bool FallbackFigures::Update(const SystemSample& s) {
   values_.clear();
-  if (s.haveTimes) {
-    int32_t usage = 0;
-    if (havePrevious_ && previous_.haveTimes) {
-      uint64_t total = (s.kernel - previous_.kernel) + (s.user - previous_.user);
-      uint64_t idle = s.idle - previous_.idle;
-      if (total > 0 && idle <= total) usage = int32_t((100 * (total - idle) + total / 2) / total);
-    }
-    values_["KERNEL\\CPUUsage"] = usage;
-  }
-  if (s.haveThreads) values_["Kernel\\Threads"] = Clamp(s.threads);
+  if (s.haveTimes) values_["KERNEL\\CPUUsage"] = usage_.Add(s.clockMs, s.idle, s.kernel + s.user);
+  if (s.haveThreads) values_["Kernel\\Threads"] = std::max<int64_t>(0, s.threads);
   if (s.havePages) {
     uint64_t inUse = s.physicalTotal > s.physicalAvailable ? s.physicalTotal - s.physicalAvailable : 0;
     uint64_t swapFile = s.commitLimit > s.physicalTotal ? s.commitLimit - s.physicalTotal : 0;
     uint64_t swapInUse = s.commitTotal > inUse ? s.commitTotal - inUse : 0;
     // Pages that never go to the swap file: the file cache (kept by its files) and the locked pool.
     uint64_t other = std::min(inUse, s.systemCache + s.kernelNonpaged);
-    values_["VMM\\cpgFree"] = ClampU(s.physicalAvailable);
-    values_["VMM\\cpgCommit"] = ClampU(s.commitTotal);
-    values_["VMM\\cpgSwapFile"] = ClampU(swapFile);
-    values_["VMM\\cpgSwapFileInUse"] = ClampU(std::min(swapInUse, swapFile));
-    values_["VMM\\cpgDiskCache"] = ClampU(s.systemCache);
-    values_["VMM\\cpgLocked"] = ClampU(s.kernelNonpaged);
+    values_["VMM\\cpgFree"] = Figure(s.physicalAvailable);
+    values_["VMM\\cpgCommit"] = Figure(s.commitTotal);
+    values_["VMM\\cpgSwapFile"] = Figure(swapFile);
+    values_["VMM\\cpgSwapFileInUse"] = Figure(std::min(swapInUse, swapFile));
+    values_["VMM\\cpgDiskCache"] = Figure(s.systemCache);
+    values_["VMM\\cpgLocked"] = Figure(s.kernelNonpaged);
     values_["VMM\\cpgSwapFileDefective"] = 0;  // these systems report no defective swap pages
-    values_["VMM\\cpgSwap"] = ClampU(inUse - other);
-    values_["VMM\\cpgOther"] = ClampU(other);
+    values_["VMM\\cpgSwap"] = Figure(inUse - other);
+    values_["VMM\\cpgOther"] = Figure(other);
   }
   if (s.haveCacheLimits) {
-    values_["VMM\\cpgDiskcacheMin"] = ClampU(s.cacheMin);
-    values_["VMM\\cpgDiskcacheMac"] = ClampU(s.cacheMax);
+    values_["VMM\\cpgDiskcacheMin"] = Figure(s.cacheMin);
+    values_["VMM\\cpgDiskcacheMac"] = Figure(s.cacheMax);
   }
-  previous_ = s;
-  havePrevious_ = true;
   return !values_.empty();
 }
 
-bool FallbackFigures::Get(const std::string& name, int32_t& value) const {
+bool FallbackFigures::Get(const std::string& name, int64_t& value) const {
   auto it = values_.find(name);
   if (it == values_.end()) return false;
   value = it->second;
@@ -60,7 +85,7 @@ bool FallbackFigures::Get(const std::string& name, int32_t& value) const {
 bool LayeredStats::Open() {
   usingKey_ = false;
   if (!keyless_ && key_.Open()) {
-    int32_t probe = 0;
+    int64_t probe = 0;
     if (key_.Read("KERNEL\\CPUUsage", probe)) {
       usingKey_ = true;
       return true;
@@ -74,7 +99,7 @@ bool LayeredStats::Open() {
   return fallback_.Update(s);
 }
 
-bool LayeredStats::Read(const char* name, int32_t& value) {
+bool LayeredStats::Read(const char* name, int64_t& value) {
   if (usingKey_) return key_.Read(name, value);
   return fallback_.Get(name, value);
 }

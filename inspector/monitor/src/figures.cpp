@@ -7,12 +7,12 @@ namespace sysv {
 const char* const kMissingDisplay = "---";
 const char* const kMissingPanel = "--";
 
-std::string FormatFigure(int32_t value, const std::string& separator) {
+std::string FormatFigure(int64_t value, const std::string& separator) {
   if (value == 0) return std::string();
-  int64_t v = value;
-  bool negative = v < 0;
-  if (negative) v = -v;
-  std::string digits = std::to_string(v);
+  const bool negative = value < 0;
+  // The magnitude in unsigned arithmetic, so that the most negative figure has one too.
+  const uint64_t magnitude = negative ? 0 - uint64_t(value) : uint64_t(value);
+  std::string digits = std::to_string(magnitude);
   std::string out;
   int n = int(digits.size());
   for (int i = 0; i < n; ++i) {
@@ -22,17 +22,17 @@ std::string FormatFigure(int32_t value, const std::string& separator) {
   return negative ? "-" + out : out;
 }
 
-bool SwapFileCorrupt(int32_t defectiveCount) { return defectiveCount != 0; }
+bool SwapFileCorrupt(int64_t defectiveCount) { return defectiveCount != 0; }
 
 int BarMaximum(int bar) { return bar == 1 ? 60 : 100; }
 
-int BarPosition(int bar, int32_t value) {
+int BarPosition(int bar, int64_t value) {
   if (value < 0) return 0;
   int max = BarMaximum(bar);
   return value > max ? max : int(value);
 }
 
-std::string BarPanelText(int bar, int32_t value) {
+std::string BarPanelText(int bar, int64_t value) {
   std::string s = std::to_string(value);
   if (bar == 0 || bar == 3) s += "%";
   return s;

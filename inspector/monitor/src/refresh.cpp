@@ -41,7 +41,7 @@ PassResult RefreshPass(StatsSource& source, MonitorDisplays& out, const std::str
   if (!source.Open()) return PassResult::NoStatistics;
   bool corrupt = false;
   for (const Step& s : kSteps) {
-    int32_t value = 0;
+    int64_t value = 0;
     bool ok = source.Read(s.name, value);
     if (s.target == kBar) {
       if (ok)
@@ -56,7 +56,8 @@ PassResult RefreshPass(StatsSource& source, MonitorDisplays& out, const std::str
     if (s.target == kDefective && ok && SwapFileCorrupt(value)) corrupt = true;
   }
   source.Close();
-  int32_t total = 0, load = 0;
+  int64_t total = 0;
+  int32_t load = 0;
   if (source.MemoryStatus(total, load)) {
     out.SetDisplay(0, FormatFigure(total, separator));
     out.SetRate(3, BarPosition(3, load), BarPanelText(3, load));

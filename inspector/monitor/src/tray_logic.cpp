@@ -15,6 +15,10 @@ const char* const kNoCommandCom =
     "your Window's TEMP disk is full.";
 const char* const kShutDownRefused = "Windows refused to shut down the computer.";
 const char* const kRestartRefused = "Windows refused to restart the computer.";
+const char* const kShutDownQuestion = "Do you want to shut down the computer now?";
+const char* const kRestartQuestion = "Do you want to restart the computer now?";
+const char* const kRestartInDosQuestion =
+    "Do you want to restart the computer in MS-DOS mode now? Windows will be closed.";
 
 void FillTip(char (&tip)[64], const std::string& text) {
   std::memset(tip, ' ', sizeof tip);
@@ -75,12 +79,19 @@ void Critical(const char* text) {
 }
 }  // namespace
 
-void RestartInDos(const SystemFolders& folders) {
+bool ConfirmSessionEnd(const char* question) {
+  return platform::MsgBox(nullptr, question, kProgramTitle,
+                          platform::MB_YESNO_ | platform::MB_ICONQUESTION_ | platform::MB_DEFBUTTON2_ |
+                              platform::MB_TASKMODAL_) == platform::ID_YES;
+}
+
+void RestartInDos(const SystemFolders& folders, bool endsSession) {
   std::string path = FindDosShortcut(folders.windows, folders.system, Exists);
   if (path.empty()) {
     Critical(kNoDosShortcut);
     return;
   }
+  if (endsSession && !ConfirmSessionEnd(kRestartInDosQuestion)) return;
   if (!platform::StartProcess(path, Quoted(path), kShowNormal)) Critical(kDosShortcutFailed);
 }
 
@@ -90,10 +101,12 @@ void ShellToDos(const SystemFolders& folders) {
 }
 
 void ShutDownComputer() {
+  if (!ConfirmSessionEnd(kShutDownQuestion)) return;
   if (!platform::EndSession(false)) Critical(kShutDownRefused);
 }
 
 void RestartComputer() {
+  if (!ConfirmSessionEnd(kRestartQuestion)) return;
   if (!platform::EndSession(true)) Critical(kRestartRefused);
 }
 

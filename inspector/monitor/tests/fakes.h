@@ -16,9 +16,10 @@ namespace sysv::fake {
 
 struct Stats : StatsSource {
   bool opens = true;
-  std::map<std::string, int32_t> values;
+  std::map<std::string, int64_t> values;
   bool memoryOk = true;
-  int32_t totalPhysical = 16777216, memoryLoad = 42;
+  int64_t totalPhysical = 16777216;
+  int32_t memoryLoad = 42;
   int opened = 0, closed = 0;
   std::vector<std::string> reads;
   std::function<void(int openNumber)> onOpen;  // runs at the start of each pass
@@ -27,7 +28,7 @@ struct Stats : StatsSource {
     if (onOpen) onOpen(opened);
     return opens;
   }
-  bool Read(const char* name, int32_t& value) override {
+  bool Read(const char* name, int64_t& value) override {
     reads.push_back(name);
     auto it = values.find(name);
     if (it == values.end()) return false;
@@ -35,7 +36,7 @@ struct Stats : StatsSource {
     return true;
   }
   void Close() override { ++closed; }
-  bool MemoryStatus(int32_t& total, int32_t& load) override {
+  bool MemoryStatus(int64_t& total, int32_t& load) override {
     if (!memoryOk) return false;
     total = totalPhysical;
     load = memoryLoad;

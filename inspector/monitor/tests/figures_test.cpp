@@ -7,10 +7,14 @@
 using namespace sysv;
 
 TEST(FigureFormat, GroupsByThreeWithZeroAsEmptyText) {
-  struct Case { int32_t v; const char* text; } cases[] = {
+  struct Case { int64_t v; const char* text; } cases[] = {
       {0, ""}, {5, "5"}, {999, "999"}, {1000, "1,000"}, {1234, "1,234"}, {123456, "123,456"},
       {1234567, "1,234,567"}, {123456789, "123,456,789"}, {INT32_MAX, "2,147,483,647"},
       {-1, "-1"}, {-1234, "-1,234"}, {INT32_MIN, "-2,147,483,648"},
+      // Beyond 32 bits: 4 GB, 24 GB and 1 TB of memory in bytes, 5 billion pages, the extremes.
+      {int64_t(1) << 32, "4,294,967,296"}, {int64_t(24) << 30, "25,769,803,776"},
+      {int64_t(1) << 40, "1,099,511,627,776"}, {5000000000, "5,000,000,000"},
+      {INT64_MAX, "9,223,372,036,854,775,807"}, {INT64_MIN, "-9,223,372,036,854,775,808"},
   };
   for (const Case& c : cases) EXPECT_EQ(FormatFigure(c.v), c.text) << c.v;
   EXPECT_EQ(FormatFigure(1234567, "."), "1.234.567");

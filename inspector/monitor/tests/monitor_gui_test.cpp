@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "fakes.h"
 #include "monitor_form.h"
@@ -25,6 +26,7 @@ struct MonitorWindows : ::testing::Test {
   std::unique_ptr<TrayForm> tray;
   std::unique_ptr<MonitorForm> monitor;
   int menus = 0;
+  std::function<void()> realMenu;  // the tray's own popup menu
 
   void SetUp() override {
     platform::test::ClearBoxes();
@@ -48,6 +50,7 @@ struct MonitorWindows : ::testing::Test {
     MonitorForm::ScreenHeightTwips = screenH;
     tray = std::make_unique<TrayForm>(windows);
     monitor = std::make_unique<MonitorForm>(*tray, windows, &stats);
+    realMenu = tray->ShowMenu;
     tray->ShowMenu = [this] { ++menus; };
     monitor->Create();
     monitor->Show();
@@ -228,29 +231,39 @@ TEST_F(MonitorWindows, ModeChangesMoveIconTipTimerAndWindow) {
 }
 
 TEST_F(MonitorWindows, EveryModeLooksRightWithTheLargestFigures) {
-  // Page counts of some 400 GB, and the largest total physical memory a 32-bit figure holds.
-  for (auto& v : stats.values) v.second = 99999999;
+  // Page counts beyond 32 bits (some 20 TB), and the total physical memory in bytes of a 24 GB
+  // machine and the largest figure of fourteen digits (some 90 TB).
+  for (auto& v : stats.values) v.second = 5000000000;
   stats.values["VMM\\cpgSwapFileDefective"] = 0;
   stats.values["KERNEL\\CPUUsage"] = 100;
   stats.values["Kernel\\Threads"] = 9999;
   stats.values["Kernel\\VMs"] = 100;
   stats.memoryLoad = 100;
-  stats.totalPhysical = 2147483647;
-  for (int screen : {0, 12000}) {
-    Load(screen, screen * 3 / 4);
+  struct Case { int screen; int64_t total; const char* text; int glyphs; } cases[] = {
+      {0, int64_t(24) << 30, "25,769,803,776", 20},
+      {12000, int64_t(24) << 30, "25,769,803,776", 24},
+      {0, 99999999999999, "99,999,999,999,999", 15},
+      {12000, 99999999999999, "99,999,999,999,999", 18},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + " on screen " + std::to_string(c.screen));
+    stats.totalPhysical = c.total;
+    Load(c.screen, c.screen * 3 / 4);
     tt::FireTimer(monitor->Timer1);
-    EXPECT_EQ(monitor->lcd[0]->Caption(), "2,147,483,647");
-    EXPECT_TRUE(tt::LooksRight(*monitor)) << "regular timer, screen " << screen;
+    EXPECT_EQ(monitor->lcd[0]->Caption(), c.text);
+    EXPECT_EQ(monitor->lcd[1]->Caption(), "5,000,000,000");
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "regular timer";
     EXPECT_TRUE(tt::LooksRight(*tray));
-    EXPECT_TRUE(DisplaysFit(*monitor)) << "screen " << screen;
-    // Display 0 takes smaller glyphs where its box is too narrow for 25-pixel ones, and then
-    // stands centred beside its label; the others keep theirs.
-    const tk::Control& label = *monitor->SSPanel[10];
-    const tk::Control& box = *monitor->SSPanel37[0];
-    if (monitor->lcd[0]->GlyphHeight() < 25)
-      EXPECT_EQ(box.Top() - label.Top(), label.Top() + label.Height() - box.Top() - box.Height());
-    EXPECT_EQ(screen == 0 ? 22 : 25, monitor->lcd[0]->GlyphHeight());
-    EXPECT_EQ(monitor->lcd[1]->GlyphHeight(), 25);
+    EXPECT_TRUE(DisplaysFit(*monitor));
+    // A display takes smaller glyphs where its box is too narrow for 25-pixel ones, and then
+    // stands centred beside its label.
+    EXPECT_EQ(monitor->lcd[0]->GlyphHeight(), c.glyphs);
+    for (int i = 0; i < 12; ++i) {
+      if (monitor->lcd[size_t(i)]->GlyphHeight() == 25) continue;
+      const tk::Control& label = *monitor->SSPanel[size_t(i == 0 ? 10 : i == 1 ? 9 : 9 + i)];
+      const tk::Control& box = *monitor->SSPanel37[size_t(i)];
+      EXPECT_NEAR(box.Top() - label.Top(), label.Top() + label.Height() - box.Top() - box.Height(), 1) << i;
+    }
     // High performance, looked at during its third pass, then back to the regular timer.
     const int opensBefore = stats.opened;
     bool looked = false;
@@ -267,6 +280,12 @@ TEST_F(MonitorWindows, EveryModeLooksRightWithTheLargestFigures) {
     EXPECT_TRUE(tt::LooksRight(*monitor)) << "asleep";
     tt::ClickMenu(tray->mnuShow);
     EXPECT_TRUE(tt::LooksRight(*monitor)) << "awake again";
+    // Smaller figures take the full glyphs again.
+    stats.totalPhysical = 16777216;
+    tt::FireTimer(monitor->Timer1);
+    EXPECT_EQ(monitor->lcd[0]->GlyphHeight(), 25);
+    EXPECT_TRUE(DisplaysFit(*monitor));
+    EXPECT_TRUE(tt::LooksRight(*monitor)) << "smaller figure";
     monitor.reset();
     tray.reset();
   }
@@ -280,6 +299,41 @@ TEST_F(MonitorWindows, MenuOpensOnlyOnRightButtonRelease) {
   EXPECT_EQ(menus, 0);
   SendMessageA(tray->hwnd(), 512, 0, 517);
   EXPECT_EQ(menus, 1);
+}
+
+// While the shut-down question is up, a second click on the icon.
+int g_menusDuringQuestion = -1;
+int* g_menus = nullptr;
+int ClickIconDuringQuestion(void*, const std::string& text, const std::string& caption, unsigned style) {
+  platform::test::Boxes().push_back({text, caption, style, platform::ID_NO});
+  SendMessageA(frmTray->hwnd(), kTrayCallbackMessage, 0, LPARAM(kRightButtonUp));
+  g_menusDuringQuestion = *g_menus;
+  return platform::ID_NO;
+}
+
+TEST_F(MonitorWindows, TheTrayMenusCommandRunsInsideTheCallbackSoASecondClickWaitsForItsQuestion) {
+  Load();
+  platform::test::SessionEnds().clear();
+  std::function<void()> real = realMenu;
+  tray->ShowMenu = [this, real] {
+    ++menus;
+    // The keys the menu's own loop reads: the first item, "Shut down the computer", chosen.
+    PostMessageA(tray->hwnd(), WM_KEYDOWN, VK_DOWN, 0);
+    PostMessageA(tray->hwnd(), WM_KEYDOWN, VK_RETURN, 0);
+    real();
+  };
+  const platform::StandIns* recorder = platform::InstalledStandIns();
+  platform::StandIns askAndClick = *recorder;
+  askAndClick.messageBox = ClickIconDuringQuestion;
+  g_menus = &menus;
+  platform::InstallStandIns(&askAndClick);
+  SendMessageA(tray->hwnd(), kTrayCallbackMessage, 0, LPARAM(kRightButtonUp));
+  platform::InstallStandIns(recorder);
+  ASSERT_EQ(platform::test::Boxes().size(), 1u);
+  EXPECT_EQ(platform::test::Boxes()[0].text, kShutDownQuestion);
+  EXPECT_EQ(g_menusDuringQuestion, 1) << "no second menu while the question is up";
+  EXPECT_EQ(menus, 1);
+  EXPECT_TRUE(platform::test::SessionEnds().empty()) << "No keeps the session";
 }
 
 TEST_F(MonitorWindows, AboutAndReportWindowsOpenThroughTheProgramsHost) {

@@ -31,6 +31,25 @@ TEST(RefreshPass, EveryFigureLandsInItsDisplayBarAndPanel) {
   EXPECT_EQ(d.panel[3], "42%");
 }
 
+TEST(RefreshPass, FiguresBeyondThirtyTwoBitsShowWhole) {
+  struct Case { int64_t totalPhysical, pages; const char* total; const char* free; } cases[] = {
+      {int64_t(24) << 30, 3000000, "25,769,803,776", "3,000,000"},         // 24 GB
+      {int64_t(1) << 32, 1, "4,294,967,296", "1"},                          // 4 GB: not cut to 0
+      {int64_t(3) << 40, int64_t(5) << 30, "3,298,534,883,328", "5,368,709,120"},  // 3 TB, 2^32+ pages
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.total);
+    fake::Stats src;
+    src.FillAll();
+    src.totalPhysical = c.totalPhysical;
+    src.values["VMM\\cpgFree"] = c.pages;
+    fake::Displays d;
+    ASSERT_EQ(RefreshPass(src, d), PassResult::Done);
+    EXPECT_EQ(d.lcd[0], c.total);
+    EXPECT_EQ(d.lcd[1], c.free);
+  }
+}
+
 TEST(RefreshPass, ZeroFiguresShowEmptyExceptCommitAndDefects) {
   fake::Stats src;
   for (int i = 0; i < kStatCount; ++i) src.values[kStatNames[i]] = 0;

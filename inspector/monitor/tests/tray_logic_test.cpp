@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "monitor/tray_logic.h"
@@ -80,7 +81,7 @@ struct SystemCommands : ::testing::Test {
 }  // namespace
 
 TEST_F(SystemCommands, MissingProgramsGiveTheirMessagesAndStartNothing) {
-  RestartInDos({dir, dir + "\\none"});
+  RestartInDos({dir, dir + "\\none"}, true);  // nothing found: no question either
   ShellToDos({dir, dir + "\\none"});
   ASSERT_EQ(platform::test::Boxes().size(), 2u);
   EXPECT_EQ(platform::test::Boxes()[0].text, "Can't find \"Exit To Dos.pif\".  Aborting Procedure");
@@ -94,7 +95,7 @@ TEST_F(SystemCommands, MissingProgramsGiveTheirMessagesAndStartNothing) {
 TEST_F(SystemCommands, FoundProgramsStartByFullQuotedPath) {
   ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\pif\\exit to dos.pif", "x"));
   ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\command.com", "x"));
-  RestartInDos({dir, ""});
+  RestartInDos({dir, ""}, false);
   ShellToDos({dir, ""});
   EXPECT_TRUE(platform::test::Boxes().empty());
   ASSERT_EQ(platform::test::Runs().size(), 2u);
@@ -104,17 +105,60 @@ TEST_F(SystemCommands, FoundProgramsStartByFullQuotedPath) {
   EXPECT_EQ(platform::test::Runs()[1].commandLine, "\"" + dir + "\\command.com\"");
 }
 
-TEST_F(SystemCommands, ShutDownAndRestartEndTheSessionOrSayWhyNot) {
+TEST_F(SystemCommands, SessionEndingCommandsAskFirstAndOnlyYesEndsTheSession) {
+  ASSERT_TRUE(platform::WriteFileAtomic(dir + "\\pif\\exit to dos.pif", "x"));
+  const SystemFolders folders{dir, ""};
+  struct Row {
+    const char* name;
+    std::function<void()> command;
+    const char* question;      // nullptr: none is asked
+    int answer;
+    std::vector<bool> ends;    // the session ends recorded (true: restart)
+    size_t runs;               // programs started
+  } rows[] = {
+      {"shut down, Yes", ShutDownComputer, kShutDownQuestion, platform::ID_YES, {false}, 0},
+      {"shut down, No", ShutDownComputer, kShutDownQuestion, platform::ID_NO, {}, 0},
+      {"restart, Yes", RestartComputer, kRestartQuestion, platform::ID_YES, {true}, 0},
+      {"restart, No", RestartComputer, kRestartQuestion, platform::ID_NO, {}, 0},
+      {"MS-DOS mode ending the session, Yes", [&] { RestartInDos(folders, true); }, kRestartInDosQuestion,
+       platform::ID_YES, {}, 1},
+      {"MS-DOS mode ending the session, No", [&] { RestartInDos(folders, true); }, kRestartInDosQuestion,
+       platform::ID_NO, {}, 0},
+      {"MS-DOS shortcut beside Windows", [&] { RestartInDos(folders, false); }, nullptr, 0, {}, 1},
+  };
+  for (const Row& r : rows) {
+    SCOPED_TRACE(r.name);
+    platform::test::ClearBoxes();
+    platform::test::SessionEnds().clear();
+    platform::test::Runs().clear();
+    if (r.question) platform::test::QueueAnswer(r.answer);
+    r.command();
+    if (r.question) {
+      ASSERT_EQ(platform::test::Boxes().size(), 1u);
+      const platform::test::RecordedBox& box = platform::test::Boxes()[0];
+      EXPECT_EQ(box.text, r.question);
+      EXPECT_EQ(box.caption, "Sysvane");
+      // Yes and No, No the default button; the question icon; the program's windows wait.
+      EXPECT_EQ(box.style, unsigned(platform::MB_YESNO_ | platform::MB_DEFBUTTON2_ | platform::MB_ICONQUESTION_ |
+                                    platform::MB_TASKMODAL_));
+    } else {
+      EXPECT_TRUE(platform::test::Boxes().empty());
+    }
+    EXPECT_EQ(platform::test::SessionEnds(), r.ends);
+    EXPECT_EQ(platform::test::Runs().size(), r.runs);
+  }
+}
+
+TEST_F(SystemCommands, ARefusedSessionEndIsReported) {
+  for (int i = 0; i < 2; ++i) {
+    platform::test::QueueAnswer(platform::ID_YES);
+    platform::test::QueueSessionEndResult(false);
+  }
   ShutDownComputer();
   RestartComputer();
+  ASSERT_EQ(platform::test::Boxes().size(), 4u);
+  EXPECT_EQ(platform::test::Boxes()[1].text, kShutDownRefused);
+  EXPECT_EQ(platform::test::Boxes()[3].text, kRestartRefused);
   EXPECT_EQ(platform::test::SessionEnds(), (std::vector<bool>{false, true}));
-  EXPECT_TRUE(platform::test::Boxes().empty());
-  platform::test::QueueSessionEndResult(false);
-  platform::test::QueueSessionEndResult(false);
-  ShutDownComputer();
-  RestartComputer();
-  ASSERT_EQ(platform::test::Boxes().size(), 2u);
-  EXPECT_EQ(platform::test::Boxes()[0].text, kShutDownRefused);
-  EXPECT_EQ(platform::test::Boxes()[1].text, kRestartRefused);
   platform::test::SessionEnds().clear();
 }

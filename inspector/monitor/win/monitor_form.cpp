@@ -1,7 +1,6 @@
 #include "monitor_form.h"
 
 #include <algorithm>
-#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -183,26 +182,32 @@ void MonitorForm::PlaceOnScreen() {
 
 void MonitorForm::LCDInit() {
   for (int i = 0; i < 12; ++i) {
-    SSPanel37[size_t(i)]->SetHeightTwips(455);
+    tk::PictureBox& box = *SSPanel37[size_t(i)];
+    box.SetHeightTwips(455);
+    placed_[size_t(i)] = {box.Top(), box.Height()};
+    fitted_[size_t(i)] = insp::lcdstrip::kCellHeight;
     lcd[size_t(i)]->AutoSize(2);
     lcd[size_t(i)]->Redisplay();
   }
-  FitTotalMemoryDisplay();
 }
 
-void MonitorForm::FitTotalMemoryDisplay() {
-  // "Total Physical memory:" is a count of bytes: up to the largest 32-bit figure, thirteen cells
-  // with the separators, which 25-pixel glyphs make wider than the box. Its glyphs take the
-  // height at which that figure fits, by the display's rule for glyphs as high as their box, and
-  // the box, lower by as much, stays centred beside its label.
-  tk::PictureBox& box = *SSPanel37[0];
-  const int height = insp::GlyphHeightToFit(FormatFigure(INT32_MAX, ThousandsSeparator()), box.ClientWidth());
-  if (height <= 0 || height >= insp::lcdstrip::kCellHeight) return;
+void MonitorForm::FitDisplay(int index, const std::string& text) {
+  tk::PictureBox& box = *SSPanel37[size_t(index)];
+  insp::clsLCD& l = *lcd[size_t(index)];
+  const int height = std::max(1, insp::GlyphHeightToFit(text, box.ClientWidth()));
+  if (height == fitted_[size_t(index)]) return;
+  fitted_[size_t(index)] = height;
+  const BoxPlace& placed = placed_[size_t(index)];
+  if (height >= insp::lcdstrip::kCellHeight) {
+    box.SetBounds(box.Left(), placed.top, box.Width(), placed.height);
+    l.AutoSize(2);
+    return;
+  }
+  // Glyphs as high as the box's inside (the display's rule for AutoSize 1).
   const int outer = height + (box.Height() - box.ClientHeight());
-  const tk::Control& label = *SSPanel[size_t(kDisplayPlaces[0].label)];
+  const tk::Control& label = *SSPanel[size_t(kDisplayPlaces[index].label)];
   box.SetBounds(box.Left(), label.Top() + (label.Height() - outer) / 2, box.Width(), outer);
-  lcd[0]->AutoSize(1);
-  lcd[0]->Redisplay();
+  l.AutoSize(1);
 }
 
 void MonitorForm::ShowProcessorFacts() {
@@ -237,7 +242,9 @@ void MonitorForm::UserMessage(UINT msg, WPARAM, LPARAM) {
 }
 
 void MonitorForm::SetDisplay(int index, const std::string& text) {
-  if (lcd[size_t(index)]) lcd[size_t(index)]->Caption(text);
+  if (!lcd[size_t(index)]) return;
+  if (!text.empty()) FitDisplay(index, text);  // an empty text draws nothing: the box stays as it is
+  lcd[size_t(index)]->Caption(text);
 }
 
 void MonitorForm::SetRate(int bar, int position, const std::string& panelText) {

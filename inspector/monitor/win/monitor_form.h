@@ -84,7 +84,11 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
  private:
   void BuildControls();
   void PlaceOnScreen();
-  void FitTotalMemoryDisplay();
+  // A display's glyphs are as high as its box allows for the text it is given, at most the
+  // regular 25 pixels: a figure wider than the box (the total physical memory of today's machines,
+  // in bytes) takes smaller glyphs instead of being cut, and its box, lower by as much, stands
+  // centred beside its label.
+  void FitDisplay(int index, const std::string& text);
   void ShowProcessorFacts();
   void mnuHelpWinClick(int index);
   TrayForm& tray_;
@@ -92,6 +96,9 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
   std::unique_ptr<StatsSource> ownSource_;
   StatsSource* source_;
   ChangedOnly changed_{*this};  // a pass draws only the figures that changed
+  struct BoxPlace { int top = 0, height = 0; };
+  std::array<BoxPlace, 12> placed_{};  // each display's box as placed at load (glyphs 25 pixels high)
+  std::array<int, 12> fitted_{};       // the glyph height each box is fitted to
   MonitorModes modes_;
   bool ending_ = false;
 };

@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <psapi.h>
 
-#include <climits>
+#include <cstdint>
 
 namespace sysv {
 
@@ -17,11 +17,12 @@ bool RegistryStats::Open() {
   return true;
 }
 
-bool RegistryStats::Read(const char* name, int32_t& value) {
+bool RegistryStats::Read(const char* name, int64_t& value) {
   if (!key_) return false;
   BYTE data[4] = {};
   DWORD type = REG_BINARY, size = sizeof data;
   if (RegQueryValueExA(HKEY(key_), name, nullptr, &type, data, &size) != ERROR_SUCCESS || size != 4) return false;
+  // A 4-byte value, read as a signed 32-bit number.
   value = int32_t(uint32_t(data[0]) | uint32_t(data[1]) << 8 | uint32_t(data[2]) << 16 | uint32_t(data[3]) << 24);
   return true;
 }
@@ -31,23 +32,13 @@ void RegistryStats::Close() {
   key_ = nullptr;
 }
 
-bool RegistryStats::MemoryStatus(int32_t& totalPhysical, int32_t& memoryLoad) {
-  MEMORYSTATUSEX ms{};
-  ms.dwLength = sizeof ms;
-  if (!GlobalMemoryStatusEx(&ms)) return false;
-  // A 32-bit figure: memory beyond 2 GB shows as the largest figure, as the system itself reports
-  // it to programs of this kind.
-  totalPhysical = ms.ullTotalPhys > uint64_t(INT_MAX) ? INT_MAX : int32_t(ms.ullTotalPhys);
-  memoryLoad = int32_t(ms.dwMemoryLoad);
-  return true;
-}
-
 namespace {
 uint64_t FileTimeValue(const FILETIME& f) { return uint64_t(f.dwHighDateTime) << 32 | f.dwLowDateTime; }
 
 using GetSystemTimesFn = BOOL(WINAPI*)(FILETIME*, FILETIME*, FILETIME*);
 using GetPerformanceInfoFn = BOOL(WINAPI*)(PERFORMANCE_INFORMATION*, DWORD);
 using GetSystemFileCacheSizeFn = BOOL(WINAPI*)(SIZE_T*, SIZE_T*, DWORD*);
+using GlobalMemoryStatusExFn = BOOL(WINAPI*)(MEMORYSTATUSEX*);
 
 template <class F>
 F Kernel32(const char* name) {
@@ -55,6 +46,24 @@ F Kernel32(const char* name) {
   return k ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(k, name))) : nullptr;
 }
 }  // namespace
+
+bool RegistryStats::MemoryStatus(int64_t& totalPhysical, int32_t& memoryLoad) {
+  // The newer call is looked up at run time, so the program still starts where it is missing.
+  static auto statusEx = Kernel32<GlobalMemoryStatusExFn>("GlobalMemoryStatusEx");
+  MEMORYSTATUSEX ex{};
+  ex.dwLength = sizeof ex;
+  if (statusEx && statusEx(&ex)) {
+    totalPhysical = ex.ullTotalPhys > uint64_t(INT64_MAX) ? INT64_MAX : int64_t(ex.ullTotalPhys);
+    memoryLoad = int32_t(ex.dwMemoryLoad);
+    return true;
+  }
+  MEMORYSTATUS ms{};
+  ms.dwLength = sizeof ms;
+  GlobalMemoryStatus(&ms);
+  totalPhysical = int64_t(ms.dwTotalPhys);
+  memoryLoad = int32_t(ms.dwMemoryLoad);
+  return true;
+}
 
 void WindowsSampler::Sample(SystemSample& s) {
   // The newer calls are looked up at run time, so the program still starts where they are missing.
@@ -64,6 +73,7 @@ void WindowsSampler::Sample(SystemSample& s) {
   FILETIME idle, kernel, user;
   if (getTimes && getTimes(&idle, &kernel, &user)) {
     s.haveTimes = true;
+    s.clockMs = GetTickCount();
     s.idle = FileTimeValue(idle);
     s.kernel = FileTimeValue(kernel);
     s.user = FileTimeValue(user);

@@ -9,14 +9,16 @@
 
 namespace sysv {
 
-// "PerfStats\StatData" under HKEY_DYN_DATA, and GlobalMemoryStatus for the memory figures.
+// "PerfStats\StatData" under HKEY_DYN_DATA, and the system's memory status for the memory figures.
 class RegistryStats : public StatsSource {
  public:
   ~RegistryStats() override;
   bool Open() override;
-  bool Read(const char* name, int32_t& value) override;
+  bool Read(const char* name, int64_t& value) override;
   void Close() override;
-  bool MemoryStatus(int32_t& totalPhysical, int32_t& memoryLoad) override;
+  // The 64-bit memory status where the system has it (all of today's memory), otherwise the
+  // 32-bit one of the first systems.
+  bool MemoryStatus(int64_t& totalPhysical, int32_t& memoryLoad) override;
  private:
   void* key_ = nullptr;
 };
@@ -33,9 +35,9 @@ class SystemStats : public StatsSource {
  public:
   SystemStats() : layered_(key_, sampler_) {}
   bool Open() override { return layered_.Open(); }
-  bool Read(const char* name, int32_t& value) override { return layered_.Read(name, value); }
+  bool Read(const char* name, int64_t& value) override { return layered_.Read(name, value); }
   void Close() override { layered_.Close(); }
-  bool MemoryStatus(int32_t& t, int32_t& l) override { return layered_.MemoryStatus(t, l); }
+  bool MemoryStatus(int64_t& t, int32_t& l) override { return layered_.MemoryStatus(t, l); }
  private:
   RegistryStats key_;
   WindowsSampler sampler_;

@@ -28,6 +28,9 @@ SystemFolders Folders() {
   if (n > 0 && n < MAX_PATH) f.system = buf;
   return f;
 }
+// The Windows 95 family (the top bit of GetVersion's value): there the MS-DOS-mode shortcut closes
+// Windows; on the NT family it runs beside it.
+bool DosModeEndsSession() { return (GetVersion() & 0x80000000u) != 0; }
 }  // namespace
 
 namespace test {
@@ -57,6 +60,7 @@ TrayForm::TrayForm(SysvaneHost& host) : host_(host) {
     POINT p{};
     GetCursorPos(&p);
     mnuShutDown.Popup(p.x, p.y);
+    RunChosenItem();
   };
 }
 
@@ -126,9 +130,14 @@ void TrayForm::Form_MouseMove(unsigned mouseMessage) {
   });
 }
 
+void TrayForm::RunChosenItem() {
+  MSG m;
+  if (PeekMessageA(&m, hwnd(), WM_COMMAND, WM_COMMAND, PM_REMOVE)) DispatchMessageA(&m);
+}
+
 void TrayForm::ShutDClick() { ShutDownComputer(); }
 void TrayForm::mnuRestartClick() { RestartComputer(); }
-void TrayForm::mnuResDOSClick() { RestartInDos(Folders()); }
+void TrayForm::mnuResDOSClick() { RestartInDos(Folders(), DosModeEndsSession()); }
 void TrayForm::mnuDOSClick() { ShellToDos(Folders()); }
 
 void TrayForm::mnuShowClick() {

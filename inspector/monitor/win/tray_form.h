@@ -58,8 +58,12 @@ class TrayForm : public tk::Form {
 
   // The icon's callback with the mouse message that happened over the icon.
   void Form_MouseMove(unsigned mouseMessage);
-  // Shows the popup menu at the mouse position; tests replace it.
+  // Shows the popup menu at the mouse position and runs the chosen item's handler before it
+  // returns, so that the icon's callback stays busy while a handler asks its question; tests
+  // replace it.
   std::function<void()> ShowMenu;
+  // Runs the command that the closed popup menu posted to this window, if any.
+  void RunChosenItem();
 
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   void FormCreate() override;

@@ -65,8 +65,8 @@ DiskFigures FiguresOf(const DiskSpace& s) {
   DiskFigures f;
   f.sectorsPerCluster = s.sectorsPerCluster;
   f.bytesPerSector = s.bytesPerSector;
-  f.freeClusters = s.freeClusters;
   uint64_t cluster = uint64_t(s.bytesPerSector) * s.sectorsPerCluster;
+  f.freeClusters = s.haveBytes && cluster > 0 ? s.freeBytes / cluster : s.freeClusters;
   f.total = s.haveBytes ? s.totalBytes : uint64_t(s.totalClusters) * cluster;
   f.free = s.haveBytes ? s.freeBytes : uint64_t(s.freeClusters) * cluster;
   f.used = f.total > f.free ? f.total - f.free : 0;
@@ -80,8 +80,36 @@ std::array<std::string, 6> FigureTexts(const DiskFigures& f) {
 
 std::string DiskCaption(const std::string& root) { return "Disk Information (" + root + ")"; }
 
-std::string NotReadyText(const std::string& root, uint32_t error) {
-  return "Drive " + root + " is not ready (error " + std::to_string(error) + ").";
+namespace {
+struct ErrorWords { uint32_t error; const char* words; };
+// What each error means for a drive whose space is asked for.
+const ErrorWords kDriveErrors[] = {
+    {kErrorFileNotFound, "the file was not found"},
+    {kErrorPathNotFound, "the path was not found"},
+    {kErrorAccessDenied, "access is denied"},
+    {kErrorInvalidDrive, "the drive does not exist"},
+    {kErrorCrc, "the disk has a data error"},
+    {kErrorGenFailure, "the device is not working"},
+    {kErrorBadNetPath, "the network path was not found"},
+    {kErrorUnexpectedNetError, "an unexpected network error occurred"},
+    {kErrorNetNameDeleted, "the network name is no longer available"},
+    {kErrorBadNetName, "the network name cannot be found"},
+    {kErrorInvalidName, "the drive name is not valid"},
+    {kErrorUnrecognizedVolume, "the disk has no file system that Windows knows"},
+    {kErrorDeviceNotConnected, "the device is not connected"},
+    {kErrorNoNetwork, "the network is not present or not started"},
+    {kErrorLogonFailure, "the user name or password was not accepted"},
+};
+}  // namespace
+
+std::string DriveErrorText(const std::string& root, uint32_t error, const std::string& systemText) {
+  const std::string number = "(error " + std::to_string(error) + ").";
+  if (error == kErrorNotReady) return "Drive " + root + " is not ready " + number;
+  const char* words = nullptr;
+  for (const ErrorWords& e : kDriveErrors)
+    if (e.error == error) words = e.words;
+  std::string what = words ? std::string(words) : systemText;
+  return "Drive " + root + " cannot be read" + (what.empty() ? std::string() : ": " + what) + " " + number;
 }
 
 void DiskReport::GetDrives() {
@@ -118,7 +146,10 @@ void DiskReport::DriveChosen(int index) {
       view_.Message(kCannotCheckCdRom);
       break;
     default:
-      break;  // a drive that is gone: nothing to read
+      // Gone since the list was made (a drive letter whose folder was removed): asked all the
+      // same, so that the report says why it cannot be read.
+      Show(root);
+      break;
   }
 }
 
@@ -126,7 +157,7 @@ void DiskReport::Show(const std::string& root) {
   DiskSpace space;
   uint32_t error = 0;
   if (!api_.FreeSpace(root, space, error)) {
-    view_.Message(NotReadyText(root, error));
+    view_.Message(DriveErrorText(root, error, api_.ErrorText(error)));
     return;
   }
   view_.ShowFigures(FigureTexts(FiguresOf(space)));

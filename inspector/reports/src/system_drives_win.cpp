@@ -85,4 +85,16 @@ bool SystemDrives::FreeSpace(const std::string& root, DiskSpace& space, uint32_t
   return true;
 }
 
+std::string SystemDrives::ErrorText(uint32_t error) {
+  char buf[512] = {};
+  DWORD n = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_MAX_WIDTH_MASK,
+                           nullptr, error, 0, buf, sizeof buf, nullptr);
+  std::string text(buf, n < sizeof buf ? n : 0);
+  // One line, without the final full stop and blanks.
+  for (char& c : text)
+    if (c == '\r' || c == '\n') c = ' ';
+  while (!text.empty() && (text.back() == ' ' || text.back() == '.')) text.pop_back();
+  return text;
+}
+
 }  // namespace sysv

@@ -79,6 +79,11 @@ struct Drives : DriveApi {
     space = d->space;
     return true;
   }
+  std::map<uint32_t, std::string> systemTexts;  // the system's descriptions of error numbers
+  std::string ErrorText(uint32_t error) override {
+    auto it = systemTexts.find(error);
+    return it == systemTexts.end() ? std::string() : it->second;
+  }
 };
 
 struct DiskWindow : DiskView {

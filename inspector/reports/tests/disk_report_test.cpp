@@ -95,6 +95,75 @@ TEST_F(DiskReportTest, LargeAndFullDrivesShowTheirTrueSizes) {
   EXPECT_EQ(FigureTexts(FiguresOf(fake::Space(500 * GB, 0)))[2], "0");
 }
 
+TEST_F(DiskReportTest, FreeClustersBeyondThirtyTwoBitsComeFromTheByteCounts) {
+  struct Case { const char* name; DiskSpace space; const char* freeClusters; } cases[] = {
+      // 32 TB with 20 TB free in 4 KB clusters: 5368709120 free clusters, whose low 32 bits are
+      // 1073741824 (what the 32-bit query holds).
+      {"20 TB free", fake::Space(32 * TB, 20 * TB), "5368709120"},
+      {"exactly 2^32 clusters free", fake::Space(20 * TB, 16 * TB), "4294967296"},  // low bits: 0
+      {"below 2^32", fake::Space(4 * TB, 1 * TB), "268435456"},
+      {"no byte counts: the cluster count as given", fake::Space(4 * TB, 1 * TB, false), "268435456"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::array<std::string, 6> t = FigureTexts(FiguresOf(c.space));
+    EXPECT_EQ(t[2], c.freeClusters);
+    for (const std::string& s : t) EXPECT_LE(int(s.size()), kFigureDigits);
+  }
+  // A cluster size of 0 (a drive that reports no geometry) divides nothing.
+  DiskSpace odd = fake::Space(1 * TB, 1 * TB);
+  odd.sectorsPerCluster = 0;
+  EXPECT_EQ(FiguresOf(odd).freeClusters, odd.freeClusters);
+}
+
+TEST(DriveErrors, EachErrorSaysWhatItIs) {
+  struct Case { uint32_t error; const char* systemText; const char* text; } cases[] = {
+      {kErrorNotReady, "", "Drive X:\\ is not ready (error 21)."},
+      {kErrorPathNotFound, "", "Drive X:\\ cannot be read: the path was not found (error 3)."},
+      {kErrorFileNotFound, "", "Drive X:\\ cannot be read: the file was not found (error 2)."},
+      {kErrorAccessDenied, "", "Drive X:\\ cannot be read: access is denied (error 5)."},
+      {kErrorInvalidDrive, "", "Drive X:\\ cannot be read: the drive does not exist (error 15)."},
+      {kErrorCrc, "", "Drive X:\\ cannot be read: the disk has a data error (error 23)."},
+      {kErrorGenFailure, "", "Drive X:\\ cannot be read: the device is not working (error 31)."},
+      {kErrorBadNetPath, "", "Drive X:\\ cannot be read: the network path was not found (error 53)."},
+      {kErrorUnexpectedNetError, "", "Drive X:\\ cannot be read: an unexpected network error occurred (error 59)."},
+      {kErrorNetNameDeleted, "", "Drive X:\\ cannot be read: the network name is no longer available (error 64)."},
+      {kErrorBadNetName, "", "Drive X:\\ cannot be read: the network name cannot be found (error 67)."},
+      {kErrorInvalidName, "", "Drive X:\\ cannot be read: the drive name is not valid (error 123)."},
+      {kErrorUnrecognizedVolume, "", "Drive X:\\ cannot be read: the disk has no file system that Windows knows (error 1005)."},
+      {kErrorDeviceNotConnected, "", "Drive X:\\ cannot be read: the device is not connected (error 1167)."},
+      {kErrorNoNetwork, "", "Drive X:\\ cannot be read: the network is not present or not started (error 1222)."},
+      {kErrorLogonFailure, "", "Drive X:\\ cannot be read: the user name or password was not accepted (error 1326)."},
+      // The report's own words win over the system's; other errors take the system's text.
+      {kErrorPathNotFound, "The system cannot find the path specified",
+       "Drive X:\\ cannot be read: the path was not found (error 3)."},
+      {1231, "The network location cannot be reached", "Drive X:\\ cannot be read: The network location cannot be reached (error 1231)."},
+      {4242, "", "Drive X:\\ cannot be read (error 4242)."},
+  };
+  for (const Case& c : cases) EXPECT_EQ(DriveErrorText("X:\\", c.error, c.systemText), c.text) << c.error;
+}
+
+TEST_F(DiskReportTest, AFolderThatIsGoneIsReportedAsAPathNotFound) {
+  // A drive letter given to a folder that no longer exists: the system answers "path not found".
+  Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
+  Drive("S:\\", kDriveFixed, {}, "", kErrorPathNotFound);
+  Drive("T:\\", kDriveFixed, {}, "", 1231);
+  api.systemTexts[1231] = "The network location cannot be reached";
+  report.GetDrives();
+  report.DriveChosen(1);
+  report.DriveChosen(2);
+  // Listed as a fixed disk; by the time it is chosen its folder is gone and the system no longer
+  // finds a root there: it is asked all the same and says why.
+  api.drives[1].type = kDriveNoRootDir;
+  report.DriveChosen(1);
+  EXPECT_EQ(window.messages, (std::vector<std::string>{
+                                 "Drive S:\\ cannot be read: the path was not found (error 3).",
+                                 "Drive T:\\ cannot be read: The network location cannot be reached (error 1231).",
+                                 "Drive S:\\ cannot be read: the path was not found (error 3)."}));
+  EXPECT_EQ(window.caption, "Disk Information (C:\\)");
+  EXPECT_EQ(window.figureWrites, 1);
+}
+
 TEST_F(DiskReportTest, ChoosingACdDriveIsRefusedAndLeavesTheFigures) {
   Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
   Drive("D:\\", kDriveCdRom);
@@ -107,7 +176,7 @@ TEST_F(DiskReportTest, ChoosingACdDriveIsRefusedAndLeavesTheFigures) {
   EXPECT_EQ(api.queried, (std::vector<std::string>{"C:\\"}));
 }
 
-TEST_F(DiskReportTest, ADriveThatIsNotReadyIsReportedAndChangesNothing) {
+TEST_F(DiskReportTest, ADriveThatCannotBeReadIsReportedAndChangesNothing) {
   Drive("A:\\", kDriveRemovable, {}, "", kErrorNotReady);
   Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
   Drive("N:\\", kDriveRemote, {}, "\\\\gone\\share", 53);
@@ -115,8 +184,9 @@ TEST_F(DiskReportTest, ADriveThatIsNotReadyIsReportedAndChangesNothing) {
   auto before = window.figures;
   report.DriveChosen(0);
   report.DriveChosen(2);
-  EXPECT_EQ(window.messages, (std::vector<std::string>{"Drive A:\\ is not ready (error 21).",
-                                                      "Drive N:\\ is not ready (error 53)."}));
+  EXPECT_EQ(window.messages, (std::vector<std::string>{
+                                 "Drive A:\\ is not ready (error 21).",
+                                 "Drive N:\\ cannot be read: the network path was not found (error 53)."}));
   EXPECT_EQ(window.figures, before);
   EXPECT_EQ(window.figureWrites, 1);
   EXPECT_EQ(window.caption, "Disk Information (C:\\)");
@@ -143,7 +213,8 @@ TEST_F(DiskReportTest, AtLoadOnlyFixedAndNetworkDrivesAreRead) {
   Drive("N:\\", kDriveRemote, {}, "\\\\srv\\c", 67);
   api.windowsDirectory = "N:\\WINDOWS";
   report.GetDrives();
-  EXPECT_EQ(window.messages, (std::vector<std::string>{"Drive N:\\ is not ready (error 67)."}));
+  EXPECT_EQ(window.messages,
+            (std::vector<std::string>{"Drive N:\\ cannot be read: the network name cannot be found (error 67)."}));
   EXPECT_EQ(window.figureWrites, 0);
   EXPECT_EQ(window.caption, "Disk Information (N:\\)");
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 #include "device_fakes.h"
 #include "disk_form.h"
 #include "utils/helpagent.h"
@@ -126,6 +128,80 @@ TEST_F(ReportWindowTest, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousa
   DiskForm form(drives);
   Open(form);
   EXPECT_NEAR(form.SSpanel1[0]->Width(), designWidth * 1.25, 2);
+  EXPECT_TRUE(tt::LooksRight(form));
+}
+
+// The column at which each line's value starts in a report box, in dialog units of the box's
+// font: the tab stop its tabs reach after its label (the edit control's own reckoning: a quarter
+// of the font's average character width, the average of the 52 letters).
+std::set<int> ValueColumns(tk::Edit& box) {
+  HDC dc = GetDC(box.hwnd());
+  HGDIOBJ old = SelectObject(dc, HFONT(SendMessageA(box.hwnd(), WM_GETFONT, 0, 0)));
+  SIZE letters{};
+  GetTextExtentPoint32A(dc, "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz", 52, &letters);
+  const double average = (letters.cx / 26 + 1) / 2;
+  std::set<int> columns;
+  std::string text = box.Text();
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find("\r\n", start);
+    if (end == std::string::npos) end = text.size();
+    const std::string line = text.substr(start, end - start);
+    const size_t tab = line.find('\t');
+    if (tab != std::string::npos) {
+      SIZE label{};
+      GetTextExtentPoint32A(dc, line.data(), int(tab), &label);
+      double at = label.cx * 4 / average;
+      int column = -1;
+      for (size_t k = tab; k < line.size() && line[k] == '\t'; ++k) {
+        column = -1;
+        for (int stop : kReportTabStops)
+          if (stop > at) {
+            column = stop;
+            break;
+          }
+        at = column;
+      }
+      columns.insert(column);
+    }
+    start = end + 2;
+  }
+  SelectObject(dc, old);
+  ReleaseDC(box.hwnd(), dc);
+  return columns;
+}
+
+TEST_F(ReportWindowTest, ReportTextBoxesScaleWithTheirLabels) {
+  fake::Multimedia mm;
+  for (int kind = 0; kind < kMmKinds; ++kind) mm.devices[kind] = {fake::Record(1, 100, 0x0500, "Device")};
+  fake::Devices devices;
+  devices.screen = {{kHorzRes, 1024}, {kVertRes, 768}, {kBitsPixel, 32}};
+  for (int screen : {0, 12000}) {
+    SCOPED_TRACE(screen);
+    ReportScreen::WidthTwips = screen;
+    ReportScreen::HeightTwips = screen * 3 / 4;
+    // The labels' 8 points and the text boxes' 8 points both become 10 on the larger screen.
+    const int size = screen == 12000 ? 10 : 8;
+    MmForm mmForm(mm);
+    Open(mmForm);
+    EXPECT_EQ(mmForm.txtInfo.GetFont().size, size);
+    EXPECT_EQ(mmForm.lblTimer[0]->GetFont().size, mmForm.txtInfo.GetFont().size);
+    EXPECT_TRUE(mmForm.txtInfo.ReadOnly());
+    EXPECT_TRUE(tt::LooksRight(mmForm));
+    // The values line up in one column in every size: the multimedia reports' at the first stop.
+    for (int e = 0; e < mmForm.cboDevices.ItemCount(); ++e) {
+      ASSERT_TRUE(tt::ChooseItem(mmForm.cboDevices, e));
+      EXPECT_EQ(ValueColumns(mmForm.txtInfo), std::set<int>{kReportTabStops[0]}) << e;
+    }
+    SnpForm snpForm(devices);
+    Open(snpForm);
+    EXPECT_EQ(snpForm.txtInfo.GetFont().size, size);
+    EXPECT_EQ(snpForm.lblInfo.GetFont().size, snpForm.txtInfo.GetFont().size);
+    EXPECT_TRUE(snpForm.txtInfo.ReadOnly());
+    EXPECT_TRUE(tt::LooksRight(snpForm));
+    EXPECT_EQ(ValueColumns(snpForm.txtInfo), std::set<int>{kReportTabStops[1]});
+  }
+  EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
 TEST_F(ReportWindowTest, MultimediaReportListsTheDevicesAndShowsTheFirst) {

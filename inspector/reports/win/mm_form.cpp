@@ -5,8 +5,9 @@ namespace sysv {
 namespace {
 constexpr int kClientWidth = 5085, kClientHeight = 4620;
 struct TimerLabel { int x, w; };
-// The last reaches the text box's right edge: the greatest period can have seven digits.
-const TimerLabel kTimerLabels[3] = {{120, 2175}, {2280, 975}, {3360, 1605}};
+// The first ends where the second begins; the last reaches the text box's right edge: the
+// greatest period can have seven digits.
+const TimerLabel kTimerLabels[3] = {{120, 2160}, {2280, 975}, {3360, 1605}};
 }  // namespace
 
 MmForm::MmForm(MmApi& api) : report_(api, *this) {
@@ -17,6 +18,7 @@ MmForm::MmForm(MmApi& api) : report_(api, *this) {
   SetClientSize(tk::Screen::TwipsToPixelsX(kClientWidth), tk::Screen::TwipsToPixelsY(kClientHeight));
   lblInfo.SetBoundsTwips(120, 90, 4845, 225);
   cboDevices.SetBoundsTwips(120, 420, 4845, 315);
+  PrepareReportBox(txtInfo);  // its design font: scaled with the window, as the labels' are
   txtInfo.SetBoundsTwips(120, 870, 4845, 3225);
   for (size_t i = 0; i < 3; ++i) {
     lblTimer[i] = std::make_unique<tk::Label>(*this, i == 0 ? kTimerLimits : "");
@@ -27,7 +29,6 @@ MmForm::MmForm(MmApi& api) : report_(api, *this) {
 
 void MmForm::Form_Load() {
   PlaceReport(*this, 145, 30);
-  PrepareReportBox(txtInfo);
   report_.Load();
 }
 

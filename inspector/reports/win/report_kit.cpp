@@ -38,8 +38,11 @@ void PrepareReportBox(tk::Edit& box) {
   box.SetReadOnly(true);
   box.SetFont(tk::Font{"MS Sans Serif", 8});
   // A label of one tab ends past the first stop, a label of two tabs before it: the values line up
-  // at the second stop (the multimedia reports' shorter labels at the first).
-  box.SetTabStops({67, 94});
+  // at the second stop (the multimedia reports' shorter labels at the first). The first stop lies
+  // between the longest label of two tabs and the shortest of one in every size the font takes
+  // (8 points, and 10 on a screen of 800 x 600): their widths in the font's dialog units change
+  // with its size.
+  box.SetTabStops({kReportTabStops[0], kReportTabStops[1]});
 }
 
 }  // namespace sysv

@@ -34,7 +34,11 @@ class ReportShadows {
 };
 
 // The text box of a report: read-only, in the reports' font, with tab stops that line up the
-// values after their labels (one or two tabs).
+// values after their labels (one or two tabs). Part of the window's design: called before the
+// window is placed, so that scaling it to the screen scales the font too (the tab stops follow
+// the font).
 void PrepareReportBox(tk::Edit& box);
+// Its tab stops, in dialog units of its font.
+constexpr int kReportTabStops[2] = {64, 94};
 
 }  // namespace sysv

@@ -15,6 +15,7 @@ SnpForm::SnpForm(CapsSource& source) : report_(source, *this) {
   lblInfo.SetBoundsTwips(120, 90, 4845, 225);
   cboDevices.SetBoundsTwips(120, 420, 2205, 315);
   cboCapabilities.SetBoundsTwips(2760, 420, 2205, 315);
+  PrepareReportBox(txtInfo);  // its design font: scaled with the window, as the labels' are
   txtInfo.SetBoundsTwips(120, 840, 4845, 3225);
   cboDevices.OnClick = [this] { report_.DeviceChosen(); };
   cboCapabilities.OnClick = [this] { report_.CategoryChosen(); };
@@ -22,7 +23,6 @@ SnpForm::SnpForm(CapsSource& source) : report_(source, *this) {
 
 void SnpForm::Form_Load() {
   PlaceReport(*this, 145, 30);
-  PrepareReportBox(txtInfo);
   cboDevices.SetItems(kCapsDevices);
   cboCapabilities.SetItems(kCapsCategories);
   report_.Load();

@@ -14,11 +14,13 @@ class StatsSource {
   virtual ~StatsSource() = default;
   // False when no statistic can be read now (the pass then changes nothing).
   virtual bool Open() = 0;
-  // One 4-byte statistic by its value name ("VMM\\cpgFree"); false when it cannot be read.
-  virtual bool Read(const char* name, int32_t& value) = 0;
+  // One statistic by its value name ("VMM\\cpgFree"); false when it cannot be read. The figures
+  // are 64-bit: a source whose statistics are 4-byte values gives them as signed 32-bit numbers.
+  virtual bool Read(const char* name, int64_t& value) = 0;
   virtual void Close() = 0;
-  // Total physical memory in bytes and the memory load in per cent; false when unknown.
-  virtual bool MemoryStatus(int32_t& totalPhysical, int32_t& memoryLoad) = 0;
+  // Total physical memory in bytes (all of it, also beyond 4 GB) and the memory load in per cent;
+  // false when unknown.
+  virtual bool MemoryStatus(int64_t& totalPhysical, int32_t& memoryLoad) = 0;
 };
 
 // What a pass writes to: the twelve seven-segment displays and the four rates.

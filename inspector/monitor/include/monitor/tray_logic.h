@@ -29,6 +29,15 @@ extern const char* const kDosShortcutFailed;   // the found shortcut did not sta
 extern const char* const kNoCommandCom;        // "Couldn't execute COMMAND.COM. ..."
 extern const char* const kShutDownRefused;
 extern const char* const kRestartRefused;
+// The questions asked before a command ends the Windows session.
+extern const char* const kShutDownQuestion;
+extern const char* const kRestartQuestion;
+extern const char* const kRestartInDosQuestion;
+
+// Asks before the session ends: a Yes/No box with the question icon and the program's title, No
+// the default button (a stray Enter keeps the session), task-modal (the program's other windows
+// wait for the answer). True for Yes.
+bool ConfirmSessionEnd(const char* question);
 
 // The first existing of windowsDir\pif\exit to dos.pif, windowsDir\exit to dos.pif and
 // systemDir\exit to dos.pif; empty folders give no candidate (never the current drive). "" when
@@ -44,8 +53,11 @@ std::string Quoted(const std::string& path);
 struct SystemFolders {
   std::string windows, system;
 };
-void RestartInDos(const SystemFolders& folders);
+// Starts the MS-DOS-mode shortcut; where starting it ends the Windows session (the Windows 95
+// family restarts in MS-DOS mode), only after the user said Yes.
+void RestartInDos(const SystemFolders& folders, bool endsSession);
 void ShellToDos(const SystemFolders& folders);
+// Both ask first and end the session only after a Yes.
 void ShutDownComputer();
 void RestartComputer();
 

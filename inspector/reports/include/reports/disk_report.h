@@ -30,6 +30,8 @@ std::vector<DriveEntry> ListDrives(DriveApi& api);
 int WindowsDriveIndex(const std::vector<DriveEntry>& drives, const std::string& windowsDirectory);
 
 // The six figures: sectors per cluster, bytes per sector, free clusters, total, free and used bytes.
+// Where the system gives the 64-bit byte counts, the free clusters are counted from them: the
+// 32-bit cluster count of the older query holds only the low 32 bits beyond 2^32 clusters.
 struct DiskFigures {
   uint64_t sectorsPerCluster = 0, bytesPerSector = 0, freeClusters = 0, total = 0, free = 0, used = 0;
 };
@@ -40,7 +42,10 @@ std::array<std::string, 6> FigureTexts(const DiskFigures& f);
 constexpr int kFigureDigits = 14;
 
 std::string DiskCaption(const std::string& root);                 // "Disk Information (C:\)"
-std::string NotReadyText(const std::string& root, uint32_t error);  // "Drive A:\ is not ready (error 21)."
+// What the report says when a drive cannot be read: what the error is, in the report's words for
+// the errors a drive query gives ("Drive A:\ is not ready (error 21).", "Drive X:\ cannot be read:
+// the path was not found (error 3)."), otherwise in the system's (systemText), and the number.
+std::string DriveErrorText(const std::string& root, uint32_t error, const std::string& systemText = "");
 
 // What the report does to its window.
 class DiskView {
@@ -60,7 +65,8 @@ class DiskReport {
   void GetDrives();
   // Shows a fixed or network drive (others are not read here) and names it in the caption.
   void CheckDrive(const std::string& root);
-  // The user chose entry `index` of the list.
+  // The user chose entry `index` of the list: every drive but a CD-ROM drive is read (a drive
+  // that is no longer there tells why it cannot be read).
   void DriveChosen(int index);
 
   const std::vector<DriveEntry>& Drives() const { return drives_; }

@@ -13,8 +13,14 @@ enum : unsigned {
   kDriveCdRom = 5, kDriveRamDisk = 6,
 };
 
-// Error numbers the report names (the system's values).
-enum : uint32_t { kErrorNotReady = 21 };
+// Error numbers the report names in its own words (the system's values).
+enum : uint32_t {
+  kErrorFileNotFound = 2, kErrorPathNotFound = 3, kErrorAccessDenied = 5, kErrorInvalidDrive = 15,
+  kErrorNotReady = 21, kErrorCrc = 23, kErrorGenFailure = 31, kErrorBadNetPath = 53,
+  kErrorUnexpectedNetError = 59, kErrorNetNameDeleted = 64, kErrorBadNetName = 67, kErrorInvalidName = 123,
+  kErrorUnrecognizedVolume = 1005, kErrorDeviceNotConnected = 1167, kErrorNoNetwork = 1222,
+  kErrorLogonFailure = 1326,
+};
 
 // Geometry and space of one drive. The byte counts come from the system's 64-bit query where it
 // has one (haveBytes); otherwise the report forms them from the cluster counts.
@@ -38,6 +44,9 @@ class DriveApi {
   // The drive's geometry and space; false with the system's error number when it cannot be read.
   // Never waits behind a system error box (an empty drive answers "not ready").
   virtual bool FreeSpace(const std::string& root, DiskSpace& space, uint32_t& error) = 0;
+  // The system's own description of an error number, one line without a final full stop; empty
+  // when it has none.
+  virtual std::string ErrorText(uint32_t error) = 0;
 };
 
 }  // namespace sysv

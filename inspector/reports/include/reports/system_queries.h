@@ -16,6 +16,8 @@ class SystemDrives : public DriveApi {
   std::string WindowsDirectory() override;
   // With the system's critical-error boxes off, so an empty drive answers at once.
   bool FreeSpace(const std::string& root, DiskSpace& space, uint32_t& error) override;
+  // FormatMessage's text of the error, in the user's language.
+  std::string ErrorText(uint32_t error) override;
 };
 
 class SystemMultimedia : public MmApi {
