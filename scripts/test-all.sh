@@ -21,6 +21,8 @@ ctest --test-dir build-asan -j"$jobs" --output-on-failure
 echo "== native tests with x87 floating point"
 ctest --test-dir build-x87 -j"$jobs" --output-on-failure
 echo "== native and Windows tests"
-ctest --test-dir build -j"$jobs" --output-on-failure
-# Whether the 32-bit Windows tests ran, in one line.
+rc=0
+ctest --test-dir build -j"$jobs" --output-on-failure || rc=$?
+# Whether the 32-bit Windows tests ran, in one line (also after a failure).
 cat build/win32-tests.txt
+exit $rc

@@ -699,7 +699,7 @@ TEST_F(OneCommandAtATime, EveryCommandThatClosesTheDeckRunsTheEditorsCloseStepFi
     bool goesOn;
   } answers[] = {
       {"Cancel", 0, platform::ID_CANCEL, "!", false},
-      {"a refused save", 1, 0, "<", false},
+      {"a refused save", 1, platform::ID_NO, "$#$!", false},
       {"Yes", 0, platform::ID_YES, "!", true},
       {"Auto-save", 1, 0, "!", true},
   };

@@ -616,8 +616,8 @@ TEST_F(EditorWindow, ClosingTheDeckRunsTheEditorsCloseStepFirst) {
       {"No", 0, platform::ID_NO, "!", true, false, {"Save Current Changes?"}},
       {"Cancel", 0, platform::ID_CANCEL, "!", false, false, {"Save Current Changes?"}},
       {"Auto-save", 1, 0, "!", true, true, {}},
-      {"Auto-save refused", 1, 0, "<", false, false, {"Invalid Character"}},
-      {"Yes refused", 0, platform::ID_YES, "<", false, false, {"Save Current Changes?", "Invalid Character"}},
+      {"Auto-save refused", 1, platform::ID_NO, "$#$!", false, false, {"Invalid Character"}},
+      {"Yes refused", 0, platform::ID_YES, "$#$!", false, false, {"Save Current Changes?", "Invalid Character"}},
   };
   for (const Case& c : cases) {
     Open(1);
