@@ -180,7 +180,7 @@ void frmSaver::Cover() {
 
 HWND frmSaver::OwnDialog() const {
   tk::Form* modal = tk::Application::ModalForm();
-  return modal && modal != this ? modal->hwnd() : nullptr;
+  return modal && modal != this && modal->Visible() ? modal->hwnd() : nullptr;
 }
 
 void frmSaver::KeepDialogsInFront() {
@@ -195,12 +195,17 @@ void frmSaver::TakeForeground() {
   SetForegroundWindow(dialog ? dialog : hwnd());
 }
 
-// The saver lost the activation: when the foreground went to another program (or to nobody), it
-// takes it back, and that counts as input.
+// The activation moved. When the foreground went to another program (or to nobody), the saver
+// takes it back, and that counts as input. While its prompt or notice is shown, that has the
+// foreground, also when another program activated the saver window behind it.
 void frmSaver::CheckForeground() {
   if (!Guarding()) return;
   HWND fg = GetForegroundWindow();
-  if (fg && GetWindowThreadProcessId(fg, nullptr) == GetWindowThreadProcessId(hwnd(), nullptr)) return;
+  if (fg && GetWindowThreadProcessId(fg, nullptr) == GetWindowThreadProcessId(hwnd(), nullptr)) {
+    HWND dialog = OwnDialog();
+    if (dialog && fg == hwnd()) SetForegroundWindow(dialog);
+    return;
+  }
   const uint32_t now = GetTickCount();
   if (uint32_t wait = pacer_.WaitBefore(now)) {
     if (!reclaimTimer_.Enabled()) {
@@ -482,7 +487,7 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (!wp && Guarding()) PostOnce(checkPosted_, kCheckForeground);
       break;
     case WM_ACTIVATE:
-      if (LOWORD(wp) == WA_INACTIVE && Guarding()) PostOnce(checkPosted_, kCheckForeground);
+      if (Guarding() && (LOWORD(wp) == WA_INACTIVE || OwnDialog())) PostOnce(checkPosted_, kCheckForeground);
       break;
     case kKeyPressed:
       InputEnds();

@@ -191,12 +191,7 @@ TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsP
       ASSERT_NE(prompt, nullptr) << c.what;
       EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << c.what;
       EXPECT_TRUE(GetWindowLongA(prompt, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.what;
-      // While it asks, the changes are undone as well, and the foreground comes back to the prompt
-      // without a second prompt.
-      for (const OutsideChange& again : kOutsideChanges) again.make(w);
-      EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << c.what << ", asked again";
       EXPECT_EQ(Windows(s, "Enter Password"), 1) << c.what;
-      EXPECT_TRUE(Covering(w)) << c.what << ", asking";
       Press(ChildByText(prompt, "&Cancel"));
       EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << c.what;
       EXPECT_TRUE(WaitFor([&] { return ForegroundIsWith(w); })) << c.what << ", resumed";
@@ -205,7 +200,18 @@ TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsP
     EXPECT_TRUE(Covering(w)) << c.what;
     EXPECT_EQ(s.Window("Enter Password", nullptr, 0), nullptr) << c.what;
   }
-  Click(w);
+  // While it asks (after a key), each change is undone as well, and the foreground stays with the
+  // prompt or comes back to it, without a second prompt: what is typed goes into the prompt.
+  PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
+  HWND prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  for (const OutsideChange& c : kOutsideChanges) {
+    c.make(w);
+    WaitFor([&] { return GetForegroundWindow() != prompt; }, 300);  // it may leave for a moment
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << "asking, " << c.what;
+    EXPECT_EQ(Windows(s, "Enter Password"), 1) << "asking, " << c.what;
+    EXPECT_TRUE(Covering(w)) << "asking, " << c.what;
+  }
   Answer(s, "dINO");
   EXPECT_EQ(s.WaitExit(), 0u);
 }
