@@ -255,8 +255,8 @@ TEST(SaverWindow, AnUnprotectedSaverEndsOnEachOutsideRequest) {
 
 TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
   using savertest::kOutsideChanges;
-  // Protected: each change is undone at once; only taking the foreground is input, and brings the
-  // prompt (cancelled here) with the foreground back.
+  // Protected: each change is undone at once; what takes the activation away (the foreground taken,
+  // a hide while it is active) is input and brings the prompt (cancelled here) with the foreground.
   RunningSaver s(true);
   for (bool otherThread : {false, true}) {
     for (const savertest::OutsideChange& c : kOutsideChanges) {
