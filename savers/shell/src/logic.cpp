@@ -96,6 +96,61 @@ bool IsMinimiseCommand(int showCommand) {
   return showCommand == 2 || showCommand == 6 || showCommand == 7 || showCommand == 11;
 }
 
+bool KeepCovering(PlaceChange& c, int screenW, int screenH) {
+  bool outside = false;
+  if (c.flags & kSwpHideWindow) {
+    c.flags &= ~kSwpHideWindow;
+    outside = true;
+  }
+  if (!(c.flags & kSwpNoMove) && (c.x != 0 || c.y != 0)) {
+    c.x = 0;
+    c.y = 0;
+    outside = true;
+  }
+  if (!(c.flags & kSwpNoSize) && (c.cx != screenW || c.cy != screenH)) {
+    c.cx = screenW;
+    c.cy = screenH;
+    outside = true;
+  }
+  if (!(c.flags & kSwpNoZOrder)) {
+    switch (c.after) {
+      case ZPlace::Top:
+      case ZPlace::Topmost:
+      case ZPlace::AfterOwnWindow:
+        break;
+      case ZPlace::NotTopmost:
+      case ZPlace::Bottom:
+      case ZPlace::AfterOtherWindow:
+        c.after = ZPlace::Topmost;
+        outside = true;
+        break;
+    }
+  }
+  return outside;
+}
+
+bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle) {
+  const uint32_t kept = exStyle ? (newStyle | kWsExTopmost) : ((newStyle | kWsVisible) & ~kWsMinimize);
+  const bool outside = kept != newStyle;
+  newStyle = kept;
+  return outside;
+}
+
+bool CoversScreen(int left, int top, int right, int bottom, bool visible, bool topmost, int screenW, int screenH) {
+  return visible && topmost && left == 0 && top == 0 && right == screenW && bottom == screenH;
+}
+
+uint32_t ReclaimPacer::WaitBefore(uint32_t now) const {
+  if (!any_) return 0;
+  const uint32_t since = now - last_;
+  return since >= interval_ ? 0 : interval_ - since;
+}
+
+void ReclaimPacer::Reclaimed(uint32_t now) {
+  last_ = now;
+  any_ = true;
+}
+
 void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top) {
   left = screenW / 2 - w / 2;
   top = screenH / 2 - h / 2;

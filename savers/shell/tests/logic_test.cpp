@@ -122,6 +122,88 @@ TEST(SaverHooks, OutsideRequests) {
   for (int cmd : {0, 1, 3, 4, 5, 8, 9, 10}) EXPECT_FALSE(IsMinimiseCommand(cmd)) << cmd;
 }
 
+TEST(SaverCovering, ChangesAreTurnedIntoOnesThatKeepTheScreenCovered) {
+  const int W = 1024, H = 768;
+  const uint32_t keepPlace = kSwpNoMove | kSwpNoSize;
+  struct Case {
+    const char* what;
+    PlaceChange asked;
+    bool outside;
+    PlaceChange kept;
+  };
+  const Case cases[] = {
+      {"shown in front", {0, 0, 0, 0, keepPlace | 0x40, ZPlace::Top}, false,
+       {0, 0, 0, 0, keepPlace | 0x40, ZPlace::Top}},
+      {"made top-most", {0, 0, 0, 0, keepPlace, ZPlace::Topmost}, false, {0, 0, 0, 0, keepPlace, ZPlace::Topmost}},
+      {"full screen", {0, 0, W, H, kSwpNoZOrder, ZPlace::Top}, false, {0, 0, W, H, kSwpNoZOrder, ZPlace::Top}},
+      {"below its own prompt", {0, 0, 0, 0, keepPlace, ZPlace::AfterOwnWindow}, false,
+       {0, 0, 0, 0, keepPlace, ZPlace::AfterOwnWindow}},
+      {"moved", {900, 700, 0, 0, kSwpNoSize | kSwpNoZOrder, ZPlace::Top}, true,
+       {0, 0, 0, 0, kSwpNoSize | kSwpNoZOrder, ZPlace::Top}},
+      {"moved off the screen", {-5000, 0, 0, 0, kSwpNoSize | kSwpNoZOrder, ZPlace::Top}, true,
+       {0, 0, 0, 0, kSwpNoSize | kSwpNoZOrder, ZPlace::Top}},
+      {"moved, full size", {900, 700, W, H, kSwpNoZOrder, ZPlace::Top}, true, {0, 0, W, H, kSwpNoZOrder, ZPlace::Top}},
+      {"shrunk", {0, 0, 200, 150, kSwpNoMove | kSwpNoZOrder, ZPlace::Top}, true,
+       {0, 0, W, H, kSwpNoMove | kSwpNoZOrder, ZPlace::Top}},
+      {"hidden", {0, 0, 0, 0, keepPlace | kSwpNoZOrder | kSwpHideWindow, ZPlace::Top}, true,
+       {0, 0, 0, 0, keepPlace | kSwpNoZOrder, ZPlace::Top}},
+      {"out of the top-most band", {0, 0, 0, 0, keepPlace, ZPlace::NotTopmost}, true,
+       {0, 0, 0, 0, keepPlace, ZPlace::Topmost}},
+      {"to the bottom", {0, 0, 0, 0, keepPlace, ZPlace::Bottom}, true, {0, 0, 0, 0, keepPlace, ZPlace::Topmost}},
+      {"behind another program's window", {0, 0, 0, 0, keepPlace, ZPlace::AfterOtherWindow}, true,
+       {0, 0, 0, 0, keepPlace, ZPlace::Topmost}},
+      {"a z-order it does not change", {0, 0, 0, 0, keepPlace | kSwpNoZOrder, ZPlace::NotTopmost}, false,
+       {0, 0, 0, 0, keepPlace | kSwpNoZOrder, ZPlace::NotTopmost}},
+      {"all at once", {900, 700, 200, 150, kSwpHideWindow, ZPlace::NotTopmost}, true, {0, 0, W, H, 0, ZPlace::Topmost}},
+  };
+  for (const Case& c : cases) {
+    PlaceChange p = c.asked;
+    EXPECT_EQ(KeepCovering(p, W, H), c.outside) << c.what;
+    EXPECT_EQ(p.x, c.kept.x) << c.what;
+    EXPECT_EQ(p.y, c.kept.y) << c.what;
+    EXPECT_EQ(p.cx, c.kept.cx) << c.what;
+    EXPECT_EQ(p.cy, c.kept.cy) << c.what;
+    EXPECT_EQ(p.flags, c.kept.flags) << c.what;
+    EXPECT_EQ(p.after, c.kept.after) << c.what;
+  }
+}
+
+TEST(SaverCovering, StylesAndTheCoveringCheck) {
+  struct Case { bool ex; uint32_t asked; bool outside; uint32_t kept; };
+  const Case cases[] = {
+      {false, 0x94000000u, false, 0x94000000u},  // popup, visible, clip siblings
+      {false, 0x84000000u, true, 0x94000000u},   // WS_VISIBLE cleared
+      {false, 0xB4000000u, true, 0x94000000u},   // WS_MINIMIZE set
+      {false, 0x9C000000u, false, 0x9C000000u},  // disabled by its own prompt: its own business
+      {true, 0x88u, false, 0x88u},               // top-most tool window
+      {true, 0x80u, true, 0x88u},                // WS_EX_TOPMOST cleared
+  };
+  for (const Case& c : cases) {
+    uint32_t style = c.asked;
+    EXPECT_EQ(KeepCoveringStyle(c.ex, style), c.outside) << std::hex << c.asked;
+    EXPECT_EQ(style, c.kept) << std::hex << c.asked;
+  }
+  EXPECT_TRUE(CoversScreen(0, 0, 1024, 768, true, true, 1024, 768));
+  EXPECT_FALSE(CoversScreen(0, 0, 1024, 768, false, true, 1024, 768));
+  EXPECT_FALSE(CoversScreen(0, 0, 1024, 768, true, false, 1024, 768));
+  EXPECT_FALSE(CoversScreen(900, 700, 1100, 850, true, true, 1024, 768));
+  EXPECT_FALSE(CoversScreen(0, 0, 1024, 768, true, true, 1280, 1024));  // the screen grew
+}
+
+TEST(SaverCovering, ReclaimsArePacedAcrossTheTickWrap) {
+  for (uint32_t start : {1000u, 0xFFFFFF00u}) {
+    ReclaimPacer p(250);
+    EXPECT_EQ(p.WaitBefore(start), 0u) << start;  // the first at once
+    p.Reclaimed(start);
+    EXPECT_EQ(p.WaitBefore(start), 250u) << start;
+    EXPECT_EQ(p.WaitBefore(start + 100), 150u) << start;
+    EXPECT_EQ(p.WaitBefore(start + 250), 0u) << start;
+    p.Reclaimed(start + 300);
+    EXPECT_EQ(p.WaitBefore(start + 301), 249u) << start;
+    EXPECT_EQ(p.WaitBefore(start + 10000), 0u) << start;
+  }
+}
+
 TEST(SaverShell, CenterOnScreen) {
   int l, t;
   CenterOnScreen(9600, 7200, 4801, 3001, l, t);

@@ -1,15 +1,18 @@
 // The running saver window against requests that come from outside its input: closing it, the
-// system commands Close and Minimize, WM_QUIT for its thread, hiding and minimising; and the
-// prompt's answer to an entry longer than its box. Every saver runs on this window.
+// system commands Close and Minimize, WM_QUIT for its thread, and every change of its place, size,
+// z-order or visibility and of the foreground (the table of outside_changes.h), also from another
+// thread; and the prompt's answer to an entry longer than its box. Every saver runs on this window.
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "dialogs.h"
+#include "outside_changes.h"
 #include "saver/logic.h"
 #include "saver/password.h"
 #include "saver_form.h"
@@ -64,6 +67,7 @@ struct RunningSaver {
     };
     form.SetTopMost(true);
     form.Show();
+    SetForegroundWindow(form.hwnd());
     tt::Pump();
     if (form.FirstActivation) form.FormActivate();
   }
@@ -76,17 +80,7 @@ struct RunningSaver {
   }
   HWND hwnd() const { return form.hwnd(); }
   // Shown, not minimised, over the whole screen, topmost: still running as a saver.
-  ::testing::AssertionResult Covering() const {
-    RECT r;
-    GetWindowRect(hwnd(), &r);
-    if (!IsWindowVisible(hwnd())) return ::testing::AssertionFailure() << "hidden";
-    if (IsIconic(hwnd())) return ::testing::AssertionFailure() << "minimised";
-    if (r.left != 0 || r.top != 0 || r.right != GetSystemMetrics(SM_CXSCREEN) ||
-        r.bottom != GetSystemMetrics(SM_CYSCREEN))
-      return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
-    if (!(GetWindowLongA(hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST)) return ::testing::AssertionFailure() << "not topmost";
-    return ::testing::AssertionSuccess();
-  }
+  ::testing::AssertionResult Covering() const { return savertest::Covering(hwnd()); }
 };
 
 frmEnterPass* Prompt() { return dynamic_cast<frmEnterPass*>(tk::Application::ModalForm()); }
@@ -105,13 +99,22 @@ const EndRequest kEndRequests[] = {
 
 // A request made from another thread.
 struct Call {
-  const std::function<void(HWND)>* make;
+  void (*make)(HWND);
   HWND window;
 };
 DWORD WINAPI MakeCall(LPVOID p) {
   auto* call = static_cast<Call*>(p);
-  (*call->make)(call->window);
+  call->make(call->window);
   return 0;
+}
+// Makes the request from another thread while this one, the saver's, answers its messages.
+void FromAnotherThread(void (*make)(HWND), HWND saver) {
+  Call call{make, saver};
+  HANDLE t = CreateThread(nullptr, 0, &MakeCall, &call, 0, nullptr);
+  ASSERT_NE(t, nullptr);
+  while (MsgWaitForMultipleObjects(1, &t, FALSE, 10000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) tt::Pump();
+  CloseHandle(t);
+  tt::Pump();
 }
 
 }  // namespace
@@ -250,48 +253,165 @@ TEST(SaverWindow, AnUnprotectedSaverEndsOnEachOutsideRequest) {
   EXPECT_EQ(s.ends, 1) << "WM_QUIT";
 }
 
-TEST(SaverWindow, MinimisingAndHidingAreRefused) {
-  struct Case {
-    const char* what;
-    std::function<void(HWND)> make;
-  };
-  const Case cases[] = {
-      {"SW_MINIMIZE", [](HWND w) { ShowWindow(w, SW_MINIMIZE); }},
-      {"SW_SHOWMINIMIZED", [](HWND w) { ShowWindow(w, SW_SHOWMINIMIZED); }},
-      {"SW_SHOWMINNOACTIVE", [](HWND w) { ShowWindow(w, SW_SHOWMINNOACTIVE); }},
-      {"SW_FORCEMINIMIZE", [](HWND w) { ShowWindow(w, SW_FORCEMINIMIZE); }},
-      {"CloseWindow", [](HWND w) { CloseWindow(w); }},
-      {"SC_MINIMIZE posted", [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
-      {"SC_MINIMIZE sent", [](HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
-      {"SW_HIDE", [](HWND w) { ShowWindow(w, SW_HIDE); }},
-      {"SWP_HIDEWINDOW", [](HWND w) {
-         SetWindowPos(w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER);
-       }},
-      {"ShowWindowAsync SW_HIDE", [](HWND w) { ShowWindowAsync(w, SW_HIDE); }},
-  };
-  for (bool protectedOn : {true, false}) {
-    RunningSaver s(protectedOn);
-    for (const Case& c : cases) {
-      c.make(s.hwnd());
+TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
+  using savertest::kOutsideChanges;
+  // Protected: each change is undone at once; what takes the activation away (the foreground taken,
+  // a hide while it is active) is input and brings the prompt (cancelled here) with the foreground.
+  RunningSaver s(true);
+  for (bool otherThread : {false, true}) {
+    for (const savertest::OutsideChange& c : kOutsideChanges) {
+      if (c.outsideOnly && !otherThread) continue;
+      const std::string what = std::string(c.what) + (otherThread ? " from another thread" : "");
+      int prompts = 0;
+      bool foregroundBack = false;
+      if (c.asks) {
+        tt::WhileModal([&] {
+          ASSERT_NE(Prompt(), nullptr) << what;
+          ++prompts;
+          for (int i = 0; i < 100 && GetForegroundWindow() != Prompt()->hwnd(); ++i) tt::PumpFor(20);
+          foregroundBack = GetForegroundWindow() == Prompt()->hwnd();
+          tt::Click(Prompt()->cmdCancel);
+        });
+      }
+      if (otherThread) FromAnotherThread(c.make, s.hwnd());
+      else c.make(s.hwnd());
       tt::Pump();
-      const std::string what = std::string(c.what) + (protectedOn ? " (protected)" : " (unprotected)");
+      // A reclaim soon after the one before waits its turn.
+      for (int i = 0; i < 100 && tt::PendingModalActions() > 0; ++i) tt::PumpFor(20);
       EXPECT_TRUE(s.Covering()) << what;
       EXPECT_EQ(s.ends, 0) << what;
+      EXPECT_EQ(prompts, c.asks ? 1 : 0) << what;
+      EXPECT_EQ(foregroundBack, c.asks) << what;
+      EXPECT_EQ(tt::PendingModalActions(), 0) << what;
       EXPECT_EQ(tk::Application::ModalDepth(), 0) << what;
       EXPECT_TRUE(s.form.Timer1.Enabled()) << what;
     }
-    // From another thread, as another program's request arrives.
-    for (const Case& c : cases) {
-      Call call{&c.make, s.hwnd()};
-      HANDLE t = CreateThread(nullptr, 0, &MakeCall, &call, 0, nullptr);
-      ASSERT_NE(t, nullptr);
-      while (MsgWaitForMultipleObjects(1, &t, FALSE, 5000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) tt::Pump();
-      CloseHandle(t);
+  }
+  // Without protection each change ends the saver, as any input does.
+  for (bool otherThread : {false, true}) {
+    for (const savertest::OutsideChange& c : kOutsideChanges) {
+      if (c.outsideOnly && !otherThread) continue;
+      const std::string what = std::string(c.what) + (otherThread ? " from another thread" : "");
+      RunningSaver u(false);
+      if (otherThread) FromAnotherThread(c.make, u.hwnd());
+      else c.make(u.hwnd());
       tt::Pump();
-      EXPECT_TRUE(s.Covering()) << c.what << " from another thread";
-      EXPECT_EQ(s.ends, 0) << c.what << " from another thread";
+      EXPECT_EQ(u.ends, 1) << what;
     }
   }
+}
+
+TEST(SaverWindow, ItsOwnMovesAndPromptsAreNotOutsideChanges) {
+  {
+    RunningSaver s(false);
+    // Made top-most, shown and brought to the front again, and its scene stepped: no end.
+    s.form.SetTopMost(true);
+    s.form.Show();
+    SetForegroundWindow(s.hwnd());
+    s.form.Timer1.Fire();
+    tt::Pump();
+    EXPECT_EQ(s.ends, 0);
+    EXPECT_TRUE(s.Covering());
+  }
+  // Protected, its own prompt and notice come and go without asking a second time.
+  RunningSaver p(true);
+  int prompts = 0, notices = 0;
+  tt::WhileModal([&] {
+    ASSERT_NE(Prompt(), nullptr);
+    ++prompts;
+    tt::TypeText(Prompt()->txtPassword, "Raptor");
+    tt::Click(Prompt()->cmdOK);
+  });
+  tt::WhileModal([&] {
+    ASSERT_NE(dynamic_cast<frmError*>(tk::Application::ModalForm()), nullptr);
+    ++notices;
+    tt::Click(dynamic_cast<frmError*>(tk::Application::ModalForm())->cmdOK);
+  });
+  PostMessageA(p.hwnd(), WM_KEYDOWN, VK_SPACE, 0);
+  tt::Pump();
+  tt::PumpFor(300);
+  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(notices, 1);
+  EXPECT_EQ(tt::PendingModalActions(), 0);
+  EXPECT_EQ(p.ends, 0);
+  EXPECT_TRUE(p.Covering());
+  EXPECT_TRUE(savertest::ForegroundIsWith(p.hwnd()));
+}
+
+namespace {
+// Another program's window that takes the foreground back each time it loses it, as long as it
+// runs: the saver and it fight over the foreground.
+struct Fighter {
+  HWND window = nullptr;
+  volatile LONG stop = 0;
+  LONG retakes = 0;
+};
+LRESULT CALLBACK FighterProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+  if (msg == WM_ACTIVATEAPP && !wp) PostMessageA(h, WM_APP, 0, 0);
+  if (msg == WM_APP) {
+    auto* f = reinterpret_cast<Fighter*>(GetWindowLongPtrA(h, GWLP_USERDATA));
+    if (f && !f->stop) {
+      InterlockedIncrement(&f->retakes);
+      SetWindowPos(h, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+      SetForegroundWindow(h);
+    }
+    return 0;
+  }
+  return DefWindowProcA(h, msg, wp, lp);
+}
+DWORD WINAPI RunFighter(LPVOID p) {
+  auto* f = static_cast<Fighter*>(p);
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = &FighterProc;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "SaverTestFighter";
+  RegisterClassA(&wc);
+  f->window = CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "Fighter", WS_POPUP, 100, 100, 200, 100, nullptr,
+                              nullptr, wc.hInstance, nullptr);
+  SetWindowLongPtrA(f->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(f));
+  ShowWindow(f->window, SW_SHOW);
+  SetForegroundWindow(f->window);
+  while (!f->stop) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+  DestroyWindow(f->window);
+  return 0;
+}
+}  // namespace
+
+TEST(SaverWindow, AFightOverTheForegroundDoesNotSpinNorStackPrompts) {
+  RunningSaver s(true);
+  Fighter fighter;
+  int prompts = 0, depthSeen = 0, reclaimsWhileAsking = 0;
+  tt::WhileModal([&] {
+    ++prompts;
+    // Two seconds of the fight while the prompt is up.
+    const int before = s.form.Reclaims();
+    const DWORD start = GetTickCount();
+    while (GetTickCount() - start < 2000) {
+      MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+      tt::Pump();
+      depthSeen = std::max(depthSeen, tk::Application::ModalDepth());
+    }
+    reclaimsWhileAsking = s.form.Reclaims() - before;
+    InterlockedExchange(&fighter.stop, 1);
+    tt::Click(Prompt()->cmdCancel);
+  });
+  HANDLE t = CreateThread(nullptr, 0, &RunFighter, &fighter, 0, nullptr);
+  ASSERT_NE(t, nullptr);
+  while (MsgWaitForMultipleObjects(1, &t, FALSE, 20000, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) tt::Pump();
+  CloseHandle(t);
+  tt::Pump();
+  EXPECT_EQ(prompts, 1);
+  EXPECT_EQ(depthSeen, 1);  // the one prompt, never a second over it
+  // The saver took the foreground back each time, but paced: a handful of times a second.
+  EXPECT_GE(reclaimsWhileAsking, 2);
+  EXPECT_LE(reclaimsWhileAsking, 12);
+  EXPECT_LE(fighter.retakes, reclaimsWhileAsking + 4);
+  EXPECT_EQ(s.ends, 0);
+  EXPECT_TRUE(s.Covering());
 }
 
 TEST(SaverWindow, AnEntryLongerThanTheBoxIsRefusedWithoutHashingAndWiped) {

@@ -178,6 +178,18 @@ void frmPassword::FormCreate() {
     c->SetEnabled(!has);
 }
 
+void frmPassword::FormActivate() {
+  if (activated_) return;
+  activated_ = true;
+  // The old password when one is set, else the new one: the first characters typed are not lost.
+  for (tk::Edit* e : {&txtOld, &txtNew}) {
+    if (e->Enabled()) {
+      e->SetFocus();
+      return;
+    }
+  }
+}
+
 void frmPassword::txtOld_Change() {
   const bool on = !BoxText(txtOld).text.empty();
   for (tk::Control* c : {static_cast<tk::Control*>(&txtNew), static_cast<tk::Control*>(&lblNew),

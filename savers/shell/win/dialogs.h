@@ -59,12 +59,16 @@ class frmPassword : public tk::Form {
   tk::Button cmdCancel{*this, "Cancel"};
 
   void FormCreate() override;
+  void FormActivate() override;  // the first: the focus into the first box that takes input
   void txtOld_Change();
   void txtOld_LostFocus();
   void txtUpper_LostFocus(tk::Edit& box);
   void cmdOK_Click();
   void cmdCancel_Click();
   void FormClose(tk::CloseAction& action) override;  // Unload: the boxes are wiped
+
+ private:
+  bool activated_ = false;
 };
 
 // The about box.

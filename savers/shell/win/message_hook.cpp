@@ -121,8 +121,11 @@ HHOOK g_cbtHook = nullptr;
 
 LRESULT CALLBACK CbtProc(int code, WPARAM wp, LPARAM lp) {
   if (code == HCBT_MINMAX && IsMinimiseCommand(LOWORD(lp))) {
-    for (MinimiseLock* l : Locks())
-      if (l->Window() == reinterpret_cast<HWND>(wp)) return 1;  // refused
+    for (MinimiseLock* l : Locks()) {
+      if (l->Window() != reinterpret_cast<HWND>(wp)) continue;
+      if (l->OnRefused) l->OnRefused();
+      return 1;  // refused
+    }
   }
   return CallNextHookEx(g_cbtHook, code, wp, lp);
 }

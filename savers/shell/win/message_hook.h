@@ -56,6 +56,8 @@ class MinimiseLock {
   void Lock(HWND window);
   void Unlock();
   HWND Window() const { return window_; }
+  // Runs (inside the refused request) each time a minimise is turned away.
+  std::function<void()> OnRefused;
 
  private:
   HWND window_ = nullptr;

@@ -18,10 +18,16 @@ frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap) : scene_(scene),
   WinHook1.OnMessage = [this](HWND, UINT& m, WPARAM w, LPARAM l, bool& d) { WinHook1_Message(m, w, l, d); };
   WinHook2.OnMessage = [this](HWND, UINT& m, WPARAM w, LPARAM l, bool& d) { WinHook2_Message(m, w, l, d); };
   EndProgram = [] { ExitProcess(0); };
+  reclaimTimer_.OnTimer = [this] {
+    reclaimTimer_.SetEnabled(false);
+    CheckForeground();
+  };
   PrepareHooks();
 }
 
 frmSaver::~frmSaver() {
+  guarding_ = false;
+  reclaimTimer_.SetEnabled(false);
   Timer1.SetEnabled(false);
   WinHook1.SetHookEnabled(false);
   WinHook2.SetHookEnabled(false);
@@ -42,6 +48,7 @@ void frmSaver::PrepareHooks() {
   };
   keyWatch_.SetHookEnabled(true);
   // Nothing minimises the saver, from this program or another.
+  minimiseLock_.OnRefused = [this] { OutsideChange(); };
   minimiseLock_.Lock(hwnd());
 }
 
@@ -64,6 +71,13 @@ void frmSaver::WinHook2_Message(UINT&, WPARAM wParam, LPARAM, bool&) {
   }
 }
 
+void frmSaver::FormShow() { guarding_ = true; }
+
+void frmSaver::FormDestroy() {
+  guarding_ = false;
+  reclaimTimer_.SetEnabled(false);
+}
+
 void frmSaver::FormActivate() {
   if (!FirstActivation) return;
   FirstActivation = false;
@@ -77,7 +91,132 @@ void frmSaver::FormActivate() {
 }
 
 void frmSaver::UserMessage(UINT msg, WPARAM, LPARAM) {
-  if (msg == kShown && FirstActivation) FormActivate();
+  switch (msg) {
+    case kShown:
+      if (FirstActivation) FormActivate();
+      break;
+    case kCheckForeground:
+      checkPosted_ = false;
+      CheckForeground();
+      break;
+    case kRestorePlace:
+      restorePosted_ = false;
+      RestorePlace();
+      break;
+    case kOutsideChange:
+      changePosted_ = false;
+      if (!Guarding()) break;
+      RestorePlace();  // (when a change came without asking first)
+      if (PasswordProtected) {
+        KeepDialogsInFront();
+      } else {
+        InputEnds();  // as any input
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+// ---- covering the screen ------------------------------------------------------------------------
+
+void frmSaver::PostOnce(bool& posted, UINT msg) {
+  if (posted) return;
+  posted = true;
+  PostUserMessage(msg);
+}
+
+void frmSaver::KeepPlace(WINDOWPOS& pos) {
+  PlaceChange change;
+  change.x = pos.x;
+  change.y = pos.y;
+  change.cx = pos.cx;
+  change.cy = pos.cy;
+  change.flags = pos.flags;
+  HWND after = pos.hwndInsertAfter;
+  if (after == HWND_TOP) change.after = ZPlace::Top;
+  else if (after == HWND_TOPMOST) change.after = ZPlace::Topmost;
+  else if (after == HWND_NOTOPMOST) change.after = ZPlace::NotTopmost;
+  else if (after == HWND_BOTTOM) change.after = ZPlace::Bottom;
+  else if (GetWindowThreadProcessId(after, nullptr) == GetWindowThreadProcessId(hwnd(), nullptr))
+    change.after = ZPlace::AfterOwnWindow;  // below its own prompt
+  else change.after = ZPlace::AfterOtherWindow;
+  if (!KeepCovering(change, tk::Screen::WidthPixels(), tk::Screen::HeightPixels())) return;
+  pos.x = change.x;
+  pos.y = change.y;
+  pos.cx = change.cx;
+  pos.cy = change.cy;
+  pos.flags = change.flags;
+  if (change.after == ZPlace::Topmost) pos.hwndInsertAfter = HWND_TOPMOST;
+  OutsideChange();
+}
+
+bool frmSaver::CoversNow() const {
+  RECT r;
+  GetWindowRect(hwnd(), &r);
+  return CoversScreen(r.left, r.top, r.right, r.bottom, IsWindowVisible(hwnd()) != FALSE,
+                      (GetWindowLongA(hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, tk::Screen::WidthPixels(),
+                      tk::Screen::HeightPixels());
+}
+
+// An outside change was undone (or is about to be): the rest is done from the queue, never inside
+// the request of the other program.
+void frmSaver::OutsideChange() {
+  if (Guarding()) PostOnce(changePosted_, kOutsideChange);
+}
+
+void frmSaver::RestorePlace() {
+  if (Guarding() && !CoversNow()) Cover();
+}
+
+// Full screen, top-most, shown and in front; its own prompt or notice stays in front of it.
+void frmSaver::Cover() {
+  restoring_ = true;
+  SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels(),
+               SWP_SHOWWINDOW | SWP_NOACTIVATE);
+  restoring_ = false;
+  KeepDialogsInFront();
+}
+
+HWND frmSaver::OwnDialog() const {
+  tk::Form* modal = tk::Application::ModalForm();
+  return modal && modal != this && modal->Visible() ? modal->hwnd() : nullptr;
+}
+
+void frmSaver::KeepDialogsInFront() {
+  if (HWND dialog = OwnDialog())
+    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
+void frmSaver::TakeForeground() {
+  ++reclaims_;
+  Cover();
+  HWND dialog = OwnDialog();
+  SetForegroundWindow(dialog ? dialog : hwnd());
+}
+
+// The activation moved. When the foreground went to another program (or to nobody), the saver
+// takes it back, and that counts as input. While its prompt or notice is shown, that has the
+// foreground, also when another program activated the saver window behind it.
+void frmSaver::CheckForeground() {
+  if (!Guarding()) return;
+  HWND fg = GetForegroundWindow();
+  if (fg && GetWindowThreadProcessId(fg, nullptr) == GetWindowThreadProcessId(hwnd(), nullptr)) {
+    HWND dialog = OwnDialog();
+    if (dialog && fg == hwnd()) SetForegroundWindow(dialog);
+    return;
+  }
+  const uint32_t now = GetTickCount();
+  if (uint32_t wait = pacer_.WaitBefore(now)) {
+    if (!reclaimTimer_.Enabled()) {
+      reclaimTimer_.SetInterval(wait);
+      reclaimTimer_.SetEnabled(true);
+    }
+    return;
+  }
+  pacer_.Reclaimed(now);
+  TakeForeground();
+  if (!asking_) InputEnds();
 }
 
 void frmSaver::Timer1_Timer() {
@@ -248,6 +387,13 @@ void frmSaver::SetCursorShown(bool shown) {
   else HideMouseCursorNow();
 }
 
+// The scene resumes in front, with the foreground: the prompt that just closed may have left it
+// to no window or another program's.
+void frmSaver::MakeTopmost() {
+  SetTopMost(true);
+  if (Guarding()) SetForegroundWindow(hwnd());
+}
+
 void frmSaver::ReleaseSystem() { RestoreSystem(); }
 
 void frmSaver::EndSaver() {
@@ -297,14 +443,51 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
           InputEnds();
           return 0;
         case OutsideRequest::Refuse:
+          OutsideChange();
           return 0;
         case OutsideRequest::Other:
           break;
       }
       break;
     case WM_WINDOWPOSCHANGING:
-      // Nothing hides the running saver (ShowWindow, SetWindowPos), from this program or another.
-      if (!ended_) reinterpret_cast<WINDOWPOS*>(lp)->flags &= ~SWP_HIDEWINDOW;
+      // Nothing moves, sizes, hides or lowers the running saver (ShowWindow, SetWindowPos,
+      // MoveWindow), from this program or another.
+      if (Guarding()) KeepPlace(*reinterpret_cast<WINDOWPOS*>(lp));
+      break;
+    case WM_WINDOWPOSCHANGED:
+      // A change made without asking first is undone afterwards.
+      if (Guarding() && !restoring_ && (reinterpret_cast<WINDOWPOS*>(lp)->flags & SWP_NOSENDCHANGING) &&
+          !CoversNow()) {
+        PostOnce(restorePosted_, kRestorePlace);
+        OutsideChange();
+      }
+      break;
+    case WM_STYLECHANGED:
+      // So is a style set from another thread of the process, whose answer to the asking the
+      // system does not carry back.
+      if (Guarding() && (wp == WPARAM(GWL_STYLE) || wp == WPARAM(GWL_EXSTYLE))) {
+        uint32_t style = reinterpret_cast<STYLESTRUCT*>(lp)->styleNew;
+        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), style)) {
+          PostOnce(restorePosted_, kRestorePlace);
+          OutsideChange();
+        }
+      }
+      break;
+    case WM_STYLECHANGING:
+      if (Guarding() && (wp == WPARAM(GWL_STYLE) || wp == WPARAM(GWL_EXSTYLE))) {
+        auto* style = reinterpret_cast<STYLESTRUCT*>(lp);
+        uint32_t kept = style->styleNew;
+        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), kept)) {
+          style->styleNew = kept;
+          OutsideChange();
+        }
+      }
+      break;
+    case WM_ACTIVATEAPP:
+      if (!wp && Guarding()) PostOnce(checkPosted_, kCheckForeground);
+      break;
+    case WM_ACTIVATE:
+      if (Guarding() && (LOWORD(wp) == WA_INACTIVE || OwnDialog())) PostOnce(checkPosted_, kCheckForeground);
       break;
     case kKeyPressed:
       InputEnds();

@@ -49,6 +49,8 @@ class frmSaver : public tk::Form, private SaverHost {
   int TicksDropped() const { return ticksDropped_; }
 
   // Events of the shell.
+  void FormShow() override;         // from here on the window keeps covering the screen
+  void FormDestroy() override;
   void FormActivate() override;
   // The window was shown: when no activation has come by the time the queue gets to this, the
   // scene is built all the same (a desktop without a window manager may never activate it).
@@ -62,6 +64,13 @@ class frmSaver : public tk::Form, private SaverHost {
   // (WM_CLOSE, the system command Close, WM_QUIT).
   void InputEnds();
   bool Asking() const { return asking_; }
+  // While it runs, the saver keeps covering the screen (full screen, top-most, visible, in front of
+  // every other program): a change of its place, size, z-order or visibility that it did not make
+  // itself is undone at once, and another program that takes the foreground gets it taken back.
+  // Such an outside change ends a saver without protection, as any input does; losing the
+  // foreground to another program is input also for a protected saver (the prompt comes).
+  bool Guarding() const { return guarding_ && !ended_ && hwnd() != nullptr; }
+  int Reclaims() const { return reclaims_; }
   // The message loop of the running saver, until the program ends. A WM_QUIT for the thread is
   // one more end request: when the prompt does not end the program, the loop goes on.
   void Run();
@@ -79,7 +88,7 @@ class frmSaver : public tk::Form, private SaverHost {
   // ---- SaverHost ----
   void SetTimer(bool on) override { Timer1.SetEnabled(on); }
   void SetCursorShown(bool shown) override;
-  void MakeTopmost() override { SetTopMost(true); }
+  void MakeTopmost() override;
   void EnableInput() override { SetEnabled(true); }
   void ReleaseSystem() override;
   void EndSaver() override;
@@ -89,9 +98,23 @@ class frmSaver : public tk::Form, private SaverHost {
   void RunStep();
   void EnsureBuffer();
   void Blit(HDC dc);
+  // Covering the screen.
+  void KeepPlace(WINDOWPOS& pos);
+  bool CoversNow() const;
+  void OutsideChange();
+  void PostOnce(bool& posted, UINT msg);
+  void RestorePlace();
+  void Cover();
+  HWND OwnDialog() const;  // the prompt or the notice while it is shown
+  void KeepDialogsInFront();
+  void CheckForeground();
+  void TakeForeground();
 
   static constexpr UINT kShown = tk::kFormMessage;
   static constexpr UINT kKeyPressed = tk::kFormMessage + 1;
+  static constexpr UINT kCheckForeground = tk::kFormMessage + 2;
+  static constexpr UINT kOutsideChange = tk::kFormMessage + 3;
+  static constexpr UINT kRestorePlace = tk::kFormMessage + 4;
   MessageHook keyWatch_;
   MinimiseLock minimiseLock_;
   Scene& scene_;
@@ -99,6 +122,11 @@ class frmSaver : public tk::Form, private SaverHost {
   int tickWrap_;
   ScreenInfo screen_;
   bool ended_ = false, inStep_ = false, asking_ = false;
+  bool guarding_ = false, restoring_ = false;
+  bool checkPosted_ = false, changePosted_ = false, restorePosted_ = false;
+  ReclaimPacer pacer_{250};
+  tk::Timer reclaimTimer_{250, false};  // a reclaim that waits for the pacer
+  int reclaims_ = 0;
   int stepsRun_ = 0, ticksDropped_ = 0;
   tk::MemorySurface back_;
   HBRUSH brush_ = nullptr;

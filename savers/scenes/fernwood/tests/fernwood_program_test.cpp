@@ -1,6 +1,7 @@
 // Fernwood.scr started as Windows starts a screen saver, driven from outside with posted input:
 // the cases every saver passes, and its own. Each test copies the program into a folder of its
 // own, where its korvelss.ini lives.
+#include "outside_changes.h"
 #include "saver_program_cases.h"
 
 using namespace savertest;
@@ -17,6 +18,17 @@ class FernwoodProgram : public SaverProgramTest {
   void Protect(const std::string& pw) {
     Ini("PWProtected", "True");
     Ini("Password", Hashed(pw));
+  }
+  // Each request (what, make), made to an unprotected saver of its own, ends it.
+  template <class Requests>
+  void EachEndsAnUnprotectedSaver(const Requests& requests) {
+    for (const auto& request : requests) {
+      SaverProcess s(folder_, program_);
+      HWND w = Run(s);
+      ASSERT_NE(w, nullptr) << request.what;
+      request.make(w);
+      EXPECT_EQ(s.WaitExit(), 0u) << request.what;
+    }
   }
   // Gives the prompt that comes up this entry and presses OK.
   static void Answer(SaverProcess& s, const std::string& entry) {
@@ -111,18 +123,6 @@ const OutsideEnd kOutsideEnds[] = {
     {"WM_QUIT", [](HWND w) { PostThreadMessageA(GetWindowThreadProcessId(w, nullptr), WM_QUIT, 0, 0); }},
 };
 
-// Shown, not minimised, over the whole screen, topmost.
-::testing::AssertionResult Covering(HWND w) {
-  RECT r;
-  GetWindowRect(w, &r);
-  if (!IsWindowVisible(w)) return ::testing::AssertionFailure() << "hidden";
-  if (IsIconic(w)) return ::testing::AssertionFailure() << "minimised";
-  if (r.left != 0 || r.top != 0 || r.right != GetSystemMetrics(SM_CXSCREEN) || r.bottom != GetSystemMetrics(SM_CYSCREEN))
-    return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
-  if (!(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return ::testing::AssertionFailure() << "not topmost";
-  return ::testing::AssertionSuccess();
-}
-
 TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
   Protect("Dino");
   SaverProcess s(folder_, program_);
@@ -153,40 +153,70 @@ TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
-TEST_F(FernwoodProgram, AnUnprotectedSaverEndsOnEachOutsideRequest) {
-  for (const OutsideEnd& request : kOutsideEnds) {
-    SaverProcess s(folder_, program_);
-    HWND w = Run(s);
-    ASSERT_NE(w, nullptr) << request.what;
-    request.make(w);
-    EXPECT_EQ(s.WaitExit(), 0u) << request.what;
-  }
-}
+TEST_F(FernwoodProgram, AnUnprotectedSaverEndsOnEachOutsideRequest) { EachEndsAnUnprotectedSaver(kOutsideEnds); }
 
-TEST_F(FernwoodProgram, MinimisingOrHidingFromOutsideIsRefused) {
+namespace {
+struct Count {
+  DWORD pid;
+  const char* caption;
+  int found;
+};
+BOOL CALLBACK CountWindow(HWND h, LPARAM lp) {
+  auto* c = reinterpret_cast<Count*>(lp);
+  DWORD p = 0;
+  GetWindowThreadProcessId(h, &p);
+  if (p == c->pid && IsWindowVisible(h) && Text(h) == c->caption) ++c->found;
+  return TRUE;
+}
+// How many shown windows of the process carry this caption.
+int Windows(SaverProcess& s, const char* caption) {
+  Count c{s.pid(), caption, 0};
+  EnumWindows(&CountWindow, reinterpret_cast<LPARAM>(&c));
+  return c.found;
+}
+}  // namespace
+
+// Another program minimises, hides, moves, sizes, lowers or takes the foreground from a protected
+// saver: it stays covering the screen; taking the foreground brings the prompt, with the foreground
+// back; only the password ends it.
+TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsPassword) {
   Protect("Dino");
   SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
-  struct Case {
-    const char* what;
-    void (*make)(HWND);
-  };
-  const Case cases[] = {
-      {"SW_MINIMIZE", [](HWND h) { ShowWindow(h, SW_MINIMIZE); }},
-      {"CloseWindow", [](HWND h) { CloseWindow(h); }},
-      {"SC_MINIMIZE", [](HWND h) { PostMessageA(h, WM_SYSCOMMAND, SC_MINIMIZE, 0); }},
-      {"SW_HIDE", [](HWND h) { ShowWindow(h, SW_HIDE); }},
-      {"SWP_HIDEWINDOW",
-       [](HWND h) { SetWindowPos(h, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER); }},
-  };
-  for (const Case& c : cases) {
+  for (const OutsideChange& c : kOutsideChanges) {
     c.make(w);
+    if (c.asks) {
+      HWND prompt = s.Window("Enter Password");
+      ASSERT_NE(prompt, nullptr) << c.what;
+      EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << c.what;
+      EXPECT_TRUE(GetWindowLongA(prompt, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.what;
+      EXPECT_EQ(Windows(s, "Enter Password"), 1) << c.what;
+      Press(ChildByText(prompt, "&Cancel"));
+      EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << c.what;
+      EXPECT_TRUE(WaitFor([&] { return ForegroundIsWith(w); })) << c.what << ", resumed";
+    }
     EXPECT_TRUE(StaysRunning(s)) << c.what;
     EXPECT_TRUE(Covering(w)) << c.what;
     EXPECT_EQ(s.Window("Enter Password", nullptr, 0), nullptr) << c.what;
   }
+  // While it asks (after a key), each change is undone as well, and the foreground stays with the
+  // prompt or comes back to it, without a second prompt: what is typed goes into the prompt.
+  PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
+  HWND prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  for (const OutsideChange& c : kOutsideChanges) {
+    c.make(w);
+    WaitFor([&] { return GetForegroundWindow() != prompt; }, 300);  // it may leave for a moment
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << "asking, " << c.what;
+    EXPECT_EQ(Windows(s, "Enter Password"), 1) << "asking, " << c.what;
+    EXPECT_TRUE(Covering(w)) << "asking, " << c.what;
+  }
+  Answer(s, "dINO");
+  EXPECT_EQ(s.WaitExit(), 0u);
 }
+
+TEST_F(FernwoodProgram, EveryOutsideChangeEndsAnUnprotectedSaver) { EachEndsAnUnprotectedSaver(kOutsideChanges); }
 
 TEST_F(FernwoodProgram, AnEntryFarLongerThanTheBoxIsRefusedAtOnce) {
   Protect("Dino");
@@ -249,6 +279,58 @@ TEST_F(FernwoodProgram, ChangePasswordModeWritesAHashedValue) {
   EXPECT_EQ(saver::password::Classify(stored), saver::password::Form::Hashed) << stored;
   EXPECT_TRUE(saver::password::Matches(stored, "secret", saver::password::SystemDeriver()));
   EXPECT_EQ(IniValue("PWProtected"), "");  // not touched
+}
+
+namespace {
+// The window that has the keyboard focus in the thread that shows w.
+HWND FocusOf(HWND w) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+// Types text on the keyboard ("\t" Tab, "\r" Enter): it goes where the focus is.
+void TypeKeys(const std::string& text) {
+  for (char ch : text) {
+    SHORT vk = VkKeyScanA(ch);
+    bool shift = (vk >> 8) & 1;
+    if (shift) keybd_event(VK_SHIFT, 0, 0, 0);
+    keybd_event(BYTE(vk & 0xFF), 0, 0, 0);
+    keybd_event(BYTE(vk & 0xFF), 0, KEYEVENTF_KEYUP, 0);
+    if (shift) keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  }
+}
+}  // namespace
+
+TEST_F(FernwoodProgram, TheChangePasswordDialogOpensWithTheFocusInItsFirstOpenBox) {
+  struct Case { const char* what; const char* args; bool passwordSet; size_t box; };
+  const Case cases[] = {
+      {"/A, no password", "/A", false, 1},
+      {"/A, a password", "/A", true, 0},
+      {"Set Password..., no password", "/C", false, 1},
+      {"Set Password..., a password", "/C", true, 0},
+  };
+  for (const Case& c : cases) {
+    Ini("PWProtected", "True");
+    Ini("Password", c.passwordSet ? Hashed("Dino") : "");
+    SaverProcess s(folder_, program_);
+    ASSERT_TRUE(s.Start(c.args)) << c.what;
+    if (std::string(c.args) == "/C") {
+      HWND setup = s.Window("FernwoodSaver Settings");
+      ASSERT_NE(setup, nullptr) << c.what;
+      Press(ChildByText(setup, "Set Password..."));
+    }
+    HWND dlg = s.Window("Change Password");
+    ASSERT_NE(dlg, nullptr) << c.what;
+    std::vector<HWND> edits = ChildrenOfClass(dlg, "Edit");
+    ASSERT_EQ(edits.size(), 3u) << c.what;
+    EXPECT_TRUE(WaitFor([&] { return FocusOf(dlg) == edits[c.box]; })) << c.what;
+    // The first characters typed land in that box: the keyboard alone sets the new password.
+    TypeKeys(c.passwordSet ? "dino\tSecret\tsecret\r" : "Secret\tsecret\r");
+    EXPECT_TRUE(WaitFor([&] { return !IsWindow(dlg) || !IsWindowVisible(dlg); })) << c.what;
+    EXPECT_TRUE(saver::password::Matches(IniValue("Password"), "SECRET", saver::password::SystemDeriver())) << c.what;
+    s.Kill();
+  }
 }
 
 TEST_F(FernwoodProgram, AFailedPasswordWriteIsReported) {

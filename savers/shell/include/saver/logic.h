@@ -65,6 +65,42 @@ OutsideRequest SysCommandRequest(uintptr_t wParam);
 // SW_FORCEMINIMIZE).
 bool IsMinimiseCommand(int showCommand);
 
+// The running saver keeps covering the screen: full screen, top-most, visible. A change of its
+// place, size, z-order or visibility that it is asked for (WM_WINDOWPOSCHANGING), or a change of its
+// styles (WM_STYLECHANGING), is turned into one that leaves it so.
+constexpr uint32_t kSwpNoSize = 0x1, kSwpNoMove = 0x2, kSwpNoZOrder = 0x4, kSwpHideWindow = 0x80;
+constexpr uint32_t kWsVisible = 0x10000000, kWsMinimize = 0x20000000, kWsExTopmost = 0x8;
+// Where a change puts the window in the z-order (the window it is placed after).
+enum class ZPlace { Top, Topmost, NotTopmost, Bottom, AfterOwnWindow, AfterOtherWindow };
+struct PlaceChange {
+  int x = 0, y = 0, cx = 0, cy = 0;
+  uint32_t flags = 0;  // SWP_* bits
+  ZPlace after = ZPlace::Top;
+};
+// Makes the change leave the saver covering a screen of screenW x screenH pixels, in front of every
+// window but its own. True when it had asked for something else: an outside change.
+bool KeepCovering(PlaceChange& change, int screenW, int screenH);
+// The same for a new style (exStyle: the extended style): visible and not minimised; top-most.
+bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle);
+// Whether a window with this rectangle and state covers the screen as the saver must.
+bool CoversScreen(int left, int top, int right, int bottom, bool visible, bool topmost, int screenW, int screenH);
+
+// Taking the foreground back from another program that may take it again at once: one reclaim at
+// once, then at most one per interval, so that two windows that both insist on the foreground never
+// spin. Times are tick counts in milliseconds (they may wrap).
+class ReclaimPacer {
+ public:
+  explicit ReclaimPacer(uint32_t intervalMs) : interval_(intervalMs) {}
+  // How long to wait at time now before the next reclaim (0: at once).
+  uint32_t WaitBefore(uint32_t now) const;
+  void Reclaimed(uint32_t now);
+
+ private:
+  uint32_t interval_;
+  uint32_t last_ = 0;
+  bool any_ = false;
+};
+
 // CenterOnScreen: left and top of a window of the given size.
 void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top);
 

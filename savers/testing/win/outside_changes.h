@@ -1,0 +1,119 @@
+// What another program may do to a running saver's window, as one table: minimise it, hide it,
+// move or size it, take it out of the top-most band, clear its visibility, take the foreground from
+// it. The saver's tests make each change from another thread and from another process; the saver
+// undoes it at once and stays covering the screen.
+#pragma once
+
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace savertest {
+
+// The window is shown, not minimised, over the whole screen, top-most, and no shown window of
+// another program lies in front of it.
+inline ::testing::AssertionResult Covering(HWND w) {
+  RECT r;
+  GetWindowRect(w, &r);
+  if (!IsWindowVisible(w)) return ::testing::AssertionFailure() << "hidden";
+  if (IsIconic(w)) return ::testing::AssertionFailure() << "minimised";
+  if (r.left != 0 || r.top != 0 || r.right != GetSystemMetrics(SM_CXSCREEN) ||
+      r.bottom != GetSystemMetrics(SM_CYSCREEN))
+    return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
+  if (!(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return ::testing::AssertionFailure() << "not topmost";
+  DWORD saverProcess = 0;
+  GetWindowThreadProcessId(w, &saverProcess);
+  for (HWND h = GetTopWindow(nullptr); h && h != w; h = GetWindow(h, GW_HWNDNEXT)) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(h, &process);
+    if (process != saverProcess && IsWindowVisible(h)) {
+      char caption[128] = {};
+      GetWindowTextA(h, caption, sizeof caption);
+      return ::testing::AssertionFailure() << "behind \"" << caption << "\"";
+    }
+  }
+  return ::testing::AssertionSuccess();
+}
+
+// Whether the foreground window belongs to the process that owns w.
+inline bool ForegroundIsWith(HWND w) {
+  DWORD owner = 0, foreground = 0;
+  GetWindowThreadProcessId(w, &owner);
+  HWND fg = GetForegroundWindow();
+  if (!fg) return false;
+  GetWindowThreadProcessId(fg, &foreground);
+  return foreground == owner;
+}
+
+// Another program's window, made by the calling thread, takes the foreground and keeps it as long
+// as it can (at most a few seconds), answering its messages; then it goes.
+inline void TakeTheForeground(HWND) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "SaverTestOtherProgram";
+  RegisterClassA(&wc);  // fails harmlessly when a row before registered it
+  HWND other = CreateWindowExA(0, wc.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW, 40, 40, 320, 200, nullptr,
+                               nullptr, wc.hInstance, nullptr);
+  ShowWindow(other, SW_SHOW);
+  SetForegroundWindow(other);
+  const DWORD start = GetTickCount();
+  while (GetForegroundWindow() == other && GetTickCount() - start < 5000) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+  DestroyWindow(other);
+}
+
+struct OutsideChange {
+  const char* what;
+  void (*make)(HWND saver);
+  // Input for a protected saver too: its prompt comes, and it takes the foreground back. Taking
+  // the foreground is; so is hiding the saver while it is active: the hide is refused, but the
+  // system hands the activation on to another window all the same.
+  bool asks;
+  bool outsideOnly;  // means something only from another thread (the saver's own thread may do it)
+};
+
+// The changes, each as another program makes it.
+inline void Place(HWND w, HWND after, int x, int y, int cx, int cy, UINT flags) {
+  SetWindowPos(w, after, x, y, cx, cy, flags);
+}
+constexpr UINT kKeepPlace = SWP_NOMOVE | SWP_NOSIZE;
+constexpr UINT kKeepZ = SWP_NOZORDER | SWP_NOACTIVATE;
+
+inline const OutsideChange kOutsideChanges[] = {
+    {"SW_MINIMIZE", [](HWND w) { ShowWindow(w, SW_MINIMIZE); }, false, false},
+    {"SW_SHOWMINIMIZED", [](HWND w) { ShowWindow(w, SW_SHOWMINIMIZED); }, false, false},
+    {"SW_SHOWMINNOACTIVE", [](HWND w) { ShowWindow(w, SW_SHOWMINNOACTIVE); }, false, false},
+    {"SW_FORCEMINIMIZE", [](HWND w) { ShowWindow(w, SW_FORCEMINIMIZE); }, false, false},
+    {"CloseWindow", [](HWND w) { CloseWindow(w); }, false, false},
+    {"SC_MINIMIZE posted", [](HWND w) { PostMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); }, false, false},
+    {"SC_MINIMIZE sent", [](HWND w) { SendMessageA(w, WM_SYSCOMMAND, SC_MINIMIZE, 0); }, false, false},
+    {"SW_HIDE", [](HWND w) { ShowWindow(w, SW_HIDE); }, true, false},
+    {"SWP_HIDEWINDOW", [](HWND w) { Place(w, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | kKeepPlace | kKeepZ); }, false,
+     false},
+    {"ShowWindowAsync SW_HIDE", [](HWND w) { ShowWindowAsync(w, SW_HIDE); }, true, false},
+    {"SetWindowPos to 900,700", [](HWND w) { Place(w, nullptr, 900, 700, 0, 0, SWP_NOSIZE | kKeepZ); }, false, false},
+    {"SetWindowPos off the screen", [](HWND w) { Place(w, nullptr, -5000, -5000, 0, 0, SWP_NOSIZE | kKeepZ); }, false,
+     false},
+    {"MoveWindow to 900,700",
+     [](HWND w) { MoveWindow(w, 900, 700, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN), TRUE); },
+     false, false},
+    {"SetWindowPos to 200 x 150", [](HWND w) { Place(w, nullptr, 0, 0, 200, 150, SWP_NOMOVE | kKeepZ); }, false, false},
+    {"MoveWindow to 200 x 150", [](HWND w) { MoveWindow(w, 0, 0, 200, 150, TRUE); }, false, false},
+    {"SWP_NOSENDCHANGING to 900,700, 200 x 150",
+     [](HWND w) { Place(w, nullptr, 900, 700, 200, 150, kKeepZ | SWP_NOSENDCHANGING); }, false, false},
+    {"HWND_NOTOPMOST", [](HWND w) { Place(w, HWND_NOTOPMOST, 0, 0, 0, 0, kKeepPlace); }, false, false},
+    {"HWND_BOTTOM", [](HWND w) { Place(w, HWND_BOTTOM, 0, 0, 0, 0, kKeepPlace | SWP_NOACTIVATE); }, false, false},
+    {"WS_VISIBLE cleared",
+     [](HWND w) { SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) & ~WS_VISIBLE); }, false, false},
+    {"WS_EX_TOPMOST cleared",
+     [](HWND w) { SetWindowLongA(w, GWL_EXSTYLE, GetWindowLongA(w, GWL_EXSTYLE) & ~WS_EX_TOPMOST); }, false, false},
+    {"SetForegroundWindow on another program", &TakeTheForeground, true, true},
+};
+
+}  // namespace savertest
