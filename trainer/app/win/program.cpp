@@ -3,6 +3,7 @@
 
 #include "app/deck_paths.h"
 #include "app/program_settings.h"
+#include "dialog_parts.h"
 #include "main_form.h"
 #include "program_windows.h"
 
@@ -33,6 +34,7 @@ bool HandOverToRunningCopy() {
 int ProgramBlock(const std::vector<std::string>& args) {
   if (HandOverToRunningCopy()) return 0;
   tk::Application::SetTitle("Cardwise");
+  tk::Application::SetHelpHandler(OpenHelpTopic);  // F1 on a window with a help context
   Program().ProgramArgs = args;
   {
     TFMain main;
