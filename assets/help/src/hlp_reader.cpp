@@ -297,7 +297,7 @@ void ReadText(In& d1, const std::vector<uint8_t>& d2, const std::vector<ReadFont
   if (characters != length) d1.Fail("it counts " + std::to_string(length) + " characters, its text has " + std::to_string(characters));
 }
 
-void ReadTopics(const uint8_t* content, size_t size, uint16_t minor, uint16_t flags, HelpFileView& view) {
+void ReadTopics(const uint8_t* content, size_t size, uint16_t flags, HelpFileView& view) {
   const bool packed = flags == 4 || flags == 8;
   const size_t blockSize = flags == 8 ? 2048 : 4096;
   const size_t unpacked = packed ? kTopicUnpackedBlock : blockSize - kTopicBlockHeaderSize;
@@ -313,7 +313,6 @@ void ReadTopics(const uint8_t* content, size_t size, uint16_t minor, uint16_t fl
     else b.data.assign(in.Here(), in.Here() + in.Left());
     blocks.push_back(std::move(b));
   }
-  (void)minor;
 
   uint32_t pos = kTopicBlockHeaderSize, previous = kNone, lastHeader = kNone, expectedNext = kNone;
   std::vector<uint32_t> characters(blocks.size(), 0);
@@ -487,7 +486,7 @@ HelpFileView ReadHelpFile(std::vector<uint8_t> bytes) {
   }
 
   const auto [topicAt, topicSize] = content("|TOPIC");
-  ReadTopics(b.data() + topicAt, topicSize, minor, flags, view);
+  ReadTopics(b.data() + topicAt, topicSize, flags, view);
   std::set<uint32_t> starts;
   for (const ReadTopic& t : view.topics)
     if (!starts.insert(t.offset).second) throw FormatError("|TOPIC: two topics at offset " + std::to_string(t.offset));
@@ -539,7 +538,8 @@ HelpFileView ReadHelpFile(std::vector<uint8_t> bytes) {
 
   // |KWBTREE and |KWDATA
   if (files.count("|KWBTREE")) {
-    const auto [kwdAt, kwdSize] = content("|KWDATA");
+    const std::pair<uint32_t, uint32_t> keywordData = content("|KWDATA");
+    const uint32_t kwdAt = keywordData.first, kwdSize = keywordData.second;
     const auto [kwAt, kwSize] = content("|KWBTREE");
     const Tree kw = OpenTree(b.data() + kwAt, kwSize, "|KWBTREE");
     WalkTree(kw, [&](In& in) {

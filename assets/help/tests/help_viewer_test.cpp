@@ -100,9 +100,17 @@ void Press(WORD vk) {
   Key(vk, false);
   Key(vk, true);
 }
+// The window comes to the front and stays there (a window that another program has just shown
+// may still take the front after it).
 testing::AssertionResult InFront(HWND w) {
-  SetForegroundWindow(w);
-  if (WaitFor([&] { return GetForegroundWindow() == w; }, 5000)) return testing::AssertionSuccess();
+  for (int i = 0; i < 50; ++i) {
+    if (GetForegroundWindow() != w) SetForegroundWindow(w);
+    if (GetForegroundWindow() == w) {
+      Sleep(200);
+      if (GetForegroundWindow() == w) return testing::AssertionSuccess();
+    }
+    Sleep(100);
+  }
   return testing::AssertionFailure() << "\"" << Text(w) << "\" does not come to the front";
 }
 void PressF1(HWND top) {
@@ -131,6 +139,44 @@ void CtrlKey(HWND top, char key) {
 bool Responsive(HWND w, UINT ms = 1000) {
   DWORD_PTR result = 0;
   return SendMessageTimeoutA(w, WM_NULL, 0, 0, SMTO_ABORTIFHUNG, ms, &result) != 0;
+}
+
+// Paints a window's whole client area again, as when it is uncovered, and waits until it has.
+bool Repaints(HWND w) {
+  InvalidateRect(w, nullptr, FALSE);
+  return WaitFor([&] { return !GetUpdateRect(w, nullptr, FALSE); }, 1000);
+}
+
+// The texts of a window's controls.
+std::vector<std::string> ControlTexts(HWND top) {
+  std::vector<HWND> all;
+  EnumChildWindows(top, CollectWindow, LPARAM(&all));
+  std::vector<std::string> texts;
+  for (HWND w : all) texts.push_back(Text(w));
+  return texts;
+}
+
+DWORD WINAPI WaitForStop(LPVOID stop) {
+  WaitForSingleObject(HANDLE(stop), INFINITE);
+  return 0;
+}
+
+// The monitor goes on refreshing: with sixteen more threads in the system its figures change
+// (the threads panel shows the true count) within a few of its refresh periods.
+testing::AssertionResult Refreshes(HWND monitor) {
+  const std::vector<std::string> before = ControlTexts(monitor);
+  HANDLE stop = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+  std::vector<HANDLE> threads;
+  for (int i = 0; i < 16; ++i) threads.push_back(CreateThread(nullptr, 0, WaitForStop, stop, 0, nullptr));
+  const bool changed = WaitFor([&] { return ControlTexts(monitor) != before; }, 3000);
+  SetEvent(stop);
+  for (HANDLE t : threads) {
+    WaitForSingleObject(t, 5000);
+    CloseHandle(t);
+  }
+  CloseHandle(stop);
+  if (changed) return testing::AssertionSuccess();
+  return testing::AssertionFailure() << "the monitor's figures stand still";
 }
 
 // ---- the help viewer ----------------------------------------------------------------------------
@@ -168,6 +214,23 @@ std::string MessageBoxes() {
   return found;
 }
 
+// What the screen shows: every top-level window of the help engine's class, shown or not, and
+// every other shown one, the window in front marked (for the message of a failure).
+std::string Screen() {
+  std::vector<HWND> all;
+  EnumWindows(CollectWindow, LPARAM(&all));
+  std::string s;
+  for (HWND w : all) {
+    const bool viewer = ClassOf(w) == "MS_WINHELP";
+    if (!viewer && !IsWindowVisible(w)) continue;
+    DWORD pid = 0;
+    GetWindowThreadProcessId(w, &pid);
+    s += "\n  " + std::string(w == GetForegroundWindow() ? "* " : "  ") + ClassOf(w) + " \"" + Text(w) + "\" pid " +
+         std::to_string(pid) + (IsWindowVisible(w) ? "" : " (hidden)");
+  }
+  return s;
+}
+
 testing::AssertionResult ShowsTopic(const std::string& title) {
   if (WaitFor([&] { return ViewerTopic() == title; }, 20000)) {
     const std::string boxes = MessageBoxes();
@@ -175,12 +238,14 @@ testing::AssertionResult ShowsTopic(const std::string& title) {
     return testing::AssertionFailure() << "\"" << title << "\" is shown with message boxes: " << boxes;
   }
   return testing::AssertionFailure() << "the viewer shows \"" << ViewerTopic() << "\", not \"" << title
-                                     << "\"; message boxes: " << MessageBoxes();
+                                     << "\"; message boxes: " << MessageBoxes() << "; windows:" << Screen();
 }
 
+// Closes the help engine, and waits until none of its windows is left (the help engine sends
+// each request to the first window of its class that it finds).
 void QuitViewer() {
   WinHelpA(nullptr, nullptr, HELP_QUIT, 0);
-  WaitFor([] { return Viewer() == nullptr; }, 10000);
+  EXPECT_TRUE(WaitFor([] { return FindWindowA("MS_WINHELP", nullptr) == nullptr; }, 10000));
 }
 
 // The help engine shows a file's contents, so that the next step must change the topic.
@@ -289,6 +354,7 @@ TEST(HelpViewer, CardwiseHelpCommandsButtonsAndF1OpenTheirTopics) {
     EXPECT_TRUE(ShowsTopic(title)) << what;
     EXPECT_TRUE(cardwise.Running()) << what;
     EXPECT_TRUE(Responsive(window)) << what;
+    EXPECT_TRUE(Repaints(window)) << what;
   };
 
   PressF1(main);
@@ -360,12 +426,6 @@ TEST(HelpViewer, CardwiseHelpCommandsButtonsAndF1OpenTheirTopics) {
   RemoveTree(dir);
 }
 
-// Paints a window's whole client area again, as when it is uncovered, and waits until it has.
-bool Repaints(HWND w) {
-  InvalidateRect(w, nullptr, FALSE);
-  return WaitFor([&] { return !GetUpdateRect(w, nullptr, FALSE); }, 1000);
-}
-
 TEST(HelpViewer, SysvaneHelpOpensItsTopicsWhileTheMonitorRunsOn) {
   const std::string dir = ProgramCopy("help_sysvane", kSysvaneDir,
                                       {"Sysvane.exe", "cpu32.dll", "click.wav", "Sysvane.HLP", "Menkara95.HLP"});
@@ -394,6 +454,7 @@ TEST(HelpViewer, SysvaneHelpOpensItsTopicsWhileTheMonitorRunsOn) {
     Sleep(250);
   }
   RecordProperty("help_shown_seconds", std::to_string(seconds));
+  EXPECT_TRUE(Refreshes(monitor));
   EXPECT_NE(Viewer(), nullptr);
 
   MenuKeys(monitor, 'D');
@@ -403,6 +464,7 @@ TEST(HelpViewer, SysvaneHelpOpensItsTopicsWhileTheMonitorRunsOn) {
   EXPECT_TRUE(ShowsTopic("Disk Information"));
   EXPECT_TRUE(Responsive(disk));
   EXPECT_TRUE(Repaints(monitor));
+  EXPECT_TRUE(Refreshes(monitor));
   EXPECT_TRUE(sysvane.Running());
 
   EXPECT_EQ(MessageBoxes(), "");
