@@ -25,6 +25,7 @@ struct AppState {
   int nextSerial = 0;
   int shiftOverride = -1;
   int hintPause = 500;
+  std::function<void(int)> help;
   HWND helper = nullptr;
 };
 
@@ -110,6 +111,13 @@ void Application::LeaveModal(Form* f) {
   }
 }
 int Application::ModalSerial() { return S().modalSerials.empty() ? 0 : S().modalSerials.back(); }
+void Application::SetHelpHandler(std::function<void(int context)> handler) { S().help = std::move(handler); }
+bool Application::ShowHelp(int context) {
+  if (!S().help) return false;
+  Guard([&] { S().help(context); });
+  return true;
+}
+
 int Application::HintPause() { return S().hintPause; }
 void Application::SetHintPause(int ms) { S().hintPause = ms; }
 

@@ -567,6 +567,7 @@ bool Form::PreviewKey(MSG& msg) {
   if (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN) {
     int vk = int(msg.wParam);
     int shift = Application::KeyShiftState() | (msg.message == WM_SYSKEYDOWN ? ssAlt : 0);
+    if (vk == VK_F1 && shift == 0 && helpContext_ > 0 && Application::ShowHelp(helpContext_)) return true;
     if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU && HandleShortcut(vk, shift)) return true;
     if (msg.message == WM_KEYDOWN && focus != hwnd_ && IsChild(hwnd_, focus) && !Reachable(focus)) {
       // A key meant for a control the user can no longer see or use is dropped; the focus moves on.

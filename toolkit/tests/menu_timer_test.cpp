@@ -228,6 +228,31 @@ TEST_F(MenuTest, MainFormShortcutsWorkFromOtherModelessFormsButNotWhileTheProgra
   EXPECT_EQ(main.log, (std::vector<std::string>{"next", "open"}));
 }
 
+// F1 on a form with a help context opens that context, before the main form's F1 item; a form
+// without one leaves F1 to the menu, and without a help handler F1 is an ordinary key.
+TEST_F(MenuTest, F1OpensTheHelpContextOfTheFormItComesFrom) {
+  std::vector<int> help;
+  tk::Application::SetHelpHandler([&](int context) { help.push_back(context); });
+  MenuForm main;
+  tk::Application::SetMainForm(&main);
+  main.Show();
+  tk::Form study, plain;
+  tk::Edit memo(study), field(plain);
+  study.SetHelpContext(16);
+  study.Show();
+  plain.Show();
+  tt::PressKey(memo, VK_F1);
+  tt::PressKey(field, VK_F1);
+  tt::PressKey(main, VK_F1);
+  tt::PressKey(memo, VK_F1, tk::ssShift);  // Shift+F1 is no help key
+  EXPECT_EQ(help, std::vector<int>{16});
+  EXPECT_EQ(main.log, (std::vector<std::string>{"help", "help"}));
+  tk::Application::SetHelpHandler(nullptr);
+  tt::PressKey(memo, VK_F1);
+  EXPECT_EQ(main.log.size(), 3u);
+  EXPECT_EQ(help.size(), 1u);
+}
+
 TEST_F(MenuTest, PopupMenuShortcutsAndContextOwner) {
   tk::Form f;
   tk::PopupMenu PopupMenu3(f);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <exception>
+#include <functional>
 #include <string>
 
 #include "toolkit/base.h"
@@ -58,6 +59,11 @@ class Application {
       HandleException(std::current_exception());
     }
   }
+
+  // The program's help (the class library's HelpContext): F1 on a form with a help context calls
+  // the handler with that context, before any menu shortcut. No handler: F1 is an ordinary key.
+  static void SetHelpHandler(std::function<void(int context)> handler);
+  static bool ShowHelp(int context);  // false when there is no handler
 
   // Delay before a control's tooltip shows, in ms (the class library's HintPause). Default 500.
   static int HintPause();

@@ -91,6 +91,11 @@ class Form : public Control {
   void SetWindowState(WindowState s);
   void CenterOnScreen();
 
+  // The help topic of the form: F1 on it opens this context of the program's help (see
+  // Application::SetHelpHandler); 0, the default, leaves F1 to the menus.
+  int HelpContext() const { return helpContext_; }
+  void SetHelpContext(int context) { helpContext_ = context; }
+
   bool KeyPreview() const { return keyPreview_; }
   void SetKeyPreview(bool on) { keyPreview_ = on; }
   bool ShowHint() const { return showHint_; }
@@ -180,6 +185,7 @@ class Form : public Control {
   bool created_ = false, visible_ = false, modal_ = false, keyPreview_ = false, showHint_ = true;
   bool topMost_ = false, showInTaskbar_ = true, inShowHide_ = false;
   int modalResult_ = mrNone;
+  int helpContext_ = 0;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;
   int borderIcons_ = biSystemMenu | biMinimize | biMaximize;
   CloseAction closeAction_ = CloseAction::Hide;

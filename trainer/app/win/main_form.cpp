@@ -10,6 +10,7 @@
 #include "stats_form.h"
 #include "answer.h"
 #include "card_printing.h"
+#include "dialog_parts.h"
 #include "app/clipboard.h"
 #include "app/deck_paths.h"
 #include "app/program_settings.h"
@@ -307,8 +308,10 @@ void TFMain::FileExitClick() { Close(); }
 
 // ---- Help. -------------------------------------------------------------------------------------------
 
-void TFMain::HelpContentsClick() { WinHelpA(GetActiveWindow(), cw::Program().HelpFileName.c_str(), HELP_CONTENTS, 0); }
-void TFMain::HelpHelpClick() { WinHelpA(GetActiveWindow(), cw::Program().HelpFileName.c_str(), HELP_HELPONHELP, 0); }
+void TFMain::HelpContentsClick() { cw::OpenHelpContents(); }
+// The help file's own topic on using help: the system's help on help is a file of its own, which
+// a system need not have (the help engine then asks the user to find it).
+void TFMain::HelpHelpClick() { cw::OpenHelpTopic(cw::kHowToUseHelpContext); }
 
 void TFMain::HelpAboutClick() {
   TFAbout about;

@@ -3,6 +3,7 @@
 
 #include "app/deck_paths.h"
 #include "app/program_settings.h"
+#include "dialog_parts.h"
 #include "main_form.h"
 #include "platform/platform.h"
 #include "program_windows.h"
@@ -37,6 +38,7 @@ int ProgramBlock(const std::vector<std::string>& args) {
   // One command at a time: while any message box of the program is open, no other window of it
   // takes input.
   platform::SetTaskModalBoxes(true);
+  tk::Application::SetHelpHandler(OpenHelpTopic);  // F1 on a window with a help context
   Program().ProgramArgs = args;
   {
     TFMain main;

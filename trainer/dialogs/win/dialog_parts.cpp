@@ -1,6 +1,7 @@
 #include "dialog_parts.h"
 
 #include "app/program_settings.h"
+#include "platform/platform.h"
 
 namespace cw {
 
@@ -30,12 +31,22 @@ void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int
   }
 }
 
+std::string HelpFilePath() { return platform::ProgramDirectory() + "\\" + Program().HelpFileName; }
+
 void OpenHelpTopic(int context) {
   if (HelpTopicHook) {
     HelpTopicHook(context);
     return;
   }
-  WinHelpA(GetActiveWindow(), Program().HelpFileName.c_str(), HELP_CONTEXT, ULONG_PTR(context));
+  WinHelpA(GetActiveWindow(), HelpFilePath().c_str(), HELP_CONTEXT, ULONG_PTR(context));
+}
+
+void OpenHelpContents() {
+  if (HelpTopicHook) {
+    HelpTopicHook(0);
+    return;
+  }
+  WinHelpA(GetActiveWindow(), HelpFilePath().c_str(), HELP_CONTENTS, 0);
 }
 
 int CheckWidth(const tk::Control& box) {

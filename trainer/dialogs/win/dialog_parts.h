@@ -21,10 +21,16 @@ void SetUpOkCancelHelp(tk::Button& ok, tk::Button& cancel, tk::Button& help);
 // Places buttons of one size one below the other from (left, top), 6 pixels apart.
 void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int top, int width, int height);
 
-// Opens the program's help file at a topic. While HelpTopicHook is set it receives the topic
-// instead (tests).
+// The program's help file: HelpFileName in the program's folder, where it lies. (By its name
+// alone the help engine would look in the current folder, which opening a deck makes the deck's.)
+std::string HelpFilePath();
+// Opens the program's help file at a topic, or at its contents. While HelpTopicHook is set it
+// receives the topic instead (tests), 0 for the contents.
 void OpenHelpTopic(int context);
+void OpenHelpContents();
 extern std::function<void(int context)> HelpTopicHook;
+// The help file's topic on using help, which Help, How To Use Help opens.
+constexpr int kHowToUseHelpContext = 2;
 
 // The width a check box or radio button needs for its mark and caption.
 int CheckWidth(const tk::Control& box);

@@ -43,6 +43,7 @@ void HideStudyWindow() {
 
 TFEditor::TFEditor(CardwiseHost& host) : host_(host) {
   SetCaption("Cardwise Q&A Editor");
+  SetHelpContext(kHelpContext);  // F1, as the Help button
   SetDialogFrame(624, 413, false);
   tk::Font f;
   f.name = "MS Sans Serif";

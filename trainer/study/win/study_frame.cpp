@@ -55,6 +55,7 @@ study::Box StoredPlaceOnScreen(int left, int top, int width, int height) {
 
 TStudyFrame::TStudyFrame(bool question, CardwiseHost& host) : question_(question), host_(host) {
   SetCaption(question ? "Question" : "Answer");
+  SetHelpContext(question ? 16 : 17);  // F1
   SetBorderStyle(tk::BorderStyle::Sizeable);
   SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
   SetBounds(0, 0, 610, 376);

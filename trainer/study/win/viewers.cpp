@@ -6,6 +6,7 @@ namespace cw {
 
 TFBmpview::TFBmpview() {
   SetCaption(".BMP Viewer");
+  SetHelpContext(10);  // F1: the pair editor's topic, which tells of the viewer too
   SetBorderStyle(tk::BorderStyle::Sizeable);
   SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
   SetBounds(0, 0, study::kViewerMin, study::kViewerMin);

@@ -1,0 +1,88 @@
+// The text help files are written from: directives, paragraphs, bullets, headings, bold words,
+// links and escapes; and the faults it names with their line.
+#include <gtest/gtest.h>
+
+#include "help/help_source.h"
+
+namespace hlp {
+namespace {
+
+TEST(HelpSource, ReadsTopicsParagraphsAndInlineMarks) {
+  const Document d = ParseHelpSource(
+      "; a comment\n"
+      "@title Sample Help\n"
+      "\n"
+      "@topic contents Sample Help\n"
+      "@keywords contents; overview\n"
+      "Read [the first window](first) or\n"
+      "the **bold** part.\r\n"
+      "\n"
+      "== Buttons\n"
+      "* **Show Next Question**: goes on\n"
+      "  to the next pair.\n"
+      "* A second item with \\*\\* and [brackets] and \\[x](y).\n"
+      "@topic first The First Window\n"
+      "@numbers 16 9\n"
+      "Text.\n",
+      "sample.txt");
+  EXPECT_EQ(d.title, "Sample Help");
+  ASSERT_EQ(d.topics.size(), 2u);
+  const Topic& c = d.topics[0];
+  EXPECT_EQ(c.context, "contents");
+  EXPECT_EQ(c.title, "Sample Help");
+  EXPECT_EQ(c.keywords, (std::vector<std::string>{"contents", "overview"}));
+  ASSERT_EQ(c.body.size(), 4u);
+
+  const Paragraph& p = c.body[0];
+  EXPECT_EQ(p.kind, ParagraphKind::Body);
+  ASSERT_EQ(p.runs.size(), 5u);
+  EXPECT_EQ(p.runs[0].text, "Read ");
+  EXPECT_EQ(p.runs[1].text, "the first window");
+  EXPECT_EQ(p.runs[1].jump, "first");
+  EXPECT_EQ(p.runs[2].text, " or the ");
+  EXPECT_EQ(p.runs[3].text, "bold");
+  EXPECT_EQ(p.runs[3].font, kBoldFont);
+  EXPECT_EQ(p.runs[4].text, " part.");
+
+  EXPECT_EQ(c.body[1].kind, ParagraphKind::Subheading);
+  EXPECT_EQ(c.body[1].runs[0].text, "Buttons");
+  EXPECT_EQ(c.body[2].kind, ParagraphKind::Bullet);
+  EXPECT_EQ(c.body[2].runs[0].text, "Show Next Question");
+  EXPECT_EQ(c.body[2].runs[1].text, ": goes on to the next pair.");
+  EXPECT_EQ(c.body[3].kind, ParagraphKind::Bullet);
+  ASSERT_EQ(c.body[3].runs.size(), 1u);
+  EXPECT_EQ(c.body[3].runs[0].text, "A second item with ** and [brackets] and [x](y).");
+
+  EXPECT_EQ(d.topics[1].numbers, (std::vector<uint32_t>{16, 9}));
+  ASSERT_EQ(d.topics[1].body.size(), 1u);
+}
+
+TEST(HelpSource, NamesEachFaultWithItsLine) {
+  const struct {
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"@title T\nText before a topic.\n", "sample.txt:2: text before the first @topic"},
+      {"@title T\n@topic a A\n@color red\n", "sample.txt:3: unknown directive @color"},
+      {"@title T\n@topic lonely\n", "sample.txt:2: @topic wants a context name and a title"},
+      {"@title T\n@topic bad-name Title\n", "sample.txt:2: \"bad-name\" is no context name"},
+      {"@title T\n@topic a A\n@numbers 12x\n", "sample.txt:3: \"12x\" is no context number"},
+      {"@title T\n@topic a A\nText.\n@numbers 12\n", "sample.txt:4: @numbers after the topic's text"},
+      {"@title T\n@topic a A\nSome **bold\ntext.\n", "sample.txt:3: a ** without its closing **"},
+      {"@title T\n@topic a A\n[x](not a name)\n", "sample.txt:3: a link to \"not a name\""},
+      {"@title T\n@topic a A\nCaf\xc3\xa9\n", "sample.txt:3: only printable ASCII"},
+      {"@topic a A\nText.\n", "no @title"},
+      {"@title T\n", "no @topic"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseHelpSource(c.text, "sample.txt");
+      ADD_FAILURE() << c.text << ": read";
+    } catch (const FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hlp
