@@ -147,6 +147,11 @@ study_fullscreen() {  # a click on the question window's picture
 
 # ---- Cardwise: printing ------------------------------------------------------------------------
 
+cardwise_help() {  # F1 in the question window: the help viewer on that window's topic
+  cw_deck || return 1
+  keys "$qid" F1
+  window_shot "$gallery/cardwise-help.png" '^Cardwise Help' 2
+}
 cardwise_print_test_card() { cw_file_command p '^Print Test Card$' "$gallery/cardwise-print-test-card.png"; }
 cardwise_print_deck() { cw_file_command d '^Print Entire Deck$' "$gallery/cardwise-print-deck.png"; }
 cardwise_no_printer() {  # OK in the first note: this machine has no printer
@@ -337,6 +342,21 @@ sysvane_tray() {  # asleep: the monitor hidden, the tray icon's menu open
   sleep 1.5
   import -window root -crop 200x240+0+0 +repage "$gallery/sysvane-tray.png"
 }
+sysvane_shut_down() {  # the tray menu's first command, "Shut down the computer", asks first
+  start "$sysvane"
+  local id tray
+  id=$(await '^Sysvane$') || return 1
+  sleep 2
+  keys "$id" alt+p Return
+  tray=$(await '^Wine System Tray$') || return 1
+  sleep 1
+  eval "$(xdotool getwindowgeometry --shell "$tray")"
+  xdotool mousemove $((X + 12)) $((Y + HEIGHT - 12)) click 3
+  sleep 1.5
+  # The menu opens at the mouse; its first item lies just below.
+  xdotool mousemove $((X + 52)) $((Y + HEIGHT)) click 1
+  window_shot "$gallery/sysvane-shut-down.png" '^Sysvane$' 1.5
+}
 sysvane_about() {
   start "$sysvane"
   local id
@@ -383,6 +403,7 @@ shot cardwise-about cardwise_about
 shot study study_windows
 shot viewer study_viewer
 shot fullscreen study_fullscreen
+shot cardwise-help cardwise_help
 shot cardwise-print-test-card cardwise_print_test_card
 shot cardwise-print-deck cardwise_print_deck
 shot cardwise-no-printer cardwise_no_printer
@@ -407,6 +428,7 @@ shot sysvane-splash sysvane_splash
 shot sysvane sysvane_monitor
 shot sysvane-high-performance sysvane_high_performance
 shot sysvane-tray sysvane_tray
+shot sysvane-shut-down sysvane_shut_down
 shot sysvane-about sysvane_about
 shot sysvane-disk sysvane_disk
 shot sysvane-multimedia sysvane_multimedia
