@@ -4,8 +4,8 @@
 #     A GoogleTest program. Native builds register it as "native.<n>", the Windows builds as
 #     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script. The
 #     GUI tests of a build share its Wine desktop and run one at a time; XVFB tests run with the X11
-#     driver under xvfb-run, one at a time. The top build's ctest includes the win32 tests only on a machine that runs 32-bit
-#     code (CrossBuilds.cmake); their programs are built everywhere.
+#     driver under xvfb-run, one at a time. The top build's ctest includes the win32 tests only on a
+#     machine that runs 32-bit code (CrossBuilds.cmake); their programs are built everywhere.
 
 option(SANITIZE "Build native code with address and undefined-behaviour sanitizers" OFF)
 # The 32-bit programs compute with the x87 unit, which keeps more digits than SSE; a native build

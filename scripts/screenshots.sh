@@ -329,7 +329,7 @@ sysvane_high_performance() {
   eval "$(xdotool getwindowgeometry --shell "$id")"
   import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$gallery/sysvane-monitor-high-performance.png"
 }
-sysvane_tray() {  # asleep: the monitor hidden, the tray icon's menu open
+sysvane_tray_menu() {  # Sysvane put to sleep, the tray icon's menu opened; X Y HEIGHT: the tray
   start "$sysvane"
   local id tray
   id=$(await '^Sysvane$') || return 1
@@ -340,19 +340,13 @@ sysvane_tray() {  # asleep: the monitor hidden, the tray icon's menu open
   eval "$(xdotool getwindowgeometry --shell "$tray")"
   xdotool mousemove $((X + 12)) $((Y + HEIGHT - 12)) click 3
   sleep 1.5
+}
+sysvane_tray() {  # asleep: the monitor hidden, the tray icon's menu open
+  sysvane_tray_menu || return 1
   import -window root -crop 200x240+0+0 +repage "$gallery/sysvane-tray.png"
 }
 sysvane_shut_down() {  # the tray menu's first command, "Shut down the computer", asks first
-  start "$sysvane"
-  local id tray
-  id=$(await '^Sysvane$') || return 1
-  sleep 2
-  keys "$id" alt+p Return
-  tray=$(await '^Wine System Tray$') || return 1
-  sleep 1
-  eval "$(xdotool getwindowgeometry --shell "$tray")"
-  xdotool mousemove $((X + 12)) $((Y + HEIGHT - 12)) click 3
-  sleep 1.5
+  sysvane_tray_menu || return 1
   # The menu opens at the mouse; its first item lies just below.
   xdotool mousemove $((X + 52)) $((Y + HEIGHT)) click 1
   window_shot "$gallery/sysvane-shut-down.png" '^Sysvane$' 1.5

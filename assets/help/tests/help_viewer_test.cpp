@@ -11,31 +11,18 @@
 #include <string>
 #include <vector>
 
+#include "kvtest/outside.h"
 #include "platform/platform.h"
 
 namespace {
 
 constexpr int kViewerText = 0x701;  // the viewer's text control
 
-template <class F>
-bool WaitFor(F done, int ms) {
-  for (int t = 0; t < ms; t += 50) {
-    if (done()) return true;
-    Sleep(50);
-  }
-  return done();
-}
+using kvtest::ClassOf;
+using kvtest::ProcessOf;
+using kvtest::WaitFor;
+std::string Text(HWND w) { return kvtest::WindowText(w); }
 
-std::string Text(HWND w) {
-  char buffer[512] = {};
-  GetWindowTextA(w, buffer, sizeof buffer);
-  return buffer;
-}
-std::string ClassOf(HWND w) {
-  char buffer[128] = {};
-  GetClassNameA(w, buffer, sizeof buffer);
-  return buffer;
-}
 // A caption as shown: without the access-key marks, the menu bar's leading backspace and
 // trailing blanks.
 std::string Plain(const std::string& s) {
@@ -50,23 +37,15 @@ std::string Plain(const std::string& s) {
 }
 
 using WindowTest = std::function<bool(HWND)>;
-BOOL CALLBACK CollectWindow(HWND w, LPARAM lp) {
-  reinterpret_cast<std::vector<HWND>*>(lp)->push_back(w);
-  return TRUE;
-}
 // The first shown top-level window that passes the test.
 HWND TopWindow(const WindowTest& test) {
-  std::vector<HWND> all;
-  EnumWindows(CollectWindow, LPARAM(&all));
-  for (HWND w : all)
+  for (HWND w : kvtest::TopWindows())
     if (IsWindowVisible(w) && test(w)) return w;
   return nullptr;
 }
 HWND WindowOf(DWORD pid, const std::string& captionStart) {
   return TopWindow([&](HWND w) {
-    DWORD owner = 0;
-    GetWindowThreadProcessId(w, &owner);
-    return owner == pid && Text(w).rfind(captionStart, 0) == 0;
+    return ProcessOf(w) == pid && Text(w).rfind(captionStart, 0) == 0;
   });
 }
 HWND WaitWindow(DWORD pid, const std::string& captionStart) {
@@ -76,9 +55,7 @@ HWND WaitWindow(DWORD pid, const std::string& captionStart) {
 }
 // A child control by its caption as shown.
 HWND Child(HWND top, const std::string& caption) {
-  std::vector<HWND> all;
-  EnumChildWindows(top, CollectWindow, LPARAM(&all));
-  for (HWND w : all)
+  for (HWND w : kvtest::ChildWindows(top))
     if (Plain(Text(w)) == caption) return w;
   return nullptr;
 }
@@ -149,10 +126,8 @@ bool Repaints(HWND w) {
 
 // The texts of a window's controls.
 std::vector<std::string> ControlTexts(HWND top) {
-  std::vector<HWND> all;
-  EnumChildWindows(top, CollectWindow, LPARAM(&all));
   std::vector<std::string> texts;
-  for (HWND w : all) texts.push_back(Text(w));
+  for (HWND w : kvtest::ChildWindows(top)) texts.push_back(Text(w));
   return texts;
 }
 
@@ -200,14 +175,10 @@ std::string ViewerTopic() {
 // The text of every message box on the screen (a dialog of the system's class with a text).
 std::string MessageBoxes() {
   std::string found;
-  std::vector<HWND> all;
-  EnumWindows(CollectWindow, LPARAM(&all));
-  for (HWND w : all) {
+  for (HWND w : kvtest::TopWindows()) {
     if (!IsWindowVisible(w) || ClassOf(w) != "#32770") continue;
-    std::vector<HWND> children;
-    EnumChildWindows(w, CollectWindow, LPARAM(&children));
     std::string text = Text(w) + ":";
-    for (HWND c : children)
+    for (HWND c : kvtest::ChildWindows(w))
       if (ClassOf(c) == "Static") text += " " + Text(c);
     found += "[" + text + "] ";
   }
@@ -217,14 +188,11 @@ std::string MessageBoxes() {
 // What the screen shows: every top-level window of the help engine's class, shown or not, and
 // every other shown one, the window in front marked (for the message of a failure).
 std::string Screen() {
-  std::vector<HWND> all;
-  EnumWindows(CollectWindow, LPARAM(&all));
   std::string s;
-  for (HWND w : all) {
+  for (HWND w : kvtest::TopWindows()) {
     const bool viewer = ClassOf(w) == "MS_WINHELP";
     if (!viewer && !IsWindowVisible(w)) continue;
-    DWORD pid = 0;
-    GetWindowThreadProcessId(w, &pid);
+    const DWORD pid = ProcessOf(w);
     s += "\n  " + std::string(w == GetForegroundWindow() ? "* " : "  ") + ClassOf(w) + " \"" + Text(w) + "\" pid " +
          std::to_string(pid) + (IsWindowVisible(w) ? "" : " (hidden)");
   }
@@ -434,9 +402,7 @@ TEST(HelpViewer, SysvaneHelpOpensItsTopicsWhileTheMonitorRunsOn) {
   const DWORD pid = sysvane.Pid();
   HWND monitor = nullptr;
   ASSERT_TRUE(WaitFor([&] { return (monitor = TopWindow([&](HWND w) {
-                                      DWORD owner = 0;
-                                      GetWindowThreadProcessId(w, &owner);
-                                      return owner == pid && Text(w) == "Sysvane" && GetWindowLongA(w, GWL_STYLE) & WS_CAPTION;
+                                      return ProcessOf(w) == pid && Text(w) == "Sysvane" && GetWindowLongA(w, GWL_STYLE) & WS_CAPTION;
                                     })) != nullptr; },
                       20000));
 

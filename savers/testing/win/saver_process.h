@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "kvtest/outside.h"
 #include "saver/password.h"
 #include "saver/settings.h"
 
@@ -23,36 +24,15 @@ inline std::string WinPath(std::string p) {
   return p;
 }
 
-inline std::string Text(HWND h) {
-  char buf[512] = {};
-  GetWindowTextA(h, buf, sizeof buf);
-  return buf;
-}
-inline std::string ClassOf(HWND h) {
-  char buf[128] = {};
-  GetClassNameA(h, buf, sizeof buf);
-  return buf;
-}
+using kvtest::ClassOf;
+inline std::string Text(HWND h) { return kvtest::WindowText(h); }
 
 template <class Pred>
 bool WaitFor(Pred pred, DWORD ms = 8000) {
-  DWORD start = GetTickCount();
-  while (GetTickCount() - start < ms) {
-    if (pred()) return true;
-    Sleep(20);
-  }
-  return pred();
+  return kvtest::WaitFor(pred, ms);
 }
 
-inline BOOL CALLBACK CollectWindow(HWND h, LPARAM list) {
-  reinterpret_cast<std::vector<HWND>*>(list)->push_back(h);
-  return TRUE;
-}
-inline std::vector<HWND> Children(HWND parent) {
-  std::vector<HWND> out;
-  EnumChildWindows(parent, CollectWindow, reinterpret_cast<LPARAM>(&out));
-  return out;
-}
+inline std::vector<HWND> Children(HWND parent) { return kvtest::ChildWindows(parent); }
 inline HWND ChildByText(HWND parent, const std::string& text) {
   for (HWND h : Children(parent))
     if (Text(h) == text) return h;
@@ -136,27 +116,18 @@ class SaverProcess {
   HWND Window(const std::string& caption, const char* cls = nullptr, DWORD ms = 8000) {
     HWND found = nullptr;
     WaitFor([&] {
-      WindowQuery query{pid(), &caption, cls, nullptr};
-      EnumWindows(MatchWindow, reinterpret_cast<LPARAM>(&query));
-      found = query.found;
-      return found != nullptr;
+      for (HWND h : kvtest::TopWindows()) {
+        if (kvtest::ProcessOf(h) == pid() && IsWindowVisible(h) && Text(h) == caption && (!cls || ClassOf(h) == cls)) {
+          found = h;
+          return true;
+        }
+      }
+      return false;
     }, ms);
     return found;
   }
 
  private:
-  struct WindowQuery { DWORD pid; const std::string* caption; const char* cls; HWND found; };
-  static BOOL CALLBACK MatchWindow(HWND h, LPARAM lp) {
-    auto* q = reinterpret_cast<WindowQuery*>(lp);
-    DWORD p = 0;
-    GetWindowThreadProcessId(h, &p);
-    if (p == q->pid && IsWindowVisible(h) && Text(h) == *q->caption && (!q->cls || ClassOf(h) == q->cls)) {
-      q->found = h;
-      return FALSE;
-    }
-    return TRUE;
-  }
-
   std::string folder_;
   Program program_;
   PROCESS_INFORMATION pi_{};

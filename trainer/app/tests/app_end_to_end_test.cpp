@@ -15,23 +15,21 @@
 #include <string>
 #include <vector>
 
+#include "kvtest/outside.h"
 #include "platform/platform.h"
 
 namespace {
 
+using kvtest::ClassOf;
+using kvtest::ProcessOf;
+using kvtest::WaitFor;
+
 // Visible top-level windows of the process other than its main window (the study windows).
-struct Others { DWORD pid; HWND main; int count; };
-BOOL CALLBACK countOthers(HWND w, LPARAM lp) {
-  auto* o = reinterpret_cast<Others*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  if (pid == o->pid && w != o->main && IsWindowVisible(w)) ++o->count;
-  return TRUE;
-}
 int otherWindows(DWORD pid, HWND main) {
-  Others o{pid, main, 0};
-  EnumWindows(countOthers, LPARAM(&o));
-  return o.count;
+  int count = 0;
+  for (HWND w : kvtest::TopWindows())
+    if (ProcessOf(w) == pid && w != main && IsWindowVisible(w)) ++count;
+  return count;
 }
 
 // A click on File > "Exit This Q&A File" reaches the main window as WM_COMMAND with the item's
@@ -41,41 +39,35 @@ int otherWindows(DWORD pid, HWND main) {
 constexpr UINT kFileExitQACommand = 1011;
 
 // The shown top-level window of the process whose caption begins with prefix (and of the window
-// class cls when one is given).
-struct Seek { DWORD pid; std::string prefix, cls; HWND found; };
-BOOL CALLBACK seekWindow(HWND w, LPARAM lp) {
-  auto* s = reinterpret_cast<Seek*>(lp);
-  DWORD pid = 0;
-  GetWindowThreadProcessId(w, &pid);
-  char caption[200] = {}, cls[64] = {};
-  GetWindowTextA(w, caption, sizeof caption);
-  GetClassNameA(w, cls, sizeof cls);
-  if (pid == s->pid && IsWindowVisible(w) && std::string(caption).rfind(s->prefix, 0) == 0 &&
-      (s->cls.empty() || s->cls == cls))
-    s->found = w;
-  return TRUE;
-}
+// class cls when one is given); the last one in the system's order.
 HWND shownWindow(DWORD pid, const std::string& prefix, const std::string& cls = "") {
-  Seek s{pid, prefix, cls, nullptr};
-  EnumWindows(seekWindow, LPARAM(&s));
-  return s.found;
+  HWND found = nullptr;
+  for (HWND w : kvtest::TopWindows())
+    if (ProcessOf(w) == pid && IsWindowVisible(w) && kvtest::WindowText(w).rfind(prefix, 0) == 0 &&
+        (cls.empty() || ClassOf(w) == cls))
+      found = w;
+  return found;
 }
 
-// A shown control of a window, by window class and (when given) text.
-struct SeekChild { std::string cls, text; HWND found; };
-BOOL CALLBACK seekChild(HWND w, LPARAM lp) {
-  auto* s = reinterpret_cast<SeekChild*>(lp);
-  char cls[64] = {}, text[200] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  GetWindowTextA(w, text, sizeof text);
-  if (IsWindowVisible(w) && lstrcmpiA(cls, s->cls.c_str()) == 0 && (s->text.empty() || s->text == text)) s->found = w;
-  return TRUE;
+// The last shown control of a window that passes the test.
+template <class F>
+HWND lastShownChild(HWND top, F test) {
+  HWND found = nullptr;
+  for (HWND w : kvtest::ChildWindows(top))
+    if (IsWindowVisible(w) && test(w)) found = w;
+  return found;
 }
+// A shown control of a window, by window class and (when given) text.
 HWND shownChild(HWND top, const std::string& cls, const std::string& text = "") {
-  if (!top) return nullptr;
-  SeekChild s{cls, text, nullptr};
-  EnumChildWindows(top, seekChild, LPARAM(&s));
-  return s.found;
+  return lastShownChild(top, [&](HWND w) {
+    return lstrcmpiA(ClassOf(w).c_str(), cls.c_str()) == 0 && (text.empty() || kvtest::WindowText(w) == text);
+  });
+}
+// The shown edit control of a window: the multi-line text box or the one-line answer box.
+HWND shownEdit(HWND top, bool multiLine) {
+  return lastShownChild(top, [&](HWND w) {
+    return lstrcmpiA(ClassOf(w).c_str(), "Edit") == 0 && ((GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE) != 0) == multiLine;
+  });
 }
 
 // A user's click at the middle of the control reaches it: nothing covers it there.
@@ -100,15 +92,6 @@ void clickButton(HWND window, const std::string& caption) {
   const HWND b = shownChild(window, "Button", caption);
   ASSERT_TRUE(reachable(b, "the button \"" + caption + "\""));
   PostMessageA(b, BM_CLICK, 0, 0);
-}
-
-template <class F>
-bool waitFor(F done, int ms) {
-  for (int t = 0; t < ms; t += 50) {
-    if (done()) return true;
-    Sleep(50);
-  }
-  return done();
 }
 
 void removeTree(const std::string& dir) {
@@ -143,9 +126,9 @@ testing::AssertionResult startOnSample(const std::string& dir, PROCESS_INFORMATI
   si.cb = sizeof si;
   if (!CreateProcessA(app.c_str(), &cmd[0], nullptr, nullptr, FALSE, 0, nullptr, dir.c_str(), &si, &pi))
     return testing::AssertionFailure() << "cannot start " << app;
-  if (!waitFor([&] { return (mainWindow = shownWindow(pi.dwProcessId, "Cardwise32 v4.0")) != nullptr; }, 30000))
+  if (!WaitFor([&] { return (mainWindow = shownWindow(pi.dwProcessId, "Cardwise32 v4.0")) != nullptr; }, 30000))
     return testing::AssertionFailure() << "no main window";
-  if (!waitFor([&] { return shownWindow(pi.dwProcessId, "Question - ") != nullptr; }, 30000))
+  if (!WaitFor([&] { return shownWindow(pi.dwProcessId, "Question - ") != nullptr; }, 30000))
     return testing::AssertionFailure() << "the deck did not open";
   // Let the program finish what the opening posted before the first command arrives.
   WaitForInputIdle(pi.hProcess, 10000);
@@ -164,13 +147,13 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
   const DWORD pid = pi.dwProcessId;
   HWND question = nullptr, answer = nullptr;
   auto questionWith = [&](const std::string& cls, const std::string& text) {
-    return waitFor([&] {
+    return WaitFor([&] {
       question = shownWindow(pid, "Question - ");
       return shownChild(question, cls, text) != nullptr;
     }, 20000);
   };
   auto answerWith = [&](const std::string& caption) {
-    return waitFor([&] {
+    return WaitFor([&] {
       answer = shownWindow(pid, "Answer - ");
       return shownChild(answer, "Button", caption) != nullptr;
     }, 20000);
@@ -199,7 +182,7 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
   PostMessageA(box, WM_KEYUP, VK_RETURN, LPARAM(0xC0000001));
   ASSERT_TRUE(answerWith("Show &Next Question"));
   clickButton(answer, "Show &Next Question");
-  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 20000));
+  ASSERT_TRUE(WaitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 20000));
   WaitForInputIdle(pi.hProcess, 10000);
 
   std::string cwd = dir + "\\EXAMPLES\\CRDWSE40.CWD", data;
@@ -208,10 +191,10 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
   char today[16];
   snprintf(today, sizeof today, "%04d%02d%02d", now.wYear, now.wMonth, now.wDay);
   PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(WaitFor([&] {
     return platform::ReadWholeFile(cwd, data) && data.find(std::string("LastDayUsed=") + today) != std::string::npos;
   }, 30000)) << data;
-  EXPECT_TRUE(waitFor([&] { return otherWindows(pi.dwProcessId, mainWindow) == 0; }, 10000));
+  EXPECT_TRUE(WaitFor([&] { return otherWindows(pi.dwProcessId, mainWindow) == 0; }, 10000));
   // The three answers are recorded as correct; pair 1's history was of an earlier day: its day
   // count starts again, its total goes on.
   const std::string t = today;
@@ -247,25 +230,7 @@ constexpr UINT kOpenEditorCommand = 1024;
 HWND shownBox(DWORD pid) { return shownWindow(pid, "", "#32770"); }
 bool menuShown(DWORD pid) { return shownWindow(pid, "", "#32768") != nullptr; }
 
-// The shown multi-line edit of a window (the editor's question text on its first page).
-BOOL CALLBACK seekMemo(HWND w, LPARAM lp) {
-  char cls[64] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  if (IsWindowVisible(w) && lstrcmpiA(cls, "Edit") == 0 && (GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE))
-    *reinterpret_cast<HWND*>(lp) = w;
-  return TRUE;
-}
-HWND shownMemo(HWND top) {
-  HWND found = nullptr;
-  if (top) EnumChildWindows(top, seekMemo, LPARAM(&found));
-  return found;
-}
-
-std::string captionOf(HWND w) {
-  char text[300] = {};
-  GetWindowTextA(w, text, sizeof text);
-  return text;
-}
+std::string captionOf(HWND w) { return kvtest::WindowText(w); }
 
 void typeInto(HWND edit, const std::string& text) {
   for (char c : text) PostMessageA(edit, WM_CHAR, WPARAM(static_cast<unsigned char>(c)), 1);
@@ -343,7 +308,7 @@ void answerBox(DWORD pid, const std::string& button) {
   const HWND b = shownChild(box, "Button", button);
   ASSERT_NE(b, nullptr) << "no button " << button << " in the box " << captionOf(box);
   PostMessageA(b, BM_CLICK, 0, 0);
-  ASSERT_TRUE(waitFor([&] { return shownBox(pid) != box; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return shownBox(pid) != box; }, 10000));
 }
 
 TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFile) {
@@ -366,7 +331,7 @@ TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFil
   // The editor on pair 1, in the middle of the screen.
   PostMessageA(mainWindow, WM_COMMAND, kOpenEditorCommand, 0);
   HWND editor = nullptr;
-  ASSERT_TRUE(waitFor([&] { return (editor = shownWindow(pid, "Cardwise Q&A Editor - Editing Pair 1 Of 24")) != nullptr; },
+  ASSERT_TRUE(WaitFor([&] { return (editor = shownWindow(pid, "Cardwise Q&A Editor - Editing Pair 1 Of 24")) != nullptr; },
                       20000));
   RECT r;
   GetWindowRect(editor, &r);
@@ -376,20 +341,20 @@ TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFil
   const std::string unchanged = snapshot(files), deckTexts = snapshot({deck, other, files[3]});
 
   // A changed pair, then Next: the save question.
-  typeInto(shownMemo(editor), "!");
+  typeInto(shownEdit(editor, true), "!");
   clickButton(editor, "(Ctrl N)");
-  ASSERT_TRUE(waitFor([&] { return captionOf(shownBox(pid)) == "Save Current Changes?"; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return captionOf(shownBox(pid)) == "Save Current Changes?"; }, 10000));
   tryASecondCommand(pid, mainWindow, editor, files, "the move's question");
   answerBox(pid, "&No");
-  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Cardwise Q&A Editor - Editing Pair 2 Of 24") != nullptr; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return shownWindow(pid, "Cardwise Q&A Editor - Editing Pair 2 Of 24") != nullptr; }, 10000));
   EXPECT_TRUE(IsWindowEnabled(mainWindow) && IsWindowEnabled(editor)) << "both take input again";
 
   // A changed pair, then the deck's close from the main window: the editor's close question.
   WaitForInputIdle(pi.hProcess, 10000);
-  typeInto(shownMemo(editor), "!");
+  typeInto(shownEdit(editor, true), "!");
   Sleep(200);
   PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
-  ASSERT_TRUE(waitFor([&] { return captionOf(shownBox(pid)) == "Save Current Changes?"; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return captionOf(shownBox(pid)) == "Save Current Changes?"; }, 10000));
   EXPECT_NE(shownChild(shownBox(pid), "Button", "Cancel"), nullptr);
   tryASecondCommand(pid, mainWindow, editor, files, "the deck close's question");
   answerBox(pid, "Cancel");
@@ -404,7 +369,7 @@ TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFil
   ASSERT_TRUE(SetFileAttributesA(deck.c_str(), FILE_ATTRIBUTE_READONLY));
   PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
   for (int box = 0; box < 2; ++box) {
-    ASSERT_TRUE(waitFor([&] { return shownBox(pid) != nullptr; }, 10000)) << "box " << box;
+    ASSERT_TRUE(WaitFor([&] { return shownBox(pid) != nullptr; }, 10000)) << "box " << box;
     const bool question = shownChild(shownBox(pid), "Button", "Cancel") != nullptr;
     tryASecondCommand(pid, mainWindow, editor, files, question ? "the question after the write error" : "the write error");
     answerBox(pid, question ? "Cancel" : "OK");
@@ -412,13 +377,13 @@ TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFil
   }
   // The deck stays open with its saved pair (the close has written its history into its data file,
   // nothing else); once it can be written, its close writes the pair.
-  ASSERT_TRUE(waitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 10000));
+  ASSERT_TRUE(WaitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 10000));
   EXPECT_EQ(snapshot({deck, other, files[3]}), deckTexts);
   ASSERT_TRUE(SetFileAttributesA(deck.c_str(), FILE_ATTRIBUTE_NORMAL));
   WaitForInputIdle(pi.hProcess, 10000);
   PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
   std::string text;
-  EXPECT_TRUE(waitFor([&] { return platform::ReadWholeFile(deck, text) && text.find("!") != std::string::npos; }, 20000));
+  EXPECT_TRUE(WaitFor([&] { return platform::ReadWholeFile(deck, text) && text.find("!") != std::string::npos; }, 20000));
   const size_t mark = text.find('!');
   EXPECT_EQ(text.rfind("\nQ2=", mark), text.rfind("\nQ", mark)) << "the mark is in pair 2";
   std::string otherText;
@@ -442,23 +407,6 @@ std::string controlText(HWND h) {
                                  &copied))
     return "";
   return text;
-}
-
-// The shown edit control of a window: the multi-line text box or the one-line answer box.
-struct SeekEdit { bool multiLine; HWND found; };
-BOOL CALLBACK seekEdit(HWND w, LPARAM lp) {
-  auto* s = reinterpret_cast<SeekEdit*>(lp);
-  char cls[64] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  const bool multi = (GetWindowLongA(w, GWL_STYLE) & ES_MULTILINE) != 0;
-  if (IsWindowVisible(w) && lstrcmpiA(cls, "Edit") == 0 && multi == s->multiLine) s->found = w;
-  return TRUE;
-}
-HWND shownEdit(HWND top, bool multiLine) {
-  if (!top) return nullptr;
-  SeekEdit s{multiLine, nullptr};
-  EnumChildWindows(top, seekEdit, LPARAM(&s));
-  return s.found;
 }
 
 // The keyboard of a program's window thread: each key goes to the control that has the focus
@@ -519,7 +467,7 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   // has the focus, on the control where the user acts when one is named; nothing else is touched.
   HWND window = nullptr;
   auto showing = [&](const std::string& prefix, const std::string& text, const std::string& focus = "") {
-    const bool ok = waitFor([&] {
+    const bool ok = WaitFor([&] {
       window = shownWindow(pid, prefix);
       const HWND f = keys.Focus();
       return window && controlText(shownEdit(window, true)).find(text) != std::string::npos && f &&
@@ -534,7 +482,7 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   const std::string question = "Question - ", answer = "Answer - ";
   // Waits until the focus is on the control with this text (a key is sent to the focus it finds).
   auto focusOn = [&](const std::string& text) {
-    return waitFor([&] { return controlText(keys.Focus()) == text; }, 10000);
+    return WaitFor([&] { return controlText(keys.Focus()) == text; }, 10000);
   };
 
   // 1. Plain, asked from its answer side: Enter displays the other side, Enter grades it correct.
@@ -564,7 +512,7 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   // 5. Fill-in, wrong: two leading blanks are typed into the box too (nothing is trimmed).
   ASSERT_TRUE(showing(question, "Type the word dog."));
   keys.Type("  dog");
-  EXPECT_TRUE(waitFor([&] { return controlText(shownEdit(window, false)) == "  dog"; }, 5000));
+  EXPECT_TRUE(WaitFor([&] { return controlText(shownEdit(window, false)) == "  dog"; }, 5000));
   keys.Press(VK_RETURN);
   ASSERT_TRUE(showing(answer, "1. dog", "Show &Next Question"));
   keys.Press(VK_RETURN);
@@ -617,7 +565,7 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   char today[16];
   snprintf(today, sizeof today, "%04d%02d%02d", now.wYear, now.wMonth, now.wDay);
   // Closing the deck rewrites the data file whole, its settings first.
-  EXPECT_TRUE(waitFor([&] {
+  EXPECT_TRUE(WaitFor([&] {
     return platform::ReadWholeFile(cwd, data) && data != before && data.find("\nDeckName=") != std::string::npos &&
            data.find("\nQ&A9=") != std::string::npos;
   }, 30000)) << data;

@@ -1,7 +1,6 @@
 #include "dialog_parts.h"
 
 #include "app/program_settings.h"
-#include "platform/platform.h"
 
 namespace cw {
 
@@ -31,23 +30,20 @@ void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int
   }
 }
 
-std::string HelpFilePath() { return platform::ProgramDirectory() + "\\" + Program().HelpFileName; }
+std::string HelpFilePath() { return ProgramFolder() + Program().HelpFileName; }
 
-void OpenHelpTopic(int context) {
+namespace {
+void openHelp(UINT command, int context) {
   if (HelpTopicHook) {
     HelpTopicHook(context);
     return;
   }
-  WinHelpA(GetActiveWindow(), HelpFilePath().c_str(), HELP_CONTEXT, ULONG_PTR(context));
+  WinHelpA(GetActiveWindow(), HelpFilePath().c_str(), command, ULONG_PTR(context));
 }
+}  // namespace
 
-void OpenHelpContents() {
-  if (HelpTopicHook) {
-    HelpTopicHook(0);
-    return;
-  }
-  WinHelpA(GetActiveWindow(), HelpFilePath().c_str(), HELP_CONTENTS, 0);
-}
+void OpenHelpTopic(int context) { openHelp(HELP_CONTEXT, context); }
+void OpenHelpContents() { openHelp(HELP_CONTENTS, 0); }
 
 int CheckWidth(const tk::Control& box) {
   return int(box.TextExtent(box.Caption()).cx) + GetSystemMetrics(SM_CXMENUCHECK) + 16;
