@@ -102,6 +102,8 @@ class SaverProcess {
     return code;
   }
   bool Running() { return WaitExit(0) == STILL_ACTIVE; }
+  // Waits until the program has finished starting: it waits for input with nothing left to do.
+  bool WaitIdle(DWORD ms = 8000) { return pi_.hProcess && WaitForInputIdle(pi_.hProcess, ms) == 0; }
   void Kill() {
     if (!pi_.hProcess) return;
     if (Running()) {
@@ -169,11 +171,17 @@ class SaverProgramTest : public ::testing::Test {
     EXPECT_TRUE(saver::password::MakeStored(pw, saver::password::SystemDeriver(), saver::password::SystemRandom(), s));
     return s;
   }
-  // Starts "/S" and returns the full-screen saver window.
+  // Starts "/S" and returns the full-screen saver window once the saver has started: it waits
+  // for input and has the foreground. (Its start takes the foreground, so a change made before
+  // that could be undone by the start rather than seen by the running saver.)
   HWND Run(SaverProcess& s) {
     EXPECT_TRUE(s.Start("/S"));
     HWND w = s.Window(program_.title);
     EXPECT_NE(w, nullptr);
+    if (w) {
+      EXPECT_TRUE(s.WaitIdle());
+      EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == w; }));
+    }
     return w;
   }
   // A mouse move by (dx, dy) pixels from the resting place.
