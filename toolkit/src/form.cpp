@@ -145,8 +145,11 @@ void Form::SetVisible(bool v) {
     visible_ = false;
     HWND focus = GetFocus();
     if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
-    ShowWindow(hwnd_, SW_HIDE);
+    // The hide handler runs while the form is still on screen: a form it shows takes the
+    // activation from this one directly, never by way of no window or another program's window
+    // (which would leave it shown but inactive). A handler that shows this form again keeps it.
     Application::Guard([&] { FormHide(); });
+    if (hwnd_ && !visible_) ShowWindow(hwnd_, SW_HIDE);
   }
 }
 

@@ -103,6 +103,56 @@ TEST_F(FormTest, HidingAHiddenFormDoesNothing) {
   EXPECT_EQ(f.Count("hide"), 1);
 }
 
+// Two forms that hand over to each other, as a pair of windows shown in turn: the hide handler of
+// one shows the other. The activation goes from one straight to the other; a form that its own hide
+// handler shows again stays on screen.
+struct HandOverForm : LogForm {
+  tk::Button Go{*this, "Go"};
+  HandOverForm* next = nullptr;
+  bool showAgain = false;
+  HWND deactivatedFor = reinterpret_cast<HWND>(-1);
+  HandOverForm() { Go.SetBounds(8, 8, 75, 25); }
+  void FormHide() override {
+    LogForm::FormHide();
+    if (next) next->Show();
+    if (showAgain) Show();
+  }
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_ACTIVATE && LOWORD(wp) == WA_INACTIVE) deactivatedFor = reinterpret_cast<HWND>(lp);
+    return LogForm::HandleMessage(msg, wp, lp);
+  }
+};
+
+TEST_F(FormTest, AFormShownByAnotherFormsHideHandlerTakesTheActivationStraightFromIt) {
+  HandOverForm a, b;
+  a.SetBounds(40, 40, 200, 120);
+  b.SetBounds(300, 40, 200, 120);
+  a.next = &b;
+  b.next = &a;
+  a.Show();
+  ASSERT_EQ(GetActiveWindow(), a.hwnd());
+  a.Hide();
+  EXPECT_TRUE(tt::IsShowing(b));
+  EXPECT_FALSE(tt::IsShowing(a));
+  EXPECT_EQ(GetActiveWindow(), b.hwnd());
+  EXPECT_EQ(a.deactivatedFor, b.hwnd()) << "the activation passed through another window";
+  b.Hide();
+  EXPECT_EQ(GetActiveWindow(), a.hwnd());
+  EXPECT_EQ(b.deactivatedFor, a.hwnd());
+
+  // Shown again by its own hide handler: on screen, visible to the toolkit, the handler run once.
+  a.next = nullptr;
+  a.showAgain = true;
+  a.Hide();
+  a.showAgain = false;
+  EXPECT_TRUE(a.Visible());
+  EXPECT_TRUE(tt::IsShowing(a));
+  EXPECT_EQ(a.Count("hide"), 2);
+  b.next = nullptr;
+  a.Hide();
+  EXPECT_FALSE(tt::IsShowing(a));
+}
+
 TEST_F(FormTest, ResizeRunsOnEverySizeChangeAlsoWhileHidden) {
   LogForm f;
   f.Create();

@@ -36,7 +36,8 @@ bool TaskBarRect(BarRect& r) {
 #ifdef _WIN32
   HWND bar = FindWindowA("Shell_TrayWnd", nullptr);
   RECT rc;
-  if (bar && GetWindowRect(bar, &rc)) {
+  // A bar window with no area (a shell that keeps one hidden and empty) is no task bar.
+  if (bar && GetWindowRect(bar, &rc) && rc.right > rc.left && rc.bottom > rc.top) {
     r = {rc.left, rc.top, rc.right, rc.bottom};
     return true;
   }

@@ -58,5 +58,28 @@ TEST(TaskBar, RectangleIsConsistentWhenFound) {
   }
 }
 
+// A bar window of no area (a shell may keep one hidden and empty) is no task bar; one with an area
+// is found with it.
+TEST(TaskBar, AnEmptyBarWindowIsNoBar) {
+  if (FindWindowA("Shell_TrayWnd", nullptr)) GTEST_SKIP() << "this desktop has a task bar of its own";
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "Shell_TrayWnd";
+  ASSERT_TRUE(RegisterClassA(&wc));
+  HWND bar = CreateWindowExA(WS_EX_TOOLWINDOW, "Shell_TrayWnd", "", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                             wc.hInstance, nullptr);
+  ASSERT_NE(bar, nullptr);
+  BarRect r;
+  EXPECT_FALSE(TaskBarRect(r));
+  EXPECT_EQ(r.left + r.top + r.right + r.bottom, 0);
+  SetWindowPos(bar, nullptr, 0, 740, 1024, 28, SWP_NOZORDER | SWP_NOACTIVATE);
+  EXPECT_TRUE(TaskBarRect(r));
+  EXPECT_EQ(r.top, 740);
+  EXPECT_EQ(r.bottom, 768);
+  DestroyWindow(bar);
+  UnregisterClassA("Shell_TrayWnd", wc.hInstance);
+}
+
 }  // namespace
 }  // namespace insp

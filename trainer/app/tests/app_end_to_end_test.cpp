@@ -433,6 +433,17 @@ struct Keyboard {
   }
 };
 
+// What the program shows, for a failure message: its shown windows and which is active.
+std::string shownState(DWORD pid, const Keyboard& keys) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  GetGUIThreadInfo(keys.thread, &info);
+  std::string state = "; the active window \"" + kvtest::WindowText(info.hwndActive) + "\"; shown:";
+  for (HWND h : kvtest::TopWindows())
+    if (kvtest::ProcessOf(h) == pid && IsWindowVisible(h)) state += " \"" + kvtest::WindowText(h) + "\"";
+  return state;
+}
+
 TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
   std::string exe = platform::FullPath(CARDWISE_EXE);
   std::string dir = platform::FullPath("e2e_keys_tmp");
@@ -475,7 +486,7 @@ TEST(CardwiseProgram, AStudyByTheKeyboardAloneRecordsExactlyTheGradesGiven) {
     }, 20000);
     if (!ok) ADD_FAILURE() << "no " << prefix << "window showing \"" << text << "\" with the focus on \"" << focus
                            << "\"; on screen: \"" << controlText(shownEdit(shownWindow(pid, prefix), true))
-                           << "\", the focus on \"" << controlText(keys.Focus()) << "\"";
+                           << "\", the focus on \"" << controlText(keys.Focus()) << "\"" << shownState(pid, keys);
     WaitForInputIdle(pi.hProcess, 5000);
     return ok;
   };

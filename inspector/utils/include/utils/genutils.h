@@ -17,7 +17,8 @@ void PlayClickSound();
 // ---- Centring. ------------------------------------------------------------------------------------
 
 struct BarRect { long left = 0, top = 0, right = 0, bottom = 0; };
-// The task bar's window rectangle in pixels; false (and zeros) when there is no task bar.
+// The task bar's window rectangle in pixels; false (and zeros) when there is no task bar, or only
+// an empty one.
 bool TaskBarRect(BarRect& r);
 
 struct Placement { long x = 0, y = 0; };
