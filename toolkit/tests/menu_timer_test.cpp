@@ -295,6 +295,23 @@ TEST(CommonDialogs, ColorDialogAnsweredThroughWhileModal) {
   EXPECT_FALSE(dlg.Execute());
 }
 
+// The shown system dialog of this thread (found by its class: while other programs run at the same
+// time, the dialog need not be the active window).
+HWND SystemDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM out) -> BOOL {
+        char cls[16] = {};
+        GetClassNameA(h, cls, sizeof cls);
+        if (std::string(cls) != "#32770" || !IsWindowVisible(h)) return TRUE;
+        *reinterpret_cast<HWND*>(out) = h;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
 // A system dialog holds every window of the program, as a modal form does, not only its owner:
 // nothing else can be clicked or typed into while it is up. Afterwards each takes input again and
 // the window that was active before (where the command was given) is active again.
@@ -324,7 +341,7 @@ TEST(CommonDialogs, HoldEveryWindowOfTheProgramWhileOpen) {
     SetActiveWindow(owner.hwnd());
     bool ownerEnabled = true, otherEnabled = true, dialogEnabled = false;
     tt::WhileModal([&] {
-      HWND box = GetActiveWindow();
+      HWND box = SystemDialog();
       ownerEnabled = IsWindowEnabled(owner.hwnd()) != FALSE;
       otherEnabled = IsWindowEnabled(other.hwnd()) != FALSE;
       dialogEnabled = box && box != owner.hwnd() && IsWindowEnabled(box) != FALSE;
@@ -343,7 +360,7 @@ TEST(CommonDialogs, HoldEveryWindowOfTheProgramWhileOpen) {
   // A dialog owned by the main window, opened by a shortcut typed in another window: the keys go
   // back to that window.
   SetActiveWindow(other.hwnd());
-  tt::WhileModal([&] { PostMessageA(GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
+  tt::WhileModal([&] { PostMessageA(SystemDialog(), WM_COMMAND, IDCANCEL, 0); });
   EXPECT_FALSE(open.Execute(owner.hwnd()));
   EXPECT_EQ(GetActiveWindow(), other.hwnd());
 }
