@@ -55,7 +55,9 @@ class HeldWindows {
     for (HWND h : disabled_)
       if (IsWindow(h)) EnableWindow(h, TRUE);
     // Disabling took the focus away, and when the box went, no window of the program could take
-    // the activation: both go back where they were.
+    // the activation: both go back where they were. A window that was hidden or closed while the
+    // box was open hands the activation to the program's front window.
+    if (active_ && (!IsWindow(active_) || !IsWindowVisible(active_)) && !GetActiveWindow()) active_ = FrontWindow();
     if (!active_ || !IsWindow(active_) || !IsWindowVisible(active_) || !IsWindowEnabled(active_)) return;
     if (GetActiveWindow() != active_) {
       SetForegroundWindow(active_);
@@ -69,6 +71,13 @@ class HeldWindows {
   HeldWindows& operator=(const HeldWindows&) = delete;
 
  private:
+  // The program's top-level window nearest the top of the screen's stack that takes input.
+  static HWND FrontWindow() {
+    for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
+      if (GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId() && IsWindowVisible(h) && IsWindowEnabled(h))
+        return h;
+    return nullptr;
+  }
   static BOOL CALLBACK DisableOne(HWND h, LPARAM self) {
     if (IsWindowEnabled(h)) {
       EnableWindow(h, FALSE);

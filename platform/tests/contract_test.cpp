@@ -299,6 +299,30 @@ TEST(MessageBoxes, TaskModalBoxesHoldTheProgramsWindowsAndGiveBackExactlyThose) 
   platform::test::ClearBoxes();
   for (HWND h : {off, hidden, modeless, main}) DestroyWindow(h);
 }
+
+// The window that was active when the box opened is hidden while it is open (its program went on
+// under the box): after the box, the program's front window has the activation, not none.
+TEST(MessageBoxes, AWindowHiddenUnderATaskModalBoxHandsTheActivationToTheFrontWindow) {
+  auto top = [](const char* caption) {
+    return CreateWindowExA(0, "STATIC", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr, nullptr,
+                           GetModuleHandleA(nullptr), nullptr);
+  };
+  HWND behind = top("behind"), front = top("front"), asked = top("asked");
+  SetActiveWindow(asked);
+  platform::SetTaskModalBoxes(true);
+  platform::test::WhileNextBoxOpen([&] {
+    // A box takes the activation while it is open and gives it up when it goes.
+    HWND box = top("box");
+    SetActiveWindow(box);
+    ShowWindow(asked, SW_HIDE);
+    DestroyWindow(box);
+  });
+  platform::MsgBox(nullptr, "Hint", "T", platform::MB_OK_);
+  EXPECT_EQ(GetActiveWindow(), front);
+  platform::SetTaskModalBoxes(false);
+  platform::test::ClearBoxes();
+  for (HWND h : {asked, front, behind}) DestroyWindow(h);
+}
 #endif
 
 TEST(Processes, RecordedRunsAndMissingProgram) {

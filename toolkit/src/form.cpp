@@ -131,6 +131,17 @@ void Form::SetVisible(bool v) {
     visible_ = true;
     Application::Guard([&] { FormShow(); });
     if (!hwnd_ || !visible_) return;  // the show handler hid or destroyed the form
+    if (!IsWindowEnabled(hwnd_)) {
+      // Held by a modal window or a message box that is open: shown behind it, without taking
+      // the activation or the focus from it. The focus goes to the control the form names when
+      // the form is next active.
+      HWND front = GetActiveWindow();
+      ShowWindow(hwnd_, SW_SHOWNOACTIVATE);
+      if (front && front != hwnd_)
+        SetWindowPos(hwnd_, front, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+      if (!lastFocus_ || !Reachable(lastFocus_)) lastFocus_ = NextReachable(nullptr);
+      return;
+    }
     ShowWindow(hwnd_, SW_SHOW);
     if (topMost_) SetWindowPos(hwnd_, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
     HWND focus = GetFocus();

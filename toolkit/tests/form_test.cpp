@@ -91,6 +91,33 @@ TEST_F(FormTest, ShowHandlerRunsOnlyWhenAHiddenFormBecomesVisible) {
   EXPECT_EQ(f.Count("show"), 2);
 }
 
+// A form shown while a message box or modal window holds the program (the form is disabled)
+// comes up behind the window in front, which keeps the activation and the keys; the form's own
+// focus waits for its activation.
+TEST_F(FormTest, AFormShownWhileHeldComesUpBehindTheWindowInFront) {
+  tk::Form front, held;
+  tk::Button first(held, "First"), chosen(held, "Chosen");
+  first.SetBounds(8, 8, 80, 25);
+  chosen.SetBounds(8, 40, 80, 25);
+  front.Show();
+  SetActiveWindow(front.hwnd());
+  EnableWindow(held.hwnd(), FALSE);
+  held.SetActiveControl(&chosen);
+  held.Show();
+  EXPECT_TRUE(tt::IsShowing(held));
+  EXPECT_EQ(GetActiveWindow(), front.hwnd());
+  EXPECT_NE(GetAncestor(GetFocus(), GA_ROOT), held.hwnd());
+  bool behind = false;
+  for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (h == front.hwnd()) behind = true;
+    if (h == front.hwnd() || h == held.hwnd()) break;
+  }
+  EXPECT_TRUE(behind);
+  EnableWindow(held.hwnd(), TRUE);
+  SetActiveWindow(held.hwnd());
+  EXPECT_EQ(GetFocus(), chosen.hwnd());
+}
+
 TEST_F(FormTest, HidingAHiddenFormDoesNothing) {
   LogForm f;
   f.Create();

@@ -1,10 +1,12 @@
 // Timers and menus with their shortcuts.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <stdexcept>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "toolkit/dialogs.h"
 #include "toolkit/testing.h"
 
 namespace tt = tk::testing;
@@ -291,6 +293,76 @@ TEST(CommonDialogs, ColorDialogAnsweredThroughWhileModal) {
   EXPECT_EQ(dlg.Value, tk::Rgb(0, 128, 0));
   tt::WhileModal([&] { PostMessageA(GetActiveWindow(), WM_COMMAND, IDCANCEL, 0); });
   EXPECT_FALSE(dlg.Execute());
+}
+
+// The shown system dialog of this thread (found by its class: while other programs run at the same
+// time, the dialog need not be the active window).
+HWND SystemDialog() {
+  HWND found = nullptr;
+  EnumThreadWindows(
+      GetCurrentThreadId(),
+      [](HWND h, LPARAM out) -> BOOL {
+        char cls[16] = {};
+        GetClassNameA(h, cls, sizeof cls);
+        if (std::string(cls) != "#32770" || !IsWindowVisible(h)) return TRUE;
+        *reinterpret_cast<HWND*>(out) = h;
+        return FALSE;
+      },
+      reinterpret_cast<LPARAM>(&found));
+  return found;
+}
+
+// A system dialog holds every window of the program, as a modal form does, not only its owner:
+// nothing else can be clicked or typed into while it is up. Afterwards each takes input again and
+// the window that was active before (where the command was given) is active again.
+TEST(CommonDialogs, HoldEveryWindowOfTheProgramWhileOpen) {
+  tk::Form owner, other, hidden;
+  owner.SetCaption("Owner");
+  other.SetCaption("Other");
+  owner.Show();
+  other.Show();
+  SetActiveWindow(owner.hwnd());
+  tk::OpenDialog open;
+  tk::SaveDialog save;
+  tk::ColorDialog colour;
+  tk::FontDialog font;
+  colour.PreventFullOpen = true;
+  font.Value.name = "Arial";
+  font.Value.size = 10;
+  const struct {
+    const char* name;
+    std::function<bool()> execute;
+  } dialogs[] = {{"open", [&] { return open.Execute(owner.hwnd()); }},
+                 {"save", [&] { return save.Execute(owner.hwnd()); }},
+                 {"colour", [&] { return colour.Execute(owner.hwnd()); }},
+                 {"font", [&] { return font.Execute(); }}};
+  for (const auto& d : dialogs) {
+    SCOPED_TRACE(d.name);
+    SetActiveWindow(owner.hwnd());
+    bool ownerEnabled = true, otherEnabled = true, dialogEnabled = false;
+    tt::WhileModal([&] {
+      HWND box = SystemDialog();
+      ownerEnabled = IsWindowEnabled(owner.hwnd()) != FALSE;
+      otherEnabled = IsWindowEnabled(other.hwnd()) != FALSE;
+      dialogEnabled = box && box != owner.hwnd() && IsWindowEnabled(box) != FALSE;
+      PostMessageA(box, WM_COMMAND, IDCANCEL, 0);
+    });
+    EXPECT_FALSE(d.execute());
+    EXPECT_TRUE(dialogEnabled);
+    EXPECT_FALSE(ownerEnabled);
+    EXPECT_FALSE(otherEnabled);
+    EXPECT_TRUE(IsWindowEnabled(owner.hwnd()));
+    EXPECT_TRUE(IsWindowEnabled(other.hwnd()));
+    // A window that was hidden is left as it was, and is not disabled behind the user's back.
+    EXPECT_TRUE(IsWindowEnabled(hidden.hwnd()));
+    EXPECT_EQ(GetActiveWindow(), owner.hwnd());
+  }
+  // A dialog owned by the main window, opened by a shortcut typed in another window: the keys go
+  // back to that window.
+  SetActiveWindow(other.hwnd());
+  tt::WhileModal([&] { PostMessageA(SystemDialog(), WM_COMMAND, IDCANCEL, 0); });
+  EXPECT_FALSE(open.Execute(owner.hwnd()));
+  EXPECT_EQ(GetActiveWindow(), other.hwnd());
 }
 
 }  // namespace

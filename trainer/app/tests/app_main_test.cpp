@@ -240,6 +240,51 @@ TEST_F(AppTest, StudyWindowsRunTheDeckAndReachTheMainWindowsCommands) {
   EXPECT_EQ(platform::ProfileString("CARDWISE", "LastDayUsed", "", Decks("GEO.CWD")), "20261214");
 }
 
+// The question window's time runs on while a hint is open, and a time-out hides the question
+// behind the box: the answer window comes up behind it, takes no input while the box is open and
+// has the keys, on its own default button, once the box is answered. (A box takes the activation
+// while it is open and gives it up when it goes, while the program's windows are held.)
+TEST_F(AppTest, ATimeOutUnderAHintShowsTheAnswerBehindTheBoxWithTheKeysAfterIt) {
+  Start({Decks("GEO.CWS")});
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  for (int step = 0; step < 30 && cw::Deck().CurrentPair != 3; ++step) {
+    AnswerAndGrade(true);
+    ASSERT_FALSE(HasFatalFailure());
+  }
+  ASSERT_EQ(cw::Deck().CurrentPair, 3);  // a fill-in question with hints
+  cw::Settings().UseTimer = 1;
+  cw::Settings().NumSeconds = 1;
+  cw::TFQuestion& q = *cw::FQuestion;
+  cw::TFAnswer& a = *cw::FAnswer;
+  ASSERT_TRUE(q.SBHint.Enabled());
+  bool answerShown = false, answerHeld = false, boxInFront = false;
+  platform::test::ClearBoxes();
+  platform::test::WhileNextBoxOpen([&] {
+    tk::Form box;
+    box.SetCaption("the hint");
+    box.Show();
+    SetActiveWindow(box.hwnd());
+    for (int tick = 0; tick < 3; ++tick) tk::testing::FireTimer(q.Timer1);
+    answerShown = Shown(&a);
+    answerHeld = !IsWindowEnabled(a.hwnd());
+    boxInFront = GetActiveWindow() == box.hwnd();
+    for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
+      if (h == a.hwnd()) boxInFront = false;
+      if (h == box.hwnd() || h == a.hwnd()) break;
+    }
+  });
+  ASSERT_TRUE(Click(q.SBHint));
+  tk::testing::Pump();
+  EXPECT_EQ(BoxTitles(), std::vector<std::string>{"There Are More Hints"});
+  EXPECT_TRUE(answerShown);
+  EXPECT_TRUE(answerHeld);
+  EXPECT_TRUE(boxInFront) << "the answer window came up in front of the open box";
+  ASSERT_TRUE(Shown(&a));
+  EXPECT_FALSE(Shown(&q));
+  EXPECT_EQ(GetActiveWindow(), a.hwnd());
+  EXPECT_EQ(GetFocus(), a.BBNextQ.hwnd());
+}
+
 TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
   Start();
   EXPECT_TRUE(tk::testing::LooksRight(*main_)) << "without a deck";

@@ -271,6 +271,41 @@ TEST_F(Printing, TestCardPrintsTheStudyWindowShownLast) {
   EXPECT_EQ(printer.pages.size(), 2u);
 }
 
+// A message box takes the activation while it is open and gives it up when it goes, at a moment
+// when the program's windows are held: no window of the program is active then. Each print
+// command ends with the window it was given from active again, so that the keys reach it.
+TEST_F(Printing, EachPrintCommandGivesTheKeysBackToTheMainWindow) {
+  const auto boxTakesTheActivation = [] {
+    tk::Form box;
+    box.SetCaption("a box");
+    box.Show();
+    SetActiveWindow(box.hwnd());
+  };
+  struct Case {
+    const char* name;
+    tk::MenuItem& command;
+    bool printerThere;
+    int answer;
+  } cases[] = {{"test card printed", main_->PrintTestCard1, true, platform::ID_OK},
+               {"test card cancelled", main_->PrintTestCard1, true, platform::ID_CANCEL},
+               {"deck without a printer", main_->PrintDeck1, false, platform::ID_OK}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    main_->UsePrinter(c.printerThere ? &printer : nullptr);
+    if (!c.printerThere) {
+      ASSERT_FALSE(tk::PrintJob::DefaultPrinter());
+    }
+    SetActiveWindow(main_->hwnd());
+    platform::test::ClearBoxes();
+    platform::test::QueueAnswer(c.answer);
+    for (int box = 0; box < 2; ++box) platform::test::WhileNextBoxOpen(boxTakesTheActivation);
+    ClickMenu(c.command);
+    platform::test::ClearBoxes();
+    EXPECT_TRUE(main_->Enabled());
+    EXPECT_EQ(GetActiveWindow(), main_->hwnd());
+  }
+}
+
 // How many pixels of the card differ from what the part of the window draws by itself, at the
 // part's place on the window.
 int DifferencesFromPart(const tk::MemorySurface& card, const tk::Form& window, const tk::Control& part) {
