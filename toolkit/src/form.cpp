@@ -593,7 +593,14 @@ bool Form::PreviewKey(MSG& msg) {
     if (vk == VK_TAB && (shift & ssCtrl) && !(shift & ssAlt) && CyclePage((shift & ssShift) != 0)) return true;
     if (vk == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
       HWND next = GetNextDlgTabItem(hwnd_, focus == hwnd_ ? nullptr : focus, (shift & ssShift) != 0);
-      if (next) ::SetFocus(next);
+      if (next) {
+        ::SetFocus(next);
+        // A one-line edit reached by Tab has its whole text selected, as in a dialog box, so that
+        // what the user types replaces it (a memo keeps its caret: one key would erase its lines).
+        if ((SendMessageA(next, WM_GETDLGCODE, 0, 0) & DLGC_HASSETSEL) &&
+            !(GetWindowLongA(next, GWL_STYLE) & ES_MULTILINE))
+          SendMessageA(next, EM_SETSEL, 0, -1);
+      }
       return true;
     }
     if (vk == VK_RETURN && !dropped && !(shift & (ssCtrl | ssAlt))) {

@@ -111,6 +111,45 @@ struct Alternatives : tk::Form {
   }
 };
 
+// A pair number box, a memo and a name box, in this tab order.
+struct Fields : tk::Form {
+  tk::Edit number{*this};
+  tk::Memo text{*this, tk::Edit::Options{true, true, false, true, true}};
+  tk::Edit name{*this};
+  Fields() {
+    SetBounds(40, 40, 360, 220);
+    number.SetBounds(8, 8, 60, 21);
+    text.SetBounds(8, 40, 300, 80);
+    name.SetBounds(8, 130, 120, 21);
+  }
+};
+
+TEST_F(KeyboardTest, TabIntoAOneLineEditSelectsItsTextSoThatTypingReplacesIt) {
+  Fields f;
+  f.number.SetText("3");
+  f.text.SetText("first line\r\nsecond line");
+  f.name.SetText("ANIMALS");
+  f.Show();
+  f.name.SetFocus();
+  tt::PressKey(f, VK_TAB);  // round to the number box
+  ASSERT_TRUE(HasFocus(f.number));
+  tt::PressKey(f, '5');
+  EXPECT_EQ(f.number.Text(), "5");
+  tt::PressKey(f, VK_TAB);  // a memo keeps its lines: a key typed there adds to them
+  ASSERT_TRUE(HasFocus(f.text));
+  tt::PressKey(f, 'X');
+  EXPECT_NE(f.text.Text().find("first line\r\nsecond line"), std::string::npos) << f.text.Text();
+  tt::PressKey(f, VK_TAB);
+  ASSERT_TRUE(HasFocus(f.name));
+  tt::PressKey(f, 'P');
+  EXPECT_EQ(f.name.Text(), "p");
+  tt::PressKey(f, VK_TAB, tk::ssShift);  // back: the same with Shift+Tab
+  tt::PressKey(f, VK_TAB, tk::ssShift);
+  ASSERT_TRUE(HasFocus(f.number));
+  tt::PressKey(f, '7');
+  EXPECT_EQ(f.number.Text(), "7");
+}
+
 TEST_F(KeyboardTest, EnterSpaceAndTypingNeverReachAControlTheUserCannotSee) {
   Alternatives f;
   f.ShowPanel(true);

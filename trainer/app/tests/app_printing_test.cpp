@@ -390,6 +390,42 @@ TEST_F(Printing, WithoutAPrinterTheUserIsToldAndNothingChanges) {
   ExpectRunRecordsAnswers("after the no-printer notice");
 }
 
+// The print commands come from the main window's menu. While they run the main window is disabled,
+// which takes the keyboard from it; whatever the command ends with (printed, cancelled at its
+// note, no printer, a printer fault), the main window has the activation and the keyboard again.
+TEST_F(Printing, AfterEveryPrintCommandTheKeyboardIsBackInTheMainWindow) {
+  struct Case {
+    const char* what;
+    bool deck, printerThere;
+    int noteAnswer;
+    int failAt;
+  } cases[] = {
+      {"a test card printed", false, true, platform::ID_OK, 0},
+      {"the deck printed", true, true, platform::ID_OK, 0},
+      {"cancelled at the note", true, true, platform::ID_CANCEL, 0},
+      {"no printer", false, false, platform::ID_OK, 0},
+      {"a printer fault", true, true, platform::ID_OK, 2},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    RecordingPrinter own;
+    own.failAtPage = c.failAt;
+    main_->UsePrinter(c.printerThere ? &own : nullptr);
+    platform::test::ClearBoxes();
+    platform::test::QueueAnswer(c.noteAnswer);
+    SetForegroundWindow(main_->hwnd());
+    SetActiveWindow(main_->hwnd());
+    ASSERT_EQ(GetFocus(), main_->hwnd());
+    ClickMenu(c.deck ? main_->PrintDeck1 : main_->PrintTestCard1);
+    tk::testing::Pump();
+    EXPECT_FALSE(BoxTitles().empty());
+    EXPECT_TRUE(main_->Enabled());
+    EXPECT_EQ(GetActiveWindow(), main_->hwnd());
+    EXPECT_EQ(GetFocus(), main_->hwnd());
+    main_->UsePrinter(&printer);
+  }
+}
+
 TEST_F(Printing, CopiesPutThePairOnTheClipboardAndLeaveTheShownQuestionAlone) {
   // Pair 3 on screen: its hints are what the hint button cycles.
   for (int step = 0; step < 30 && cw::Deck().CurrentPair != 3; ++step) ExpectRunRecordsAnswers("moving on");

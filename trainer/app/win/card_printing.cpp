@@ -37,14 +37,14 @@ bool PrinterAvailable(CardPrinter& printer) {
 
 // While cards print: the main window is disabled and both study windows' timers stand still, so
 // that neither a deck command nor a time-out can change the run while a note or a study window's
-// own message waits for the user. Everything is put back as it was at the end, the activation
-// too: a message box that closed while the main window was disabled left no window of the program
-// active, and the keys would reach none.
+// own message waits for the user. Everything is put back as it was at the end, the keyboard too:
+// disabling the main window took it away, and when a note went no window could take it.
 class PrintingScope {
  public:
   explicit PrintingScope(tk::Form& mainWindow)
       : main_(mainWindow),
         active_(GetActiveWindow()),
+        focus_(GetFocus()),
         mainEnabled_(mainWindow.Enabled()),
         questionTimer_(FQuestion->Timer1.Enabled()),
         answerTimer_(FAnswer->Timer1.Enabled()) {
@@ -57,17 +57,21 @@ class PrintingScope {
     // The answer window's timer runs from its show to its hide.
     FAnswer->Timer1.SetEnabled(answerTimer_ && FAnswer->Visible());
     main_.SetEnabled(mainEnabled_);
-    if (!GetActiveWindow() && active_ && IsWindow(active_) && IsWindowVisible(active_) && IsWindowEnabled(active_)) {
+    if (!active_ || !IsWindow(active_) || !IsWindowVisible(active_) || !IsWindowEnabled(active_)) return;
+    if (GetActiveWindow() != active_) {
       SetForegroundWindow(active_);
       SetActiveWindow(active_);
     }
+    if (focus_ && GetFocus() != focus_ && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_) &&
+        (focus_ == active_ || IsChild(active_, focus_)))
+      SetFocus(focus_);
   }
   PrintingScope(const PrintingScope&) = delete;
   PrintingScope& operator=(const PrintingScope&) = delete;
 
  private:
   tk::Form& main_;
-  const HWND active_;
+  const HWND active_, focus_;
   const bool mainEnabled_, questionTimer_, answerTimer_;
 };
 

@@ -328,6 +328,45 @@ TEST_F(EditorWindow, EditingMarksThePairAndSaveStoresIt) {
             std::string::npos);
 }
 
+// Each editor entry (Ctrl+A, Ctrl+E, Ctrl+I, File New) puts the focus where the user types: the
+// keys typed right after it go into the text of the page shown, never nowhere, nor into the button
+// used last.
+TEST_F(EditorWindow, EachEntryPutsTheFocusInTheTextOfThePageShown) {
+  Open(2);
+  OpenEditor(Host(), 2);
+  EXPECT_TRUE(E().QMemo.Focused());
+  tk::testing::PressKey(E(), 'W');
+  EXPECT_EQ(E().QMemo.Text(), "wWhich one barks?");
+  platform::test::QueueAnswer(platform::ID_NO);
+  Click(E().BBClose);  // the button takes the focus
+  ASSERT_FALSE(Showing(FEditor));
+
+  // Without Auto-reset Page the editor comes back on the page shown last.
+  Settings().AutoResetPage = 0;
+  struct Case {
+    int page;
+    tk::Edit* field;
+  } cases[] = {{1, &E().AMemo}, {2, &E().EQAVI}, {3, &E().EH1}, {0, &E().QMemo}};
+  for (const Case& c : cases) {
+    OpenEditor(Host(), 2);
+    Page(c.page);
+    Click(E().BBClose);
+    OpenEditor(Host(), 2);
+    EXPECT_TRUE(c.field->Focused()) << "page " << c.page + 1;
+    const std::string before = c.field->Text();
+    tk::testing::PressKey(E(), 'W');
+    EXPECT_EQ(c.field->Text(), "w" + before) << "page " << c.page + 1;
+    platform::test::QueueAnswer(platform::ID_NO);
+    Click(E().BBClose);
+  }
+  // A new pair: its question text.
+  Settings().AutoResetPage = 1;
+  OpenEditor(Host(), Deck().PairCount + 1);
+  EXPECT_TRUE(E().QMemo.Focused());
+  EXPECT_TRUE(tk::testing::LooksRight(E()));
+  EXPECT_EQ(Titles(), std::vector<std::string>(5, "Save Current Changes?"));
+}
+
 TEST_F(EditorWindow, MovingSavesOrAsksFirst) {
   Open(1);
   OpenEditor(Host(), 1);

@@ -365,6 +365,12 @@ PairFields TFEditor::Fields() const {
   return f;
 }
 
+void TFEditor::FocusPageText() {
+  tk::Edit* text[4] = {&QMemo, &AMemo, &EQAVI, &EH1};
+  const int page = TabSet.PageIndex();
+  if (Visible() && page >= 0 && page < 4) SetActiveControl(text[page]);
+}
+
 void TFEditor::FormHide() {
   EDMP1.Close();
   mediaOpen_ = false;
@@ -665,6 +671,7 @@ void OpenEditor(CardwiseHost& host, int32_t pair) {
   d.PairBeforeEdit = d.CurrentPair;
   d.CurrentPair = pair;
   FEditor->Show();
+  FEditor->FocusPageText();
 }
 
 void ShowEditorAgain() {

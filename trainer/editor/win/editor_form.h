@@ -72,6 +72,9 @@ class TFEditor : public tk::Form {
   bool EditorMediaOpen() const { return mediaOpen_; }
   // The fields as they stand.
   PairFields Fields() const;
+  // The focus goes where the user types: the text of the page shown (the question or answer
+  // text, the first file or hint field). Each editor entry does this.
+  void FocusPageText();
 
   // ---- The right-hand panel. ----
   tk::Panel PButtons{*this};
