@@ -295,20 +295,19 @@ TEST(CommonDialogs, ColorDialogAnsweredThroughWhileModal) {
   EXPECT_FALSE(dlg.Execute());
 }
 
+BOOL CALLBACK FindShownSystemDialog(HWND h, LPARAM out) {
+  char cls[16] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (std::string(cls) != "#32770" || !IsWindowVisible(h)) return TRUE;
+  *reinterpret_cast<HWND*>(out) = h;
+  return FALSE;
+}
+
 // The shown system dialog of this thread (found by its class: while other programs run at the same
 // time, the dialog need not be the active window).
 HWND SystemDialog() {
   HWND found = nullptr;
-  EnumThreadWindows(
-      GetCurrentThreadId(),
-      [](HWND h, LPARAM out) -> BOOL {
-        char cls[16] = {};
-        GetClassNameA(h, cls, sizeof cls);
-        if (std::string(cls) != "#32770" || !IsWindowVisible(h)) return TRUE;
-        *reinterpret_cast<HWND*>(out) = h;
-        return FALSE;
-      },
-      reinterpret_cast<LPARAM>(&found));
+  EnumThreadWindows(GetCurrentThreadId(), FindShownSystemDialog, reinterpret_cast<LPARAM>(&found));
   return found;
 }
 

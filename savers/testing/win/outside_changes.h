@@ -47,9 +47,23 @@ inline bool ForegroundIsWith(HWND w) {
   return foreground == owner;
 }
 
+// Pumps the calling thread's messages for a while, or until done() holds.
+template <class Done>
+void PumpUntil(Done done, DWORD ms) {
+  const DWORD start = GetTickCount();
+  while (!done() && GetTickCount() - start < ms) {
+    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
+    MSG m;
+    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  }
+}
+
 // Another program's window, made by the calling thread, takes the foreground and keeps it as long
-// as it can (at most a few seconds), answering its messages; then it goes.
-inline void TakeTheForeground(HWND) {
+// as it can (at most a few seconds), answering its messages; then it goes. Wine may hand the
+// foreground back to the saver window without the saver ever hearing that it went (no
+// deactivation reaches it); when the saver window alone has it again a moment later (no prompt
+// of its own, not ended), the other program takes it once more, at most twice.
+inline void TakeTheForeground(HWND saver) {
   WNDCLASSA wc{};
   wc.lpfnWndProc = DefWindowProcA;
   wc.hInstance = GetModuleHandleA(nullptr);
@@ -58,12 +72,11 @@ inline void TakeTheForeground(HWND) {
   HWND other = CreateWindowExA(0, wc.lpszClassName, "Another program", WS_OVERLAPPEDWINDOW, 40, 40, 320, 200, nullptr,
                                nullptr, wc.hInstance, nullptr);
   ShowWindow(other, SW_SHOW);
-  SetForegroundWindow(other);
-  const DWORD start = GetTickCount();
-  while (GetForegroundWindow() == other && GetTickCount() - start < 5000) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    SetForegroundWindow(other);
+    PumpUntil([&] { return GetForegroundWindow() != other; }, 5000);
+    PumpUntil([&] { return !IsWindow(saver) || GetForegroundWindow() != saver; }, 1000);
+    if (!IsWindow(saver) || GetForegroundWindow() != saver) break;
   }
   DestroyWindow(other);
 }
