@@ -436,7 +436,12 @@ void Form::RestoreFocus() {
     }
     return;
   }
-  if (!focus || GetAncestor(focus, GA_ROOT) != hwnd_) ::SetFocus(hwnd_);
+  // Nothing to go back to (the form opens, or had the focus itself): the first control in tab
+  // order, as a dialog opens; the form itself when it has none.
+  if (!focus || focus == hwnd_ || GetAncestor(focus, GA_ROOT) != hwnd_) {
+    HWND first = NextReachable(nullptr);
+    if (focus != (first ? first : hwnd_)) ::SetFocus(first ? first : hwnd_);
+  }
 }
 
 void Form::PostUserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {

@@ -80,6 +80,56 @@ TEST_F(KeyboardTest, HidingOrDisablingTheFocusedControlMovesTheFocusOn) {
   EXPECT_TRUE(HasFocus(f.b));
 }
 
+// A dialog whose first control in tab order lies in a frame, behind a label.
+struct Framed : tk::Form {
+  tk::Label title{*this, "Settings"};
+  tk::GroupBox frame{*this, "Speed"};
+  tk::ScrollBar bar{frame};
+  tk::CheckBox check{*this, "&Protected"};
+  tk::Button ok{*this, "OK"};
+  Framed() {
+    SetBounds(60, 60, 300, 200);
+    title.SetBounds(8, 8, 200, 18);
+    frame.SetBounds(8, 30, 260, 50);
+    bar.SetBounds(10, 20, 200, 18);
+    check.SetBounds(8, 90, 150, 20);
+    ok.SetBounds(8, 120, 80, 25);
+    ok.SetDefault(true);
+  }
+};
+
+TEST_F(KeyboardTest, AFormOpensWithTheFocusOnItsFirstControl) {
+  // Shown and activated, as a program's window opens: the keys act at once, without a Tab first.
+  Panels f;
+  f.Show();
+  ASSERT_EQ(GetActiveWindow(), f.hwnd());
+  EXPECT_TRUE(HasFocus(f.box));
+  f.Hide();
+
+  // A modal dialog likewise, also when that control lies in a frame; after another window of
+  // the program had the focus meanwhile, it goes back to where it was.
+  Framed d;
+  HWND atOpen = nullptr, afterInner = nullptr;
+  tt::WhileModal([&] {
+    atOpen = GetFocus();
+    d.check.SetFocus();
+    Framed inner;
+    tt::WhileModal([&] { inner.Close(); });
+    inner.ShowModal();
+    afterInner = GetFocus();
+    d.Close();
+  });
+  d.ShowModal();
+  EXPECT_EQ(atOpen, d.bar.hwnd());
+  EXPECT_EQ(afterInner, d.check.hwnd());
+
+  // A form with nothing to reach keeps the focus itself.
+  tk::Form plain;
+  plain.SetBounds(60, 60, 200, 100);
+  plain.Show();
+  EXPECT_EQ(GetFocus(), plain.hwnd());
+}
+
 // The answer window's situation: two alternative panels, each with its default button.
 struct Alternatives : tk::Form {
   tk::Panel graded{*this};

@@ -173,7 +173,8 @@ class Form : public Control {
   // when there is none.
   HWND NextReachable(HWND from) const;
   // On show and activation: the focus goes back to the control that had it, or to the control
-  // named by SetActiveControl, when the user can still reach it; otherwise onward in tab order.
+  // named by SetActiveControl, when the user can still reach it; otherwise onward in tab order;
+  // with none of these (the form opens), to its first control in tab order.
   void RestoreFocus();
   // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of the tab strip around the focus
   // (else the form's first reachable strip). False when the form has no such strip.

@@ -300,6 +300,13 @@ void TypeKeys(const std::string& text) {
     if (shift) keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
   }
 }
+// Presses a key that types nothing (an arrow) count times.
+void PressKey(BYTE vk, int count = 1) {
+  for (int i = 0; i < count; ++i) {
+    keybd_event(vk, 0, 0, 0);
+    keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+  }
+}
 }  // namespace
 
 TEST_F(FernwoodProgram, TheChangePasswordDialogOpensWithTheFocusInItsFirstOpenBox) {
@@ -331,6 +338,26 @@ TEST_F(FernwoodProgram, TheChangePasswordDialogOpensWithTheFocusInItsFirstOpenBo
     EXPECT_TRUE(saver::password::Matches(IniValue("Password"), "SECRET", saver::password::SystemDeriver())) << c.what;
     s.Kill();
   }
+}
+
+TEST_F(FernwoodProgram, TheSettingsDialogIsUsedWithTheKeyboardAlone) {
+  Ini("FishSpeed", "1");
+  SaverProcess s(folder_, program_);
+  ASSERT_TRUE(s.Start("/C"));
+  HWND dlg = s.Window("FernwoodSaver Settings");
+  ASSERT_NE(dlg, nullptr);
+  std::vector<HWND> bars = ChildrenOfClass(dlg, "ScrollBar");
+  ASSERT_EQ(bars.size(), 1u);
+  // It opens with the focus on its first control, the speed: the arrows move it at once.
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(dlg) == bars[0]; }));
+  PressKey(VK_RIGHT, 2);
+  TypeKeys("\t");
+  HWND check = ChildByText(dlg, "Password Protected");
+  EXPECT_TRUE(WaitFor([&] { return FocusOf(dlg) == check; }));
+  TypeKeys(" \r");  // protection on, then EXIT
+  EXPECT_EQ(s.WaitExit(), 0u);
+  EXPECT_EQ(IniValue("FishSpeed"), "3");
+  EXPECT_EQ(IniValue("PWProtected"), "True");
 }
 
 TEST_F(FernwoodProgram, AFailedPasswordWriteIsReported) {
