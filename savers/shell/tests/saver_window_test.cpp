@@ -371,11 +371,7 @@ DWORD WINAPI RunFighter(LPVOID p) {
   SetWindowLongPtrA(f->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(f));
   ShowWindow(f->window, SW_SHOW);
   SetForegroundWindow(f->window);
-  while (!f->stop) {
-    MsgWaitForMultipleObjects(0, nullptr, FALSE, 20, QS_ALLINPUT);
-    MSG m;
-    while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) DispatchMessageA(&m);
-  }
+  savertest::PumpUntil([f] { return f->stop != 0; }, INFINITE);
   DestroyWindow(f->window);
   return 0;
 }

@@ -271,41 +271,6 @@ TEST_F(Printing, TestCardPrintsTheStudyWindowShownLast) {
   EXPECT_EQ(printer.pages.size(), 2u);
 }
 
-// A message box takes the activation while it is open and gives it up when it goes, at a moment
-// when the program's windows are held: no window of the program is active then. Each print
-// command ends with the window it was given from active again, so that the keys reach it.
-TEST_F(Printing, EachPrintCommandGivesTheKeysBackToTheMainWindow) {
-  const auto boxTakesTheActivation = [] {
-    tk::Form box;
-    box.SetCaption("a box");
-    box.Show();
-    SetActiveWindow(box.hwnd());
-  };
-  struct Case {
-    const char* name;
-    tk::MenuItem& command;
-    bool printerThere;
-    int answer;
-  } cases[] = {{"test card printed", main_->PrintTestCard1, true, platform::ID_OK},
-               {"test card cancelled", main_->PrintTestCard1, true, platform::ID_CANCEL},
-               {"deck without a printer", main_->PrintDeck1, false, platform::ID_OK}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
-    main_->UsePrinter(c.printerThere ? &printer : nullptr);
-    if (!c.printerThere) {
-      ASSERT_FALSE(tk::PrintJob::DefaultPrinter());
-    }
-    SetActiveWindow(main_->hwnd());
-    platform::test::ClearBoxes();
-    platform::test::QueueAnswer(c.answer);
-    for (int box = 0; box < 2; ++box) platform::test::WhileNextBoxOpen(boxTakesTheActivation);
-    ClickMenu(c.command);
-    platform::test::ClearBoxes();
-    EXPECT_TRUE(main_->Enabled());
-    EXPECT_EQ(GetActiveWindow(), main_->hwnd());
-  }
-}
-
 // How many pixels of the card differ from what the part of the window draws by itself, at the
 // part's place on the window.
 int DifferencesFromPart(const tk::MemorySurface& card, const tk::Form& window, const tk::Control& part) {
@@ -393,7 +358,15 @@ TEST_F(Printing, WithoutAPrinterTheUserIsToldAndNothingChanges) {
 // The print commands come from the main window's menu. While they run the main window is disabled,
 // which takes the keyboard from it; whatever the command ends with (printed, cancelled at its
 // note, no printer, a printer fault), the main window has the activation and the keyboard again.
+// So also when each box took the activation while open and gave it up when it went, at a moment
+// when the program's windows were held: no window of the program was active then.
 TEST_F(Printing, AfterEveryPrintCommandTheKeyboardIsBackInTheMainWindow) {
+  const auto boxTakesTheActivation = [] {
+    tk::Form box;
+    box.SetCaption("a box");
+    box.Show();
+    SetActiveWindow(box.hwnd());
+  };
   struct Case {
     const char* what;
     bool deck, printerThere;
@@ -406,24 +379,27 @@ TEST_F(Printing, AfterEveryPrintCommandTheKeyboardIsBackInTheMainWindow) {
       {"no printer", false, false, platform::ID_OK, 0},
       {"a printer fault", true, true, platform::ID_OK, 2},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.what);
-    RecordingPrinter own;
-    own.failAtPage = c.failAt;
-    main_->UsePrinter(c.printerThere ? &own : nullptr);
-    platform::test::ClearBoxes();
-    platform::test::QueueAnswer(c.noteAnswer);
-    SetForegroundWindow(main_->hwnd());
-    SetActiveWindow(main_->hwnd());
-    ASSERT_EQ(GetFocus(), main_->hwnd());
-    ClickMenu(c.deck ? main_->PrintDeck1 : main_->PrintTestCard1);
-    tk::testing::Pump();
-    EXPECT_FALSE(BoxTitles().empty());
-    EXPECT_TRUE(main_->Enabled());
-    EXPECT_EQ(GetActiveWindow(), main_->hwnd());
-    EXPECT_EQ(GetFocus(), main_->hwnd());
-    main_->UsePrinter(&printer);
-  }
+  for (const Case& c : cases)
+    for (bool boxesTakeIt : {false, true}) {
+      SCOPED_TRACE(std::string(c.what) + (boxesTakeIt ? ", the boxes taking the activation" : ""));
+      RecordingPrinter own;
+      own.failAtPage = c.failAt;
+      main_->UsePrinter(c.printerThere ? &own : nullptr);
+      platform::test::ClearBoxes();
+      platform::test::QueueAnswer(c.noteAnswer);
+      if (boxesTakeIt)
+        for (int box = 0; box < 2; ++box) platform::test::WhileNextBoxOpen(boxTakesTheActivation);
+      SetForegroundWindow(main_->hwnd());
+      SetActiveWindow(main_->hwnd());
+      ASSERT_EQ(GetFocus(), main_->hwnd());
+      ClickMenu(c.deck ? main_->PrintDeck1 : main_->PrintTestCard1);
+      tk::testing::Pump();
+      EXPECT_FALSE(BoxTitles().empty());
+      EXPECT_TRUE(main_->Enabled());
+      EXPECT_EQ(GetActiveWindow(), main_->hwnd());
+      EXPECT_EQ(GetFocus(), main_->hwnd());
+      main_->UsePrinter(&printer);
+    }
 }
 
 TEST_F(Printing, CopiesPutThePairOnTheClipboardAndLeaveTheShownQuestionAlone) {
