@@ -46,9 +46,9 @@ class SampleForm : public tk::Form {
   tk::CheckBox chkRunning{fraOptions, "&Timer running"};
   tk::RadioButton optSlow{fraOptions, "S&low (500 ms)"};
   tk::RadioButton optFast{fraOptions, "&Fast (100 ms)"};
-  tk::Label lblColour{fraOptions, "&Colour:"};
+  tk::Label lblColour{fraOptions, "Colour:"};
   tk::ComboBox cboColour{fraOptions};
-  tk::Label lblName{*this, "&Name:"};
+  tk::Label lblName{*this, "Name:"};
   tk::Edit txtName{*this};
   tk::Button cmdGreet{*this, "&Greet"};
   tk::Label lblGreeting{*this, ""};

@@ -341,6 +341,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
       }
       break;
     case WM_SETFOCUS:
+      if (Form* f = OwnerForm()) f->FocusChanged(hwnd_);
       if (OnEnter) Application::Guard([&] { OnEnter(); });
       break;
     case WM_KILLFOCUS:

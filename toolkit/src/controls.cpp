@@ -140,12 +140,20 @@ Button::~Button() {
 
 void Button::Restyle() {
   if (!hwnd_) return;
-  DWORD type = (!glyph_.Empty() || flat_) ? BS_OWNERDRAW : default_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
+  DWORD type = (!glyph_.Empty() || flat_) ? BS_OWNERDRAW : drawnDefault_ ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON;
   SetStyleBits(hwnd_, BS_TYPEMASK, type);
+}
+
+void Button::ShowAsDefault(bool on) {
+  if (on == drawnDefault_) return;
+  drawnDefault_ = on;
+  Restyle();
+  if (hwnd_) InvalidateRect(hwnd_, nullptr, TRUE);
 }
 
 void Button::SetDefault(bool on) {
   default_ = on;
+  drawnDefault_ = on;
   if (Form* f = OwnerForm()) f->RegisterDefault(this, on);
   Restyle();
 }
@@ -213,7 +221,7 @@ void Button::DrawItem(DRAWITEMSTRUCT* di) {
     if (flat_) DrawEdge(dc, &r, pressed ? BDR_SUNKENOUTER : BDR_RAISEDINNER, BF_RECT);
     else DrawFrameControl(dc, &r, DFC_BUTTON, DFCS_BUTTONPUSH | (pressed ? DFCS_PUSHED : 0));
   }
-  if (!flat_ && (default_ || (di->itemState & ODS_FOCUS))) {
+  if (!flat_ && (drawnDefault_ || (di->itemState & ODS_FOCUS))) {
     FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
   }
   int off = pressed ? 1 : 0;

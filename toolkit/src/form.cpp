@@ -353,8 +353,44 @@ void Form::AddPopup(PopupMenu* p) { popups_.push_back(p); }
 void Form::RemovePopup(PopupMenu* p) { popups_.erase(std::remove(popups_.begin(), popups_.end(), p), popups_.end()); }
 
 void Form::RegisterDefault(Button* b, bool on) {
-  if (on) defaultButton_ = b;
-  else if (defaultButton_ == b) defaultButton_ = nullptr;
+  if (on) {
+    defaultButton_ = b;
+  } else {
+    if (defaultButton_ == b) defaultButton_ = nullptr;
+    if (shownDefault_ == b) shownDefault_ = nullptr;
+    enterButtons_.erase(std::remove_if(enterButtons_.begin(), enterButtons_.end(),
+                                       [b](const std::pair<HWND, Button*>& e) { return e.second == b; }),
+                        enterButtons_.end());
+  }
+  if (hwnd_ && on) ShowDefaultFor(GetFocus());
+}
+
+void Form::SetEnterButton(Control& control, Button& button) {
+  for (auto& e : enterButtons_)
+    if (e.first == control.hwnd()) {
+      e.second = &button;
+      return;
+    }
+  enterButtons_.emplace_back(control.hwnd(), &button);
+}
+
+Button* Form::EnterButtonFor(HWND h) const {
+  for (; h && hwnd_ && h != hwnd_ && IsChild(hwnd_, h); h = GetParent(h))
+    for (const auto& e : enterButtons_)
+      if (e.first == h) return e.second;
+  return defaultButton_;
+}
+
+void Form::ShowDefaultFor(HWND focus) {
+  if (!hwnd_) return;
+  Button* want = nullptr;
+  if (focus && IsChild(hwnd_, focus)) want = dynamic_cast<Button*>(FromHandle(focus));
+  if (!want) want = EnterButtonFor(focus);
+  if (want == shownDefault_) return;
+  if (shownDefault_) shownDefault_->ShowAsDefault(false);
+  if (defaultButton_ && defaultButton_ != want) defaultButton_->ShowAsDefault(false);
+  shownDefault_ = want;
+  if (want) want->ShowAsDefault(true);
 }
 void Form::RegisterCancel(Button* b, bool on) {
   if (on) cancelButton_ = b;
@@ -396,10 +432,11 @@ void CollectInTabOrder(HWND parent, std::vector<HWND>& order) {
 }
 }  // namespace
 
-HWND Form::NextReachable(HWND from) const {
+HWND Form::NextReachable(HWND from, bool backward) const {
   if (!hwnd_) return nullptr;
   std::vector<HWND> order;
   CollectInTabOrder(hwnd_, order);
+  if (backward) std::reverse(order.begin(), order.end());
   const size_t n = order.size();
   const auto at = std::find(order.begin(), order.end(), from);
   const size_t start = at == order.end() ? 0 : size_t(at - order.begin()) + 1;
@@ -481,9 +518,7 @@ void Form::Cls() {
 
 // ---- keys ----
 
-namespace {
-// The key a caption marks with "&" ("&&" shows an ampersand), upper-cased; 0 when it marks none.
-char MnemonicOf(const std::string& caption) {
+char AccessKeyOf(const std::string& caption) {
   for (size_t i = 0; i + 1 < caption.size(); ++i) {
     if (caption[i] != '&') continue;
     if (caption[i + 1] == '&') {
@@ -496,6 +531,9 @@ char MnemonicOf(const std::string& caption) {
   }
   return 0;
 }
+
+namespace {
+char MnemonicOf(const std::string& caption) { return AccessKeyOf(caption); }
 
 // What Alt and a letter reaches: a button, check box or radio button, or a tab of a tab strip.
 struct MnemonicHit {
@@ -597,7 +635,14 @@ bool Form::PreviewKey(MSG& msg) {
     bool dropped = combo && combo->DroppedDown();
     if (vk == VK_TAB && (shift & ssCtrl) && !(shift & ssAlt) && CyclePage((shift & ssShift) != 0)) return true;
     if (vk == VK_TAB && !(shift & (ssCtrl | ssAlt))) {
-      HWND next = GetNextDlgTabItem(hwnd_, focus == hwnd_ ? nullptr : focus, (shift & ssShift) != 0);
+      // From the tab stop that holds the focus (a combo box for the edit inside it).
+      HWND from = focus == hwnd_ ? nullptr : focus;
+      for (HWND h = from; h && h != hwnd_ && IsChild(hwnd_, h); h = GetParent(h))
+        if (GetWindowLongA(h, GWL_STYLE) & WS_TABSTOP) {
+          from = h;
+          break;
+        }
+      HWND next = NextReachable(from, (shift & ssShift) != 0);
       if (next) {
         ::SetFocus(next);
         // A one-line edit reached by Tab has its whole text selected, as in a dialog box, so that
@@ -613,8 +658,9 @@ bool Form::PreviewKey(MSG& msg) {
         b->Click();
         return true;
       }
-      if (!(fc && fc->WantsReturn()) && defaultButton_ && defaultButton_->CanFocus()) {
-        defaultButton_->Click();
+      Button* target = EnterButtonFor(focus);
+      if (!(fc && fc->WantsReturn()) && target && target->CanFocus()) {
+        target->Click();
         return true;
       }
     }

@@ -606,9 +606,49 @@ void CheckContainer(const Control& parent, std::vector<std::string>& out) {
 
 }  // namespace
 
+namespace {
+// The access keys of the shown controls below parent, in the order Alt+key looks for them: the
+// first control that shows a key takes it; a later one that shows it too never gets it, and a
+// label or group box shows a key that nothing takes.
+void CheckKeys(const Control& parent, std::map<char, std::string>& taken, std::vector<std::string>& out) {
+  for (const Control* c : parent.Children()) {
+    if (!Shown(*c)) continue;
+    std::vector<std::string> captions;
+    if (const auto* strip = dynamic_cast<const TabControl*>(c)) {
+      for (int i = 0, n = strip->TabCount(); i < n; ++i) captions.push_back(strip->PageCaption(i));
+    } else if (dynamic_cast<const Button*>(c) || dynamic_cast<const CheckBox*>(c)) {
+      captions.push_back(c->Caption());
+    } else if (dynamic_cast<const Label*>(c) || dynamic_cast<const GroupBox*>(c)) {
+      const char key = AccessKeyOf(c->Caption());
+      if (key) out.push_back(PathOf(*c) + ": shows the access key Alt+" + key + ", which never reaches it");
+    }
+    for (const std::string& caption : captions) {
+      const char key = AccessKeyOf(caption);
+      if (!key) continue;
+      const auto at = taken.find(key);
+      if (at == taken.end()) {
+        taken[key] = caption;
+      } else {
+        out.push_back(PathOf(*c) + ": \"" + caption + "\" shows the access key Alt+" + key + ", which \"" +
+                      at->second + "\" takes first");
+      }
+    }
+    CheckKeys(*c, taken, out);
+  }
+}
+}  // namespace
+
+std::vector<std::string> CheckAccessKeys(const Form& form) {
+  std::vector<std::string> problems;
+  std::map<char, std::string> taken;
+  if (form.hwnd()) CheckKeys(form, taken, problems);
+  return problems;
+}
+
 std::vector<std::string> CheckLayout(const Form& form) {
   std::vector<std::string> problems;
   if (form.hwnd()) CheckContainer(form, problems);
+  for (std::string& p : CheckAccessKeys(form)) problems.push_back(std::move(p));
   return problems;
 }
 

@@ -314,6 +314,70 @@ TEST_F(KeyboardTest, CtrlTabAndAltWithATabsLetterChooseThePage) {
   EXPECT_EQ(f.tabs.PageIndex(), 1);
 }
 
+TEST_F(KeyboardTest, TabRunsThroughTheStripItsPageAndTheButtons) {
+  Notebook f;
+  f.Show();
+  f.tabs.SetFocus();
+  const HWND round[] = {f.colour.hwnd(), f.ok.hwnd(), f.tabs.hwnd()};
+  for (HWND h : round) {
+    tt::PressKey(f, VK_TAB);
+    EXPECT_EQ(GetFocus(), h);
+  }
+  for (int k = 2; k >= 0; --k) {
+    tt::PressKey(f, VK_TAB, tk::ssShift);
+    EXPECT_EQ(GetFocus(), round[(k + 2) % 3]);
+  }
+  // Another page: its controls are the ones reached.
+  tt::PressKey(f, VK_TAB, tk::ssCtrl);
+  tt::PressKey(f, VK_TAB);
+  EXPECT_TRUE(HasFocus(f.last));
+}
+
+// Enter presses the focused button, the button named for the focused control, or else the default
+// button; the button drawn as the default is the one Enter would press.
+TEST_F(KeyboardTest, TheDefaultButtonFollowsTheFocus) {
+  Panels f;
+  std::vector<std::string> clicks;
+  for (tk::Button* b : {&f.a, &f.b, &f.c, &f.d}) b->OnClick = [&clicks, b] { clicks.push_back(b->Caption()); };
+  f.d.SetDefault(true);
+  tk::Edit go(f);
+  go.SetBounds(200, 8, 60, 21);
+  f.SetEnterButton(go, f.c);
+  f.Show();
+  struct Step {
+    tk::Control* focus;
+    tk::Button* pressed;
+  } steps[] = {{&f.box, &f.d}, {&go, &f.c}, {&f.a, &f.a}, {&f.box, &f.d}};
+  for (const Step& s : steps) {
+    s.focus->SetFocus();
+    for (tk::Button* b : {&f.a, &f.b, &f.c, &f.d})
+      EXPECT_EQ(b->ShownAsDefault(), b == s.pressed) << b->Caption() << " with the focus on " << s.focus->Caption();
+    clicks.clear();
+    tt::PressKey(f, VK_RETURN);
+    EXPECT_EQ(clicks, std::vector<std::string>{s.pressed->Caption()});
+  }
+}
+
+// Every caption's access key works: a caption whose key a control before it takes, or a label
+// that shows one, is found.
+TEST_F(KeyboardTest, AccessKeysThatCanNeverWorkAreFound) {
+  Notebook f;
+  f.tabs.SetPageIndex(2);
+  const std::vector<std::string> problems = tt::CheckAccessKeys(f);
+  ASSERT_EQ(problems.size(), 1u);
+  EXPECT_NE(problems[0].find("\"Enable &Cardwise Tips\" shows the access key Alt+C, which \"&Colors && Fonts\" takes first"),
+            std::string::npos)
+      << problems[0];
+  f.tips.SetCaption("Enable Cardwise &Tips");
+  tk::Label name(f.view, "&Name");
+  name.SetBounds(8, 40, 100, 14);
+  const std::vector<std::string> label = tt::CheckAccessKeys(f);
+  ASSERT_EQ(label.size(), 1u);
+  EXPECT_NE(label[0].find("shows the access key Alt+N, which never reaches it"), std::string::npos) << label[0];
+  name.SetCaption("Name");
+  EXPECT_TRUE(tt::CheckAccessKeys(f).empty());
+}
+
 TEST_F(KeyboardTest, ATabStripWhosePagesLieElsewhere) {
   // The pair editor's situation: a strip below a stack of panels, its OnChange shows the page.
   tk::Form f;

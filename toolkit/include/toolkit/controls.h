@@ -104,12 +104,15 @@ class Button : public Control {
   void SetGlyphRight(bool on);      // the glyph right of the caption instead
   void SetFlat(bool on);            // no frame until the mouse is over it (speed-button look)
   void Click();                     // as a user click: BM_CLICK through the window procedure
+  // Drawn as the button that Enter presses (the form moves this look with the focus).
+  void ShowAsDefault(bool on);
+  bool ShownAsDefault() const { return drawnDefault_; }
   void Command(WORD code) override;
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   void DrawItem(DRAWITEMSTRUCT* di);
  private:
   void Restyle();
-  bool default_ = false, cancel_ = false, flat_ = false, hot_ = false, glyphRight_ = false;
+  bool default_ = false, cancel_ = false, flat_ = false, hot_ = false, glyphRight_ = false, drawnDefault_ = false;
   int modalResult_ = mrNone;
   Bitmap glyph_, disabledGlyph_;
 };

@@ -26,6 +26,9 @@
 #include "toolkit/base.h"
 #include "toolkit/drawing.h"
 
+#include <utility>
+#include <vector>
+
 namespace tk {
 
 class Button;
@@ -49,6 +52,12 @@ enum class CloseAction { None, Hide, Free, Minimize };
 // UserMessage; each form numbers its own messages from this base (kFormMessage, kFormMessage + 1,
 // ...), clear of the numbers the system's dialog messages use.
 constexpr UINT kFormMessage = WM_USER + 0x100;
+
+// The access key a caption marks with "&" ("&&" shows an ampersand), upper-cased; 0 when it marks
+// none. Alt and that key reaches the first control of the form, in creation order, that the user
+// can reach and whose caption marks it: a button, check box or radio button, or a tab of a tab
+// strip (a strip's tabs come before the controls on its pages).
+char AccessKeyOf(const std::string& caption);
 
 class Form : public Control {
  public:
@@ -105,6 +114,14 @@ class Form : public Control {
   MainMenu* Menu() const { return menu_; }
 
   Button* DefaultButton() const { return defaultButton_; }
+  // The button that Enter presses while the focus is on control (or inside it), in place of the
+  // form's default button (a go-to box and its go-to button). The default follows the focus, as in
+  // a dialog box: a focused button is pressed by Enter itself, the focus on such a control presses
+  // its button, anywhere else the form's default button; the button Enter would press is the one
+  // drawn as the default.
+  void SetEnterButton(Control& control, Button& button);
+  // The button Enter presses with the focus on h (nullptr: none).
+  Button* EnterButtonFor(HWND h) const;
   Button* CancelButton() const { return cancelButton_; }
   // The control that has the focus, or the one that takes it when the form is next activated.
   Control* ActiveControl() const;
@@ -156,6 +173,7 @@ class Form : public Control {
   void RemovePopup(PopupMenu* p);
   bool HandleShortcut(int vk, int shift);
   bool HandleMnemonic(char ch);     // Alt+key: clicks the reachable control whose caption marks it
+  void FocusChanged(HWND focus) { ShowDefaultFor(focus); }  // a control of the form took the focus
   // Called when the control from (or a container) has been hidden or disabled; hadFocus: the
   // focus was on it or inside it. The focus, and the control the form gives the focus to at its
   // next activation, go to the next control in tab order that the user can reach (the form
@@ -169,9 +187,13 @@ class Form : public Control {
 
  private:
   void ApplyStyle();
-  // The next tab stop after from (in tab order, wrapping round) that the user can reach; nullptr
-  // when there is none.
-  HWND NextReachable(HWND from) const;
+  // The next tab stop after from (before it when backward), in tab order and wrapping round, that
+  // the user can reach; nullptr when there is none. Tab order is the order of creation, each
+  // control followed by the controls inside it: a tab strip is a stop of its own before the
+  // controls on its pages, so that Tab and Shift+Tab run through strip, page and buttons alike.
+  HWND NextReachable(HWND from, bool backward = false) const;
+  // Draws the button that Enter would press with the focus on h as the default one.
+  void ShowDefaultFor(HWND focus);
   // On show and activation: the focus goes back to the control that had it, or to the control
   // named by SetActiveControl, when the user can still reach it; otherwise onward in tab order;
   // with none of these (the form opens), to its first control in tab order.
@@ -194,6 +216,8 @@ class Form : public Control {
   std::vector<PopupMenu*> popups_;
   Button* defaultButton_ = nullptr;
   Button* cancelButton_ = nullptr;
+  std::vector<std::pair<HWND, Button*>> enterButtons_;  // a control and the button Enter presses on it
+  Button* shownDefault_ = nullptr;
   HWND lastFocus_ = nullptr;
   HWND tooltip_ = nullptr;
   MemorySurface back_;

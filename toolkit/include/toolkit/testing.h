@@ -79,10 +79,16 @@ int PendingModalActions();
 //   - a label, button (push button, check box, radio button) or panel whose caption does not fit
 //     its size in the font the control draws with (a button keeps a few pixels of margin; a label
 //     or panel that wraps words may take more lines, as long as they fit its height; a panel's
-//     caption stands inside its frame and bevels).
+//     caption stands inside its frame and bevels);
+//   - an access key that can not work (CheckAccessKeys).
 // "Shown" means the control and every container up to the form are set visible; the form itself
 // may be hidden, so a layout can be checked before the first show.
 std::vector<std::string> CheckLayout(const Form& form);
+// Access keys as the form stands: a caption of a shown control that marks an access key (Alt and
+// a letter) which a shown control before it takes (see AccessKeyOf), and a label or group box
+// whose caption marks one (Alt never reaches them). Disabled controls count: they are enabled
+// at other times. Pages not on screen are checked by bringing each one up.
+std::vector<std::string> CheckAccessKeys(const Form& form);
 // The same as a GoogleTest assertion that lists the problems:
 //   EXPECT_TRUE(tk::testing::LayoutIsClean(form)) << "after the resize";
 ::testing::AssertionResult LayoutIsClean(const Form& form);

@@ -62,7 +62,7 @@ class TFOptionsDlg : public tk::Form {
   tk::GroupBox GroupBox7{Page4, "Hints, Comments && Tips"};
   tk::CheckBox CBEnableHints{GroupBox7, "&Enable Hints"};
   tk::CheckBox CBEnableComments{GroupBox7, "Enable Co&mments"};
-  tk::CheckBox CBEnableTips{GroupBox7, "Enable &Cardwise Program Tips"};
+  tk::CheckBox CBEnableTips{GroupBox7, "Enable Cardwise &Program Tips"};
   tk::GroupBox GroupBox8{Page4, "Auto Pilot"};
   tk::CheckBox CBAutoPilot{GroupBox8, "Display Questions &And Answers Continuously With A"};
   tk::Label Label2{GroupBox8, "Viewing Time Of "};

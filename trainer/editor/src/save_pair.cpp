@@ -287,7 +287,42 @@ PairFields fieldsOf(const ParsedSide& q, const ParsedSide& a) {
   for (int k = 0; k < 3; ++k) f.comments[k] = ar.HintOrComment[k];
   f.answerMedia = ar.MediaFile;
   f.answerPicture = ar.BitmapFile;
+  for (const SideTag& t : q.Tags)
+    if (t.letter == 'F') {
+      f.fillInMarkText = t.content;
+      break;
+    }
   return f;
+}
+
+// The text after the question's fill-in mark as a save writes it back: as the deck holds it, unless
+// it could not stand after the mark in the composed line (it would end the tags or the line).
+std::string keptMarkText(const std::string& text) {
+  if (text.find_first_of("<%") != std::string::npos || text.find(kPairSeparator) != std::string::npos ||
+      controlCharacter(text, false) != 0)
+    return std::string();
+  return text;
+}
+
+// The text of a field in a set of fields (the deck name and the correct-answer number included).
+const std::string* fieldText(const PairFields& f, PairField field) {
+  const int k = int(field);
+  if (k >= int(PairField::Choice1) && k <= int(PairField::Choice6)) return &f.choices[k - int(PairField::Choice1)];
+  if (k >= int(PairField::Hint1) && k <= int(PairField::Hint3)) return &f.hints[k - int(PairField::Hint1)];
+  if (k >= int(PairField::FillIn1) && k <= int(PairField::FillIn6)) return &f.fillIns[k - int(PairField::FillIn1)];
+  if (k >= int(PairField::Comment1) && k <= int(PairField::Comment3)) return &f.comments[k - int(PairField::Comment1)];
+  switch (field) {
+    case PairField::DeckName: return &f.deckName;
+    case PairField::Category: return &f.category;
+    case PairField::Question: return &f.question;
+    case PairField::CorrectNumber: return &f.correctNumber;
+    case PairField::QuestionMedia: return &f.questionMedia;
+    case PairField::QuestionPicture: return &f.questionPicture;
+    case PairField::Answer: return &f.answer;
+    case PairField::AnswerMedia: return &f.answerMedia;
+    case PairField::AnswerPicture: return &f.answerPicture;
+    default: return nullptr;
+  }
 }
 
 }  // namespace
@@ -371,6 +406,7 @@ PairFields StoredForm(const PairFields& in) {
   s.answer = in.answer == explanation() ? std::string() : in.answer;
   s.answerMedia = in.answerMedia;
   s.answerPicture = in.answerPicture;
+  if (in.kind == PairKind::FillIn) s.fillInMarkText = keptMarkText(in.fillInMarkText);
   if (in.kind == PairKind::MultipleChoice) {
     for (int k = 0; k < 6; ++k) s.choices[k] = in.choices[k];
     compact(s.choices);
@@ -391,7 +427,7 @@ PairFields StoredForm(const PairFields& in) {
   return s;
 }
 
-ComposedPair ComposePair(const PairFields& entered, int32_t n) {
+ComposedPair ComposePair(const PairFields& entered, int32_t n, const PairFields* before) {
   PairFields fields = entered;
   fields.question = NormalizedLineBreaks(entered.question);
   fields.answer = NormalizedLineBreaks(entered.answer);
@@ -420,7 +456,12 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n) {
   checks.push_back({PairField::AnswerMedia, fields.answerMedia, false});
   checks.push_back({PairField::AnswerPicture, fields.answerPicture, false});
   for (const Check& c : checks) {
-    const size_t limit = c.field == PairField::Category ? kCategoryFieldLimit : kSingleFieldMax;
+    // A field as the deck holds it may be longer than the editor lets the user type: only a changed
+    // field is held to its limit.
+    const std::string* was = before ? fieldText(*before, c.field) : nullptr;
+    const size_t limit = was && *was == c.text                ? std::string::npos
+                         : c.field == PairField::Category ? kCategoryFieldLimit
+                                                          : kSingleFieldMax;
     if (!fieldAccepted(c.field, c.text, c.memo, limit, refusal)) return result;
   }
 
@@ -476,7 +517,7 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n) {
   std::string q = "Q" + number + "=";
   const size_t qLabel = q.size();
   if (!s.category.empty()) q += "<NAM>" + s.category;
-  if (fillIn) q += "<FIB>";
+  if (fillIn) q += "<FIB>" + s.fillInMarkText;
   if (choice)
     for (int k = 0; k < 6; ++k)
       if (!s.choices[k].empty()) q += "<MC" + std::to_string(k + 1) + ">" + s.choices[k];
@@ -606,7 +647,7 @@ void sideDrops(const ParsedSide& side, bool question, PairKind kind, const std::
         break;
       case 'F':
         if (question) {
-          if (!t.content.empty()) what = "The Text " + content + " Of The Fill-In Mark";
+          // The text after the mark is never read: it is kept while the pair stays fill-in.
           if (kind == PairKind::MultipleChoice)
             out.push_back(where + "The Fill-In Mark (The Pair Is Saved As A Multiple Choice Question)");
         } else if (stopped || (!t.content.empty() && (kind != PairKind::MultipleChoice || r.AnswerKey.empty()))) {
@@ -675,6 +716,25 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
     return false;
   }
   if (n < 1 || n > d.PairCount + 1 || !DeckAllocated()) return false;
+  int32_t line = 0;
+  std::string lineText;
+  if (const int32_t misread = FirstMisreadPair(&line, &lineText); misread != 0 && n >= misread) {
+    TOstring t(900);
+    t.AddPChar("Line ");
+    t.AddInteger(line, 0);
+    t.AddPChar(" Of ");
+    t.AddString(d.DeckFileName);
+    t.AddPChar(", ");
+    t.AddString(quotedContent(lineText));
+    t.AddPChar(", Is A Question Without An Answer Line Before The Next Question, So From Pair ");
+    t.AddInteger(misread, 0);
+    t.AddPChar(" On The Pairs Do Not Match Their Lines In The File.  Saving ");
+    t.AddPChar(n > d.PairCount ? "A New Pair" : "This Pair");
+    t.AddPChar(" Would Write Over The Lines Of Another Pair, So Nothing Is Saved.  Please Add The Missing ");
+    t.AddPChar("Answer Line (Or Remove The Question Line) In The Deck File, Then Open The Deck Again.");
+    discard = box(refuse(PairField::None, "Pair Cannot Be Saved", t.Str()), platform::MB_ICONHAND_, leaving);
+    return false;
+  }
 
   // The deck name is no part of the pair text: only a control character would spoil its line in
   // the data file.
@@ -686,7 +746,13 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
   }
   Settings().DeckName = fields.deckName.substr(0, kDeckNameFieldMax);
 
-  const ComposedPair composed = ComposePair(fields, n);
+  // The pair as the deck holds it: its fields' limits apply only to what the user changed, and the
+  // text after its fill-in mark stays.
+  PairFields before;
+  if (n <= d.PairCount) ParseStoredPair(PairText(n), n, before);
+  PairFields toSave = fields;
+  toSave.fillInMarkText = before.fillInMarkText;
+  const ComposedPair composed = ComposePair(toSave, n, n <= d.PairCount ? &before : nullptr);
   if (!composed.ok) {
     if (refusedField) *refusedField = composed.refusal.field;
     discard = box(composed.refusal, platform::MB_ICONHAND_, leaving);
@@ -722,6 +788,35 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
 }
 
 }  // namespace
+
+int32_t FirstMisreadPair(int32_t* lineNumber, std::string* lineText) {
+  const DeckState& d = Deck();
+  if (!DeckAllocated()) return 0;
+  // The deck's lines as the loader reads them: the k-th question line is pair k until a question
+  // line is followed by another one before an answer line.
+  LineReader in(d.LoadedDeckText, kLineMax);
+  in.SkipByteOrderMark();
+  int32_t line = 0, questions = 0, pendingLine = 0;
+  std::string pendingText;
+  bool pending = false;
+  while (!in.AtEnd() && questions <= d.PairCount) {
+    const std::string_view l = in.NextView();
+    ++line;
+    const LineKind kind = ClassifyLine(l);
+    if (kind == LineKind::Answer) pending = false;
+    if (kind != LineKind::Question) continue;
+    if (pending) {
+      if (lineNumber) *lineNumber = pendingLine;
+      if (lineText) *lineText = pendingText;
+      return questions;
+    }
+    ++questions;
+    pending = true;
+    pendingLine = line;
+    pendingText = std::string(l);
+  }
+  return 0;
+}
 
 std::vector<std::string> DroppedBySave(const std::string& pairText, int32_t n) {
   const ParsedSide q = ParseSideOf(pairText, "Q", n, ParsedSide(), false);

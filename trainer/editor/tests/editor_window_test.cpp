@@ -5,6 +5,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -148,8 +149,8 @@ class EditorWindow : public testing::Test {
   }
   // The opening road of the main window, reduced to what the editor and the study windows need:
   // the deck loaded, its run started on pair `first`, the question window shown.
-  void Open(int32_t first = 1, bool readOnly = false) {
-    ASSERT_TRUE(platform::WriteFileAtomic(Path("EDIT.CWS"), kDeck));
+  void Open(int32_t first = 1, bool readOnly = false, const std::string& deck = kDeck) {
+    ASSERT_TRUE(platform::WriteFileAtomic(Path("EDIT.CWS"), deck));
     ASSERT_TRUE(platform::WriteFileAtomic(Path("cat.bmp"), picture_));
     ASSERT_TRUE(platform::WriteFileAtomic(Path("tone.wav"), "not really a sound"));
     Deck().DeckFileName = Path("EDIT.CWS");
@@ -775,6 +776,102 @@ TEST_F(EditorWindow, FileButtons) {
   Click(E().BAPBMP);
   EXPECT_TRUE(Titles().empty());
   EXPECT_FALSE(Showing(FBmpview));
+}
+
+}  // namespace
+
+namespace {
+
+// The focus's way through the editor with Tab (or Shift+Tab) from the control that has it, until
+// it comes back there.
+std::vector<HWND> TabRound(tk::Form& f, int shift) {
+  std::vector<HWND> way;
+  const HWND start = GetFocus();
+  for (int k = 0; k < 100; ++k) {
+    tk::testing::PressKey(f, VK_TAB, shift);
+    way.push_back(GetFocus());
+    if (GetFocus() == start) break;
+  }
+  return way;
+}
+
+TEST_F(EditorWindow, TheKeyboardAloneMovesThroughTheEditor) {
+  Open(1);
+  OpenEditor(Host(), 1);
+  // Tab runs through strip, the page shown and the buttons, and Shift+Tab the same way back.
+  E().TabSet.SetFocus();
+  const std::vector<HWND> forward = TabRound(E(), 0);
+  ASSERT_GT(forward.size(), 3u);
+  EXPECT_EQ(forward.back(), E().TabSet.hwnd());
+  EXPECT_TRUE(IsChild(E().PageQuestion.hwnd(), forward.front())) << "the page comes after the strip";
+  const auto at = [&](const tk::Control& c) { return std::find(forward.begin(), forward.end(), c.hwnd()); };
+  EXPECT_LT(at(E().QMemo), at(E().BBSave));
+  EXPECT_LT(at(E().BBSave), at(E().BBUp));
+  EXPECT_NE(at(E().EGoToPair), forward.end());
+  for (HWND h : forward) EXPECT_TRUE(IsWindowVisible(h) && IsWindowEnabled(h));
+  std::vector<HWND> backward = TabRound(E(), tk::ssShift);
+  std::vector<HWND> expected(forward.rbegin() + 1, forward.rend());
+  expected.push_back(E().TabSet.hwnd());
+  EXPECT_EQ(backward, expected);
+  // On another page Tab reaches that page's fields.
+  tk::testing::PressKey(E(), VK_TAB, tk::ssCtrl);
+  EXPECT_EQ(E().TabSet.PageIndex(), 1);
+  tk::testing::PressKey(E(), VK_TAB);
+  EXPECT_TRUE(E().AMemo.Focused());
+
+  // Enter in the go-to box goes to the pair typed there; the button drawn as the default follows.
+  E().EGoToPair.SetText("");
+  E().EGoToPair.SetFocus();
+  EXPECT_TRUE(E().BBGoToPair.ShownAsDefault());
+  EXPECT_FALSE(E().BBSave.ShownAsDefault());
+  ASSERT_TRUE(TypeText(E().EGoToPair, "3"));
+  tk::testing::PressKey(E(), VK_RETURN);
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_TRUE(Titles().empty());
+  E().BBAddPair.SetFocus();
+  EXPECT_TRUE(E().BBAddPair.ShownAsDefault());
+  EXPECT_FALSE(E().BBGoToPair.ShownAsDefault());
+  // Elsewhere Enter still saves.
+  ASSERT_TRUE(Append(E().ECategory, "S"));
+  tk::testing::PressKey(E(), VK_RETURN);
+  EXPECT_TRUE(E().BBSave.ShownAsDefault());
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_NE(PairText(3).find("<NAM>PLANTSS"), std::string::npos);
+
+  // Ctrl+N and Ctrl+P (the main window's items run the arrows) from another page with Auto-reset
+  // Page: the question page, with the focus in its text, whether it was in a field or on the strip.
+  ASSERT_EQ(Settings().AutoResetPage, 1);
+  Page(1);
+  E().AMemo.SetFocus();
+  E().BBUpClick();
+  EXPECT_EQ(Deck().CurrentPair, 4);
+  EXPECT_EQ(E().TabSet.PageIndex(), 0);
+  EXPECT_TRUE(E().QMemo.Focused());
+  tk::testing::PressKey(E(), 'W');
+  EXPECT_EQ(E().QMemo.Text().substr(0, 2), "wW");
+  platform::test::QueueAnswer(platform::ID_NO);
+  Page(3);
+  E().TabSet.SetFocus();
+  E().BBDownClick();
+  EXPECT_EQ(Deck().CurrentPair, 3);
+  EXPECT_TRUE(E().QMemo.Focused());
+  EXPECT_EQ(Titles(), std::vector<std::string>{"Save Current Changes?"});
+}
+
+// The sample deck's fill-in pair saved unchanged through the editor: no question, and the deck file
+// stays byte for byte.
+TEST_F(EditorWindow, TheSampleDecksFillInPairSavedUnchangedLeavesTheFile) {
+  std::string sample;
+  ASSERT_TRUE(platform::ReadWholeFile(SAMPLE_DECK, sample));
+  Open(3, false, sample);
+  OpenEditor(Host(), 3);
+  EXPECT_TRUE(E().RBFillIn.Checked());
+  tk::testing::PressKey(E(), 'S', tk::ssAlt);
+  tk::testing::PressKey(E(), 'E', tk::ssAlt);
+  EXPECT_FALSE(Showing(FEditor));
+  EXPECT_TRUE(Titles().empty());
+  ASSERT_TRUE(CloseDeck());
+  EXPECT_EQ(Read("EDIT.CWS"), sample);
 }
 
 }  // namespace

@@ -324,9 +324,8 @@ TEST_F(SavePairTest, SavingOnePairKeepsEveryOtherByte) {
   } cases[] = {
       {"comment and empty lines", "[Cardwise]\r\n; first\r\n\r\nQ1=one\r\n\r\n; inside\r\nA1=uno\r\nQ2=two\r\nA2=dos\r\n; last",
        1, "ONE", {{"Q1=one", "Q1=ONE"}}},
-      {"orphan question and answer lines",
-       "Q1=first\r\nQ2=orphan question\r\nA2=second answer\r\nA9=orphan answer\r\nQ3=third\r\nA3=three\r\n", 2,
-       "THIRD", {{"Q3=third", "Q2=THIRD"}, {"A3=three", "A2=three"}}},
+      {"orphan answer lines", "Q1=first\r\nA9=orphan answer\r\nA1=one\r\nQ2=two\r\nA2=dos\r\n", 2, "TWO",
+       {{"Q2=two", "Q2=TWO"}}},
       {"text after a Ctrl+Z", "Q1=a\r\nA1=b\r\n\x1aQ5=not read\r\nA5=not read\r\n", 1, "A", {{"Q1=a", "Q1=A"}}},
       {"a byte-order mark", "\xEF\xBB\xBFQ1=first\r\nA1=one\r\n", 1, "FIRST", {{"Q1=first", "Q1=FIRST"}}},
       {"a fourth hint in another pair", "Q1=<HC1>a<HC2>b<HC3>c<HC1>d%x\r\nA1=y\r\nQ2=q\r\nA2=a\r\n", 2, "Q",
@@ -387,7 +386,7 @@ TEST(DroppedBySave, NamesWhatTheEditorCannotShow) {
        {"In The Question: The Category \"a\", Which A Later Category Replaces"}},
       {"a picture replaced", "Q1=x$#$!A1=<BMP>a.bmp<BMP>b.bmp%y",
        {"In The Answer: The Picture File \"a.bmp\", Which A Later One Replaces"}},
-      {"the text of a fill-in mark", "Q1=<FIB>x%q$#$!A1=<MC1>y", {"In The Question: The Text \"x\" Of The Fill-In Mark"}},
+      {"the text of a fill-in mark (never read)", "Q1=<FIB>x%q$#$!A1=<MC1>y", {}},
       {"a fill-in mark beside choices", "Q1=<FIB><MC1>x%q$#$!A1=<MC1>ans",
        {"In The Question: The Fill-In Mark (The Pair Is Saved As A Multiple Choice Question)",
         "In The Answer: The Fill-In Answer \"ans\", Which This Type Of Pair Does Not Keep"}},
@@ -763,3 +762,145 @@ TEST_F(SavePairTest, PlayAndDisplayFindTheFileLikeTheStudyWindows) {
 }
 
 }  // namespace
+
+namespace {
+struct EditorDeckTest : SavePairTest {
+  // Pair n as shown, changed by change, saved: the boxes it showed.
+  template <class Change>
+  std::vector<std::string> saveChanged(int32_t n, Change change, bool* saved = nullptr) {
+    platform::test::ClearBoxes();
+    PairFields f = cw::ReadPairFields(n);
+    change(f);
+    const bool ok = save(n, f);
+    if (saved) *saved = ok;
+    return titles();
+  }
+};
+}  // namespace
+
+// The text after a question's fill-in mark ("<FIB>x") is never read: no save asks about it, an
+// unchanged pair keeps its lines, a changed one keeps the text while it stays a fill-in pair.
+TEST_F(EditorDeckTest, TheTextOfAFillInMarkStaysWhileThePairIsFillIn) {
+  const std::string deck =
+      "[Cardwise]\r\nQ1=<NAM>PLANETS<FIB>x<HC1>Red.%Which planet?\r\nA1=<MC1>Mars\r\n"
+      "Q2=<FIB>x%Sky?\r\nA2=<MC1>blue\r\nQ3=<FIB>x\r\nA3=<MC1>y\r\nQ4=<FIB>a%b<HC1>h\r\nA4=<MC1>z\r\n";
+  writeDeck("MARK.CWS", deck);
+  open("MARK.CWS");
+  for (int32_t n = 1; n <= 4; ++n) EXPECT_TRUE(saveChanged(n, [](PairFields&) {}).empty()) << n;
+  close();
+  EXPECT_EQ(read("MARK.CWS"), deck);
+
+  open("MARK.CWS");
+  bool saved = false;
+  EXPECT_TRUE(saveChanged(1, [](PairFields& f) { f.question = "Which planet is red?"; }, &saved).empty());
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(saveChanged(2, [](PairFields& f) { f.kind = PairKind::Standard; f.answer = "blue"; }, &saved).empty());
+  EXPECT_TRUE(saved);
+  EXPECT_TRUE(saveChanged(3, [](PairFields& f) { f.question = "Q"; }, &saved).empty());
+  EXPECT_TRUE(saved);
+  // A mark text that holds "%" could not stand after the mark in front of other tags: it goes.
+  EXPECT_TRUE(saveChanged(4, [](PairFields& f) { f.hints[0] = "H"; }, &saved).empty());
+  EXPECT_TRUE(saved);
+  close();
+  EXPECT_EQ(read("MARK.CWS"),
+            "[Cardwise]\r\nQ1=<NAM>PLANETS<FIB>x<HC1>Red.%Which planet is red?\r\nA1=<MC1>Mars\r\n"
+            "Q2=Sky?\r\nA2=blue\r\nQ3=<FIB>x%Q\r\nA3=<MC1>y\r\nQ4=<FIB><HC1>H\r\nA4=<MC1>z\r\n");
+}
+
+// A field's limit holds only for what the user changes: a hand-made deck's long category or hint
+// never stops a save of its pair.
+TEST_F(EditorDeckTest, OnlyAChangedFieldIsHeldToItsLimit) {
+  const std::string longHint(280, 'h');
+  const std::string deck = "Q1=<NAM>HANDMADE-GROUP<HC1>" + longHint + "%Question\r\nA1=Answer\r\n";
+  writeDeck("LIMIT.CWS", deck);
+  open("LIMIT.CWS");
+  EXPECT_EQ(cw::ReadPairFields(1).category, "HANDMADE-GROUP");
+  EXPECT_TRUE(saveChanged(1, [](PairFields&) {}).empty());
+  bool saved = false;
+  EXPECT_TRUE(saveChanged(1, [](PairFields& f) { f.question = "Changed"; }, &saved).empty());
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(saveChanged(1, [](PairFields& f) { f.category = "ANOTHER-GROUP"; }, &saved),
+            std::vector<std::string>{"Field Too Long"});
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(saveChanged(1, [&](PairFields& f) { f.hints[0] = longHint + "!"; }, &saved),
+            std::vector<std::string>{"Field Too Long"});
+  EXPECT_FALSE(saved);
+  close();
+  EXPECT_EQ(read("LIMIT.CWS"), "Q1=<NAM>HANDMADE-GROUP<HC1>" + longHint + "%Changed\r\nA1=Answer\r\n");
+}
+
+// A question line without its answer line before the next question: the pairs from there on do
+// not match their lines, so their saves (and new pairs) are refused with the line named; the deck
+// never gains a second line of one pair or a phantom pair.
+TEST_F(EditorDeckTest, PairsAfterAQuestionWithoutAnswerAreNotSaved) {
+  struct Case {
+    const char* name;
+    std::string deck;
+    int32_t misread, line;
+    const char* lineText;
+  } cases[] = {
+      {"an orphan question line inside", "[Cardwise]\r\nQ1=a\r\nA1=b\r\nQ2=c\r\nA2=d\r\nQ3=orphan\r\nQ4=e\r\nA4=f\r\n", 3, 6,
+       "Q3=orphan"},
+      {"an orphan first line", "Q1=first\r\nQ2=orphan question\r\nA2=second answer\r\nA9=x\r\nQ3=third\r\nA3=three\r\n",
+       1, 1, "Q1=first"},
+      {"a last question without answer is its own pair", "Q1=a\r\nA1=b\r\nQ2=last\r\n", 0, 0, ""},
+  };
+  for (const Case& c : cases) {
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    writeDeck("ORPHAN.CWS", c.deck);
+    open("ORPHAN.CWS");
+    const int32_t count = cw::Deck().PairCount;
+    int32_t line = 0;
+    std::string text;
+    EXPECT_EQ(cw::FirstMisreadPair(&line, &text), c.misread) << c.name;
+    EXPECT_EQ(line, c.line) << c.name;
+    EXPECT_EQ(text, c.lineText) << c.name;
+    std::string expected = c.deck;
+    for (int32_t n = 1; n <= count + 1; ++n) {
+      bool saved = false;
+      const auto boxes = saveChanged(n, [](PairFields& f) { f.question = "New"; f.answer = "Text"; }, &saved);
+      const bool refused = c.misread != 0 && n >= c.misread;
+      EXPECT_EQ(saved, !refused) << c.name << n;
+      if (!refused) continue;
+      ASSERT_EQ(boxes, std::vector<std::string>{"Pair Cannot Be Saved"}) << c.name << n;
+      const std::string& box = platform::test::Boxes()[0].text;
+      EXPECT_NE(box.find("Line " + std::to_string(c.line) + " Of "), std::string::npos) << box;
+      EXPECT_NE(box.find("\"" + std::string(c.lineText) + "\""), std::string::npos) << box;
+    }
+    EXPECT_EQ(cw::Deck().PairCount, c.misread ? count : count + 1) << c.name;
+    close();
+    if (c.misread == 3) {
+      // Only the pairs before the orphan line changed.
+      EXPECT_EQ(read("ORPHAN.CWS"), "[Cardwise]\r\nQ1=New\r\nA1=Text\r\nQ2=New\r\nA2=Text\r\nQ3=orphan\r\nQ4=e\r\nA4=f\r\n");
+    } else if (c.misread == 1) {
+      EXPECT_EQ(read("ORPHAN.CWS"), c.deck);
+    }
+    // Opened again, the deck has as many pairs as before.
+    open("ORPHAN.CWS");
+    EXPECT_EQ(cw::Deck().PairCount, c.misread ? count : count + 1) << c.name;
+    close();
+    platform::RemoveFile(path("ORPHAN.CWD"));
+  }
+}
+
+// The sample deck is written as the editor writes pairs: each pair composes to its own lines, no
+// save asks about anything, and saving every pair unchanged leaves the file byte for byte.
+TEST_F(EditorDeckTest, TheSampleDeckIsInTheEditorsOwnForm) {
+  ASSERT_TRUE(platform::CopyFileTo(SAMPLE_DECK, path("SAMPLE.CWS"), false));
+  const std::string deck = read("SAMPLE.CWS");
+  open("SAMPLE.CWS");
+  ASSERT_GE(cw::Deck().PairCount, 21);
+  for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) {
+    PairFields f = cw::ReadPairFields(n);
+    const cw::ComposedPair composed = cw::ComposePair(f, n);
+    ASSERT_TRUE(composed.ok) << n << ": " << composed.refusal.text;
+    EXPECT_EQ(composed.text, cw::PairText(n)) << n;
+    EXPECT_TRUE(cw::DroppedBySave(cw::PairText(n), n).empty()) << n;
+    EXPECT_TRUE(saveChanged(n, [](PairFields&) {}).empty()) << n;
+  }
+  EXPECT_EQ(cw::Deck().EditCount, 0);
+  close();
+  EXPECT_EQ(read("SAMPLE.CWS"), deck);
+}

@@ -182,6 +182,11 @@ TFEditor::TFEditor(CardwiseHost& host) : host_(host) {
   if (glyph.LoadResource("NEXTPAIRX")) BBUp.SetDisabledGlyph(std::move(glyph));
   BBUp.SetGlyphRight(true);
   BBSave.SetDefault(true);
+  // Enter in the go-to box goes to the pair typed there.
+  SetEnterButton(EGoToPair, BBGoToPair);
+  // Tab runs from the tab strip through the page shown to the buttons and round again.
+  TabSet.SetTabOrder(0);
+  Notebook.SetTabOrder(1);
 
   BrowseDlg.Filter = "AVI, WAV or MID files|*.avi;*.wav;*.mid|BMP files|*.bmp";
   BrowseDlg.FileMustExist = true;
@@ -280,7 +285,12 @@ void TFEditor::FormShow() {
   // A pair run from the editor has ended once the editor is back.
   d.RunFromEditor = 0;
   HideStudyWindow();
-  if (settings.AutoResetPage == 1) ShowPage(0);
+  if (settings.AutoResetPage == 1 && TabSet.PageIndex() != 0) {
+    // Back on the question page after a move from another page: the focus goes into its text,
+    // so that what the user types goes there (never to the strip or a page no longer shown).
+    ShowPage(0);
+    SetActiveControl(&QMemo);
+  }
   SetShowHint(settings.EnableTips == 1);
   ApplyDeckLooks();
   ShowCaption();

@@ -31,6 +31,9 @@ struct PairFields {
   std::string fillIns[6];                      // EFIB1..EFIB6
   std::string comments[3];                     // ECMT1..ECMT3
   std::string answerMedia, answerPicture;      // EAAVI, EABMP
+  // Not a field: the text that the deck's question line holds after its fill-in mark ("<FIB>x").
+  // The reader never uses it; a save writes it back after the mark while the pair stays fill-in.
+  std::string fillInMarkText;
 };
 bool operator==(const PairFields& a, const PairFields& b);
 inline bool operator!=(const PairFields& a, const PairFields& b) { return !(a == b); }
@@ -80,7 +83,9 @@ struct ComposedPair {
   std::string text;  // "Q<n>=..." "$#$!" "A<n>=..."
   Refusal refusal;
 };
-// Checks the fields and composes pair n (1..kMaxPairs). The memo texts' line breaks are taken as
+// Checks the fields and composes pair n (1..kMaxPairs). With before (the pair's fields as stored),
+// a one-line field's length limit is checked only when the field differs from its stored value, so
+// that a field the user left alone never stops a save. The memo texts' line breaks are taken as
 // NormalizedLineBreaks gives them. Refused, naming the field: a character that would change how
 // the stored line reads ("<" in a one-line field, and in a memo text at its start or when its side
 // also holds tags; "%" in a one-line field; "$#$!" anywhere; a tab or another control character
@@ -90,17 +95,22 @@ struct ComposedPair {
 // on one side; a line longer than a deck line can be (1000 characters, label included); and,
 // after composing, any field that the parser would not give back as it was entered (an empty memo
 // line may come back holding the one blank that keeps it apart). Shows nothing.
-ComposedPair ComposePair(const PairFields& fields, int32_t n);
+ComposedPair ComposePair(const PairFields& fields, int32_t n, const PairFields* before = nullptr);
 
 // What a save of pair n would drop from its stored text pairText because the editor cannot show
 // it: a tag the parse stopped at (a fourth hint or comment, a seventh choice or fill-in answer, an
 // undefined tag, an answer number without its choice) with its text; a category, picture or media
 // file that a later tag of its kind replaced; the text of a question's fill-in mark, and the mark
-// itself in a multiple-choice pair; choices, fill-in answers or an answer key that the pair's type
+// itself in a multiple-choice pair (its text is never read, so it is not named); choices, fill-in answers or an answer key that the pair's type
 // does not keep; an answer's own category; the text after a NUL character. Each item is named for
 // the question that SavePair asks ("In The Question: A Fourth Hint "d""); none when the editor
 // shows everything the pair holds.
 std::vector<std::string> DroppedBySave(const std::string& pairText, int32_t n);
+
+// The first pair of the open deck that does not match its lines in the deck file: the pair of the
+// first question line that is followed by another question line before any answer line (0 when
+// every pair has its own lines), with that line's number in the file (from 1) and its text.
+int32_t FirstMisreadPair(int32_t* lineNumber = nullptr, std::string* lineText = nullptr);
 
 // The fields of a stored pair text of pair n, parsed quietly (false when a side does not parse).
 // Memo texts come back with line breaks; the answer text stays empty when the side has none.
@@ -116,7 +126,10 @@ PairFields ReadPairFields(int32_t n);
 // pair number above 5000, takes over the deck name, composes the pair (ComposePair), asks before
 // it drops what the pair's stored text holds beyond the fields (DroppedBySave: Yes/No, No refuses
 // the save), keeps it in the edit storage, sets its category, and adds it as a new pair when n is
-// PairCount + 1. A pair that reads back as it was loaded keeps its loaded text, so that an
+// PairCount + 1. A deck whose pairs do not match their lines (a question line without an answer
+// line before the next question line: the loader gave the later pairs the wrong lines, and a pair
+// counted for that line has no lines of its own) refuses saves from that pair on and the adding of
+// pairs, naming the line. A pair that reads back as it was loaded keeps its loaded text, so that an
 // unchanged save leaves its lines in the deck file as they were. A refusal shows its message box
 // and returns false, with its field in refusedField (when given).
 bool SavePair(const PairFields& fields, PairField* refusedField = nullptr);
