@@ -21,6 +21,7 @@ bool existingFolder(const std::string& path) {
 }
 
 const char kDataError[] = "Data Error";
+const char kOptionsError[] = "Options Data Error";
 
 // A range rule's message: its first line, then the key, its value and what it needs.
 std::string rangeText(const char* rule, const char* key, int32_t value, const char* need) {
@@ -32,7 +33,6 @@ std::string rangeText(const char* rule, const char* key, int32_t value, const ch
   b.AddPChar(need);
   return b.Str();
 }
-const char kOptionsError[] = "Options Data Error";
 }  // namespace
 
 uint16_t CheckSetUp(RangeRules range) {
