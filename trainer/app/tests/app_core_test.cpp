@@ -463,8 +463,8 @@ TEST_F(DeckRoutines, EveryDeckOpensWithSettingsOfItsOwn) {
     if (c.data == Data::HistoryOnly)
       ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nQ&A1=20261201 1    1 0 0000\r\n"));
     if (c.data == Data::OwnSettings)
-      ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nLowRange=1\r\nHighRange=" +
-                                                      std::to_string(c.pairs) + "\r\nDeckName=Small\r\n"));
+      ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nLowRange=1\r\n"
+                                                  "HighRange=" + std::to_string(c.pairs) + "\r\nDeckName=Small\r\n"));
     platform::test::ClearBoxes();
     cw::Deck().DeckFileName = deck;
     cw::InitCWSFile(host);

@@ -202,8 +202,9 @@ TEST_F(Settings, OnTheReadAgainRoadTheCheckRunsOnce) {
   cw::ReadSetUp();
   EXPECT_EQ(cw::Deck().LoadStatus, 0);
   ASSERT_EQ(titles(), (std::vector<std::string>{"Data Error"}));
-  EXPECT_NE(platform::test::Boxes()[0].text.find("HighRange Is 3, But This Deck Has 2 Pairs: HighRange Must Be 2 Or Less."),
-            std::string::npos)
+  EXPECT_NE(
+      platform::test::Boxes()[0].text.find("HighRange Is 3, But This Deck Has 2 Pairs: HighRange Must Be 2 Or Less."),
+      std::string::npos)
       << platform::test::Boxes()[0].text;
 }
 
@@ -304,7 +305,8 @@ struct Rule {
   std::vector<std::string> texts;
 };
 
-const char kHigh[] = "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter\r\n\r\n";
+const char kHigh[] =
+    "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter\r\n\r\n";
 const char kRange[] = "Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter\r\n\r\n";
 const char kLow[] = "Error In Low Range Value - Must Be A Positive Integer - Please Re-enter\r\n\r\n";
 
