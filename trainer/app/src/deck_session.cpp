@@ -76,6 +76,9 @@ void InitCWSFile(CardwiseHost& host) {
     return;
   }
 
+  // A deck that does not open leaves the settings as they were before it: its values reach no
+  // other deck.
+  const DeckSettings before = Settings();
   {
     WaitCursor wait;
     d.LoadStatus = 1;
@@ -108,6 +111,7 @@ void InitCWSFile(CardwiseHost& host) {
     } catch (const DeckIoError& e) {
       ShowIoError(e);
       FreeDeck();
+      Settings() = before;
       return;
     }
     host.SetMainWindowColour(d.MainWindowColor);
@@ -131,6 +135,8 @@ void InitCWSFile(CardwiseHost& host) {
       appBox(host, b, "Q&A SetUp Data Error", MB_ICONHAND_);
       EditDataFileInNotepad(host);
       FreeDeck();
+      Settings() = before;
+      host.SetMainWindowColour(before.MWCurBkGndColor);
       break;
     }
     default: {
@@ -141,6 +147,7 @@ void InitCWSFile(CardwiseHost& host) {
       b.AddPChar("See The Help Topic \"Creating And Editing Q&A Files\" For Additional Information.");
       appBox(host, b, "Data Error", MB_ICONEXCLAMATION_);
       FreeDeck();
+      Settings() = before;
       break;
     }
   }

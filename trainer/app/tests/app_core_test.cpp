@@ -10,6 +10,8 @@
 #include "app/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/settings.h"
+#include "dialogs/mode_settings.h"
+#include "engine/selection.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -410,6 +412,142 @@ TEST_F(DeckRoutines, SaveAsAsksTheHostsSaveDialog) {
   EXPECT_EQ(cw::Deck().SessionActive, 1);
   EXPECT_EQ(host.Count("CloseStudyWindows"), 1);  // the copy is opened after the deck is closed
   EXPECT_EQ(host.Count("ShowQuestion"), 1);
+}
+
+// A deck text of n pairs.
+std::string DeckOf(int n) {
+  std::string text = "[Cardwise]\r\n";
+  for (int i = 1; i <= n; ++i)
+    text += "Q" + std::to_string(i) + "=Question " + std::to_string(i) + "?\r\nA" + std::to_string(i) + "=Answer " +
+            std::to_string(i) + "\r\n";
+  return text;
+}
+
+// A deck of 1, 2, 3 or 10 pairs opens without a box after a deck whose name and range differ, with
+// the settings of its own (stored, or the built-in ones fitted to its size), and is studied in every
+// selection mode.
+TEST_F(DeckRoutines, EveryDeckOpensWithSettingsOfItsOwn) {
+  enum class Data { None, HistoryOnly, OwnSettings };
+  struct Case {
+    int pairs;
+    Data data;
+    const char* name;  // the deck name it ends with
+    int32_t high;      // the high end of the range it ends with
+    uint16_t useRange;
+  };
+  const Case cases[] = {
+      {1, Data::None, "", 1, 0},         {1, Data::HistoryOnly, "", 1, 0},  {1, Data::OwnSettings, "Small", 1, 1},
+      {2, Data::None, "", 2, 0},         {2, Data::HistoryOnly, "", 2, 0},  {2, Data::OwnSettings, "Small", 2, 1},
+      {3, Data::None, "", 3, 0},         {3, Data::HistoryOnly, "", 3, 0},  {3, Data::OwnSettings, "Small", 3, 1},
+      {10, Data::None, "", 3, 0},        {10, Data::OwnSettings, "Small", 10, 1},
+  };
+  platform::test::RecordProcesses(true);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.pairs) + " pairs, data file " + std::to_string(int(c.data)));
+    // The deck before: the sample deck's name ("Demo Deck") and its range set to 5..10 in the range
+    // mode by the range dialog; its font a preference that carries over.
+    const std::string sample = t.Path("CRDWSE40.CWS");
+    ASSERT_TRUE(platform::WriteFileAtomic(sample, DeckOf(10)));
+    ASSERT_TRUE(platform::WriteFileAtomic(t.Path("CRDWSE40.CWD"), "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\n"));
+    cw::Deck().DeckFileName = sample;
+    cw::InitCWSFile(host);
+    ASSERT_EQ(cw::Deck().SessionActive, 1);
+    ASSERT_EQ(cw::Settings().DeckName, "Demo Deck");
+    ASSERT_TRUE(cw::ConfirmRange({"60", "5", "10", cw::RangeChoice::Numbers, ""}));
+    cw::Settings().QFontName = "Courier";
+    ASSERT_TRUE(cw::CloseDeck(host));
+
+    const std::string deck = t.Path("SMALL.CWS"), data = t.Path("SMALL.CWD");
+    platform::RemoveFile(data);
+    ASSERT_TRUE(platform::WriteFileAtomic(deck, DeckOf(c.pairs)));
+    if (c.data == Data::HistoryOnly)
+      ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nQ&A1=20261201 1    1 0 0000\r\n"));
+    if (c.data == Data::OwnSettings)
+      ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nLowRange=1\r\n"
+                                                  "HighRange=" + std::to_string(c.pairs) + "\r\nDeckName=Small\r\n"));
+    platform::test::ClearBoxes();
+    cw::Deck().DeckFileName = deck;
+    cw::InitCWSFile(host);
+    EXPECT_TRUE(platform::test::Boxes().empty()) << platform::test::Boxes()[0].text;
+    ASSERT_EQ(cw::Deck().SessionActive, 1);
+    const cw::DeckSettings& s = cw::Settings();
+    EXPECT_EQ(s.DeckName, c.name);
+    EXPECT_EQ(s.LowRange, 1);
+    EXPECT_EQ(s.HighRange, c.high);
+    EXPECT_EQ(s.UseRange, c.useRange);
+    EXPECT_EQ(s.NoPriority, c.useRange ? 0 : 1);
+    EXPECT_EQ(s.Frequency, 50);
+    EXPECT_EQ(s.QFontName, c.data == Data::OwnSettings ? "Arial" : "Courier");  // a stored deck reads its own
+
+    // Every selection mode: the options dialog's check passes, and the pairs drawn are the deck's.
+    struct Mode {
+      uint16_t noPriority, list, range, history, entireFile;
+    };
+    for (const Mode m : {Mode{1, 0, 0, 0, 1}, Mode{0, 1, 0, 0, 1}, Mode{0, 0, 1, 0, 1}, Mode{0, 0, 0, 1, 1},
+                         Mode{0, 0, 0, 1, 0}}) {
+      cw::DeckSettings& w = cw::Settings();
+      w.NoPriority = m.noPriority;
+      w.UseList = m.list;
+      w.UseRange = m.range;
+      w.UseHistory = m.history;
+      w.UseEntireFile = m.entireFile;
+      EXPECT_EQ(cw::CheckSetUp(), 1);
+      for (int step = 0; step < 12; ++step) {
+        cw::SelectNextPair(host);
+        EXPECT_GE(cw::Deck().CurrentPair, 1);
+        EXPECT_LE(cw::Deck().CurrentPair, c.pairs);
+      }
+    }
+    for (const auto& b : platform::test::Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
+    platform::test::ClearBoxes();
+    cw::Settings().NoPriority = c.useRange ? 0 : 1;
+    cw::Settings().UseRange = c.useRange;
+    cw::Settings().UseHistory = 0;
+    cw::Settings().UseEntireFile = 1;
+    ASSERT_TRUE(cw::CloseDeck(host));
+    EXPECT_EQ(platform::ProfileString("CARDWISE", "HighRange", "", data), std::to_string(c.high));
+    EXPECT_EQ(platform::ProfileString("CARDWISE", "DeckName", "<none>", data), c.name);
+    // Opened again, it keeps what it was closed with.
+    cw::Deck().DeckFileName = deck;
+    cw::InitCWSFile(host);
+    for (const auto& b : platform::test::Boxes()) ADD_FAILURE() << b.caption << ": " << b.text;
+    EXPECT_EQ(cw::Settings().HighRange, c.high);
+    ASSERT_TRUE(cw::CloseDeck(host));
+  }
+  platform::test::RecordProcesses(false);
+}
+
+// A deck whose stored settings fail its check does not open, and its values reach no other deck:
+// the next deck without settings of its own opens as if the failed deck had never been read.
+TEST_F(DeckRoutines, AFailedDeckLeavesNothingBehind) {
+  platform::test::RecordProcesses(true);
+  cw::Settings().QFontName = "Courier";
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("BAD.CWS"), DeckOf(3)));
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("BAD.CWD"), "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nHighRange=7\r\n"
+                                                           "DeckName=Bad\r\nNumSeconds=99\r\n"));
+  cw::Deck().DeckFileName = t.Path("BAD.CWS");
+  cw::InitCWSFile(host);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  // One box for the failed rule (then its read after Notepad, once more), and the open's own box.
+  std::vector<std::string> titles;
+  for (const auto& b : platform::test::Boxes()) titles.push_back(b.caption);
+  EXPECT_EQ(titles, (std::vector<std::string>{"Data Error", "Q&A SetUp Data Error", "Data Error"}));
+  const cw::DeckSettings before = cw::Settings();
+  EXPECT_EQ(before.NumSeconds, 5);
+  EXPECT_EQ(before.DeckName, "");
+  EXPECT_EQ(before.QFontName, "Courier");
+
+  platform::test::ClearBoxes();
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("NEW.CWS"), cw::NewDeckTemplate()));
+  cw::Deck().DeckFileName = t.Path("NEW.CWS");
+  cw::InitCWSFile(host);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  cw::DeckSettings expected;
+  expected.QFontName = "Courier";
+  EXPECT_EQ(cw::Settings(), expected);
+  ASSERT_TRUE(cw::CloseDeck(host));
+  platform::test::RecordProcesses(false);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "deck/deck_files.h"
 #include "deck/markup.h"
 #include "editor_form.h"
+#include "mode_dialogs.h"
 #include "engine/recording.h"
 #include "program.h"
 #include "question.h"
@@ -523,6 +524,117 @@ TEST_F(AppTest, FileNewShowsTheEditorOnPairOne) {
   EXPECT_EQ(ReadFile(Decks("FRESH.CWS")),
             "[Cardwise]\r\nQ1=What is the capital of France?\r\nA1=Paris\r\nQ2=Second dummy question\r\n"
             "A2=Second dummy answer\r\nQ3=Third dummy question\r\nA3=Third dummy answer\r\n");
+}
+
+// The range dialog of the open deck sets the range low..high; the range mode is then chosen, as
+// the options dialog does.
+void SetRangeInTheDialog(const char* low, const char* high) {
+  tk::testing::WhileModal([&] {
+    auto* d = dynamic_cast<cw::TFRange*>(tk::Application::ModalForm());
+    ASSERT_NE(d, nullptr);
+    d->EditLowRange.SetText(low);
+    d->EditHighRange.SetText(high);
+    Click(d->OKBtn);
+  });
+  cw::ShowModeDialog(cw::SelectionMode::Range);
+  cw::Settings().NoPriority = 0;
+  cw::Settings().UseRange = 1;
+}
+
+// Hand-made decks of 1, 2 and 3 pairs, with and without a data file, open without a box after a
+// deck whose name and range differ, and are studied in every selection mode.
+TEST_F(AppTest, SmallDecksOpenWithoutABoxAndAreStudiedInEveryMode) {
+  Start();
+  ClickMenu(main_->RunQuickDemo1);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  ASSERT_EQ(cw::Settings().DeckName, "Demo Deck");
+  SetRangeInTheDialog("10", "20");
+  ASSERT_EQ(cw::Settings().HighRange, 20);
+  ASSERT_TRUE(platform::test::Boxes().empty()) << ::testing::PrintToString(BoxTitles());
+  const char* const pairs[] = {"Q1=Hund?\r\nA1=dog\r\n", "Q2=Katze?\r\nA2=cat\r\n", "Q3=Maus?\r\nA3=mouse\r\n"};
+  for (int n = 1; n <= 3; ++n) {
+    for (bool dataFile : {false, true}) {
+      SCOPED_TRACE(std::to_string(n) + (dataFile ? " pairs with a data file" : " pairs without a data file"));
+      const std::string name = "SMALL" + std::to_string(n) + (dataFile ? "D" : "") + ".CWS";
+      std::string text;
+      for (int i = 0; i < n; ++i) text += pairs[i];
+      ASSERT_TRUE(platform::WriteFileAtomic(Decks(name), text));
+      if (dataFile)
+        ASSERT_TRUE(platform::WriteFileAtomic(Decks(name.substr(0, name.size() - 1) + "D"),
+                                              "[CARDWISE]\r\nQ&A1=20261201 1    1 0 0000\r\n"));
+      platform::test::ClearBoxes();
+      main_->dialogs = [&](cw::DeckFileDialog& d) {
+        d.FileName = Decks(name);
+        return true;
+      };
+      ClickMenu(main_->FileOpen);
+      ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+      EXPECT_TRUE(platform::test::Boxes().empty()) << ::testing::PrintToString(BoxTitles());
+      EXPECT_EQ(cw::Settings().DeckName, "");
+      EXPECT_EQ(cw::Settings().HighRange, n);
+      EXPECT_EQ(cw::Settings().NoPriority, 1);
+      ASSERT_TRUE(Shown(cw::FQuestion));
+
+      // Each mode as the options dialog sets it; three answers graded right, wrong, right.
+      struct Mode { uint16_t noPriority, list, range, history; };
+      int right = 0, wrong = 0;
+      for (const Mode m : {Mode{1, 0, 0, 0}, Mode{0, 1, 0, 0}, Mode{0, 0, 1, 0}, Mode{0, 0, 0, 1}}) {
+        cw::Settings().NoPriority = m.noPriority;
+        cw::Settings().UseList = m.list;
+        cw::Settings().UseRange = m.range;
+        cw::Settings().UseHistory = m.history;
+        ASSERT_EQ(cw::CheckSetUp(), 1);
+        for (int step = 0; step < 3; ++step) {
+          ASSERT_GE(cw::Deck().CurrentPair, 1);
+          ASSERT_LE(cw::Deck().CurrentPair, n);
+          AnswerAndGrade(step != 1);
+          ASSERT_FALSE(HasFatalFailure()) << "mode " << m.list << m.range << m.history << " step " << step;
+          (step != 1 ? right : wrong) += 1;
+        }
+      }
+      EXPECT_EQ(cw::Deck().SessionCorrect, right);
+      EXPECT_EQ(cw::Deck().SessionIncorrect, wrong);
+      // The only boxes of the run are the history mode's news of a pair's learning stage.
+      for (const std::string& title : BoxTitles())
+        EXPECT_TRUE(title == "!! Short Term Learned !!" || title == "!! Long Term Learned !!" ||
+                    title == "Reset To Unlearned")
+            << title;
+      ClickMenu(main_->FileExitQA);
+      ASSERT_EQ(cw::Deck().SessionActive, 0);
+      const std::string data = Decks(name.substr(0, name.size() - 1) + "D");
+      EXPECT_EQ(platform::ProfileString("CARDWISE", "HighRange", "", data), std::to_string(n));
+      EXPECT_EQ(HistoryLinesOf(ReadFile(data)).size(), size_t(n));
+    }
+  }
+}
+
+// File New after the range dialog of a larger deck set its range to that deck's end: the new deck
+// opens in the editor with a range of its own, without a box.
+TEST_F(AppTest, FileNewAfterTheRangeDialogOpensTheNewDeckInTheEditor) {
+  Start({Decks("GEO.CWS")});
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  SetRangeInTheDialog("10", "24");
+  ASSERT_EQ(cw::Settings().HighRange, 24);
+  cw::Settings().Frequency = 70;
+  platform::test::ClearBoxes();
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
+    d.FileName = Decks("FRESH");
+    return true;
+  };
+  ClickMenu(main_->FileNew);
+  EXPECT_TRUE(platform::test::Boxes().empty()) << ::testing::PrintToString(BoxTitles());
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  ASSERT_EQ(cw::Deck().DeckFileName, Decks("FRESH.CWS"));
+  ASSERT_TRUE(Shown(cw::FEditor));
+  EXPECT_EQ(cw::Deck().CurrentPair, 1);
+  EXPECT_EQ(cw::Settings().NoPriority, 1);
+  EXPECT_EQ(cw::Settings().LowRange, 1);
+  EXPECT_EQ(cw::Settings().HighRange, 3);
+  EXPECT_EQ(cw::Settings().Frequency, 50);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "HighRange", "", Decks("FRESH.CWD")), "3");
+  // The deck before keeps its own range.
+  ClickMenu(main_->FileExitQA);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "HighRange", "", Decks("GEO.CWD")), "24");
 }
 
 TEST_F(AppTest, EditorEntriesAndTheirKeys) {

@@ -249,7 +249,6 @@ void TFMain::FileNewClick() {
   }
   if (cw::Deck().SessionActive == 1) FileExitQAClick();
   if (cw::Deck().SessionActive == 1) return;  // the open deck could not be closed
-  cw::Settings().DeckName.clear();
   if (!platform::WriteFileAtomic(name, cw::NewDeckTemplate())) {
     cw::ShowIoError(cw::DeckIoError(name, platform::LastError()));
     return;

@@ -1,4 +1,5 @@
 #include <cstdint>
+#include <string>
 
 #include "deck/profile_io.h"
 #include "deck/settings.h"
@@ -21,9 +22,20 @@ bool existingFolder(const std::string& path) {
 
 const char kDataError[] = "Data Error";
 const char kOptionsError[] = "Options Data Error";
+
+// A range rule's message: its first line, then the key, its value and what it needs.
+std::string rangeText(const char* rule, const char* key, int32_t value, const char* need) {
+  TOstring b(400);
+  b.AddPChar(rule);
+  b.AddPChar("\r\n\r\n");
+  b.AddPChar(key);
+  b.AddLongInt(value, 1);
+  b.AddPChar(need);
+  return b.Str();
+}
 }  // namespace
 
-uint16_t CheckSetUp() {
+uint16_t CheckSetUp(RangeRules range) {
   DeckState& d = Deck();
   DeckSettings& settings = Settings();
   uint16_t status = 1;
@@ -36,19 +48,55 @@ uint16_t CheckSetUp() {
   if (settings.LastQuestionAsked > d.PairCount) settings.LastQuestionAsked = d.PairCount;
   if (settings.NumSeconds < 1 || settings.NumSeconds > 60)
     fail(kDataError, "Error In Display Answer After Value - Must Be An Integer Between 1 and 60 - Please Re-enter");
-  if (status == 1 && settings.LowRange < 1)
-    fail(kDataError, "Error In Low Range Value - Must Be A Positive Integer - Please Re-enter");
+  // The range rules judge the numbered range only where it chooses pairs (or when a dialog has just
+  // taken one); each message says which value the deck of PairCount pairs needs.
+  const bool rangeRules = range == RangeRules::Always || NumberedRangeInUse(settings);
+  if (status == 1 && rangeRules && settings.LowRange < 1)
+    fail(kDataError, rangeText("Error In Low Range Value - Must Be A Positive Integer - Please Re-enter",
+                               "LowRange Is ", settings.LowRange, ": It Must Be 1 Or More.")
+                         .c_str());
   if (status == 1 && (settings.Frequency < 1 || settings.Frequency > 99))
     fail(kDataError, "Error In Frequency Value - Must Be An Integer Between 1 And 99 - Please Re-enter");
-  if (status == 1) {
+  if (status == 1 && rangeRules) {
     // A deck of one pair has only the range 1 to 1; larger decks need a high above the low end.
-    bool rangeBroken =
-        d.PairCount == 1 ? settings.HighRange < settings.LowRange : settings.HighRange <= settings.LowRange;
-    if (rangeBroken)
-      fail(kDataError, "Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter");
-    if (settings.HighRange > d.PairCount)
+    const int32_t n = d.PairCount;
+    const int32_t low = settings.LowRange, high = settings.HighRange;
+    bool rangeBroken = n == 1 ? high < low : high <= low;
+    if (rangeBroken) {
+      TOstring need(200);
+      need.AddPChar(" And HighRange Is ");
+      need.AddLongInt(high, 1);
+      if (n == 1) {
+        need.AddPChar(": On A Deck Of 1 Pair Both Must Be 1.");
+      } else if (low < n) {
+        need.AddPChar(": HighRange Must Be From ");
+        need.AddLongInt(low + 1, 1);
+        need.AddPChar(" To ");
+        need.AddLongInt(n, 1);
+        need.AddPChar(".");
+      } else {
+        need.AddPChar(": LowRange Must Be Less Than ");
+        need.AddLongInt(n, 1);
+        need.AddPChar(" (The Number Of Pairs) And Less Than HighRange.");
+      }
+      fail(kDataError, rangeText("Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter",
+                                 "LowRange Is ", low, need.GetPChar())
+                           .c_str());
+    }
+    if (high > n) {
+      TOstring need(200);
+      need.AddPChar(", But This Deck Has ");
+      need.AddLongInt(n, 1);
+      need.AddPChar(n == 1 ? " Pair: HighRange Must Be 1." : " Pairs: HighRange Must Be ");
+      if (n != 1) {
+        need.AddLongInt(n, 1);
+        need.AddPChar(" Or Less.");
+      }
       fail(kDataError,
-           "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter");
+           rangeText("Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter",
+                     "HighRange Is ", high, need.GetPChar())
+               .c_str());
+    }
   }
   if (status == 1) {
     bool enabled = false;

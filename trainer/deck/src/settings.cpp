@@ -1,5 +1,6 @@
 #include "deck/settings.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "deck/profile_io.h"
@@ -13,71 +14,72 @@ namespace {
 
 using K = SettingKind;
 constexpr SettingFile D = SettingFile::Deck, P = SettingFile::Program;
+constexpr SettingScope O = SettingScope::OwnDeck, C = SettingScope::Carried;
 
 const std::vector<SettingRow>& table() {
   static const std::vector<SettingRow> rows = {
-      {"DeckName", K::Text, D, 0, true, "", 13, &DeckSettings::DeckName},
-      {"Center", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Center},
-      {"CheckCase", K::Flag16, D, 3, true, "0", 0, &DeckSettings::CheckCase},
-      {"QOnly", K::Flag16, D, 3, true, "0", 0, &DeckSettings::QOnly},
-      {"NoPriority", K::Flag16, D, 3, true, "1", 0, &DeckSettings::NoPriority},
-      {"UseList", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseList},
-      {"UseRange", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseRange},
-      {"UseHistory", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseHistory},
-      {"Backwards", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Backwards},
-      {"UseTimer", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseTimer},
-      {"NumSeconds", K::Int32, D, 3, true, "5", 0, &DeckSettings::NumSeconds},
-      {"OnePass", K::Flag16, D, 3, true, "0", 0, &DeckSettings::OnePass},
-      {"Continuous", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Continuous},
-      {"Numerical", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Numerical},
-      {"RandomOrder", K::Flag16, D, 3, true, "0", 0, &DeckSettings::RandomOrder},
-      {"Frequency", K::Int32, D, 3, true, "50", 0, &DeckSettings::Frequency},
-      {"LowRange", K::Int32, D, 3, true, "1", 0, &DeckSettings::LowRange},
-      {"HighRange", K::Int32, D, 3, true, "3", 0, &DeckSettings::HighRange},
-      {"UseNamedRange", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseNamedRange},
-      {"RangeName", K::Text, D, 0, true, "1", 20, &DeckSettings::RangeName},
-      {"UnFrequency", K::Int32, D, 3, true, "80", 0, &DeckSettings::UnFrequency},
-      {"ShortFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::ShortFrequency},
-      {"LongFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::LongFrequency},
-      {"UseEntireFile", K::Int32, D, 3, true, "1", 0, &DeckSettings::UseEntireFile},
-      {"ShortThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::ShortThreshold},
-      {"LongAnsThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongAnsThreshold},
-      {"LongDayThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongDayThreshold},
-      {"LastQuestionAsked", K::Int32, D, 3, true, "1", 0, &DeckSettings::LastQuestionAsked},
-      {"QLeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::QLeft},
-      {"QTop", K::Int32, D, 4, true, "52", 0, &DeckSettings::QTop},
-      {"QWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::QWidth},
-      {"QHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::QHeight},
-      {"ALeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::ALeft},
-      {"ATop", K::Int32, D, 4, true, "52", 0, &DeckSettings::ATop},
-      {"AWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::AWidth},
-      {"AHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::AHeight},
-      {"QFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::QFontName},
-      {"QFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::QFontSize},
-      {"QFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::QFontStyle},
-      {"QFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QFontColor},
-      {"AFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::AFontName},
-      {"AFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::AFontSize},
-      {"AFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::AFontStyle},
-      {"AFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::AFontColor},
-      {"MWCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::MWCurBkGndColor},
-      {"QCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QCurBkGndColor},
-      {"ACurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::ACurBkGndColor},
-      {"StartDIR", K::Text, P, 0, false, "", 256, &DeckSettings::StartDIR},
-      {"UseLastOpenDIR", K::Int32, P, 3, true, "1", 0, &DeckSettings::UseLastOpenDIR},
-      {"UseStartDIR", K::Int32, P, 3, true, "0", 0, &DeckSettings::UseStartDIR},
-      {"GraphicsDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::GraphicsDIR},
-      {"SoundDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::SoundDIR},
-      {"UseGraphicsDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseGraphicsDIR},
-      {"UseSoundDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseSoundDIR},
-      {"EnableHints", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableHints},
-      {"EnableComments", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableComments},
-      {"EnableTips", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableTips},
-      {"AutoPilot", K::Int32, D, 3, true, "0", 0, &DeckSettings::AutoPilot},
-      {"AutoQTime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoQTime},
-      {"AutoATime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoATime},
-      {"AutoSavePair", K::Int32, D, 3, false, "0", 0, &DeckSettings::AutoSavePair},
-      {"AutoResetPage", K::Int32, D, 3, false, "1", 0, &DeckSettings::AutoResetPage},
+      {"DeckName", K::Text, D, 0, true, "", 13, &DeckSettings::DeckName, O},
+      {"Center", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Center, C},
+      {"CheckCase", K::Flag16, D, 3, true, "0", 0, &DeckSettings::CheckCase, C},
+      {"QOnly", K::Flag16, D, 3, true, "0", 0, &DeckSettings::QOnly, C},
+      {"NoPriority", K::Flag16, D, 3, true, "1", 0, &DeckSettings::NoPriority, O},
+      {"UseList", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseList, O},
+      {"UseRange", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseRange, O},
+      {"UseHistory", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseHistory, O},
+      {"Backwards", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Backwards, C},
+      {"UseTimer", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseTimer, C},
+      {"NumSeconds", K::Int32, D, 3, true, "5", 0, &DeckSettings::NumSeconds, C},
+      {"OnePass", K::Flag16, D, 3, true, "0", 0, &DeckSettings::OnePass, O},
+      {"Continuous", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Continuous, O},
+      {"Numerical", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Numerical, O},
+      {"RandomOrder", K::Flag16, D, 3, true, "0", 0, &DeckSettings::RandomOrder, O},
+      {"Frequency", K::Int32, D, 3, true, "50", 0, &DeckSettings::Frequency, O},
+      {"LowRange", K::Int32, D, 3, true, "1", 0, &DeckSettings::LowRange, O},
+      {"HighRange", K::Int32, D, 3, true, "3", 0, &DeckSettings::HighRange, O},
+      {"UseNamedRange", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseNamedRange, O},
+      {"RangeName", K::Text, D, 0, true, "1", 20, &DeckSettings::RangeName, O},
+      {"UnFrequency", K::Int32, D, 3, true, "80", 0, &DeckSettings::UnFrequency, O},
+      {"ShortFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::ShortFrequency, O},
+      {"LongFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::LongFrequency, O},
+      {"UseEntireFile", K::Int32, D, 3, true, "1", 0, &DeckSettings::UseEntireFile, O},
+      {"ShortThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::ShortThreshold, O},
+      {"LongAnsThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongAnsThreshold, O},
+      {"LongDayThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongDayThreshold, O},
+      {"LastQuestionAsked", K::Int32, D, 3, true, "1", 0, &DeckSettings::LastQuestionAsked, O},
+      {"QLeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::QLeft, C},
+      {"QTop", K::Int32, D, 4, true, "52", 0, &DeckSettings::QTop, C},
+      {"QWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::QWidth, C},
+      {"QHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::QHeight, C},
+      {"ALeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::ALeft, C},
+      {"ATop", K::Int32, D, 4, true, "52", 0, &DeckSettings::ATop, C},
+      {"AWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::AWidth, C},
+      {"AHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::AHeight, C},
+      {"QFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::QFontName, C},
+      {"QFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::QFontSize, C},
+      {"QFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::QFontStyle, C},
+      {"QFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QFontColor, C},
+      {"AFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::AFontName, C},
+      {"AFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::AFontSize, C},
+      {"AFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::AFontStyle, C},
+      {"AFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::AFontColor, C},
+      {"MWCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::MWCurBkGndColor, C},
+      {"QCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QCurBkGndColor, C},
+      {"ACurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::ACurBkGndColor, C},
+      {"StartDIR", K::Text, P, 0, false, "", 256, &DeckSettings::StartDIR, C},
+      {"UseLastOpenDIR", K::Int32, P, 3, true, "1", 0, &DeckSettings::UseLastOpenDIR, C},
+      {"UseStartDIR", K::Int32, P, 3, true, "0", 0, &DeckSettings::UseStartDIR, C},
+      {"GraphicsDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::GraphicsDIR, C},
+      {"SoundDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::SoundDIR, C},
+      {"UseGraphicsDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseGraphicsDIR, C},
+      {"UseSoundDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseSoundDIR, C},
+      {"EnableHints", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableHints, C},
+      {"EnableComments", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableComments, C},
+      {"EnableTips", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableTips, C},
+      {"AutoPilot", K::Int32, D, 3, true, "0", 0, &DeckSettings::AutoPilot, C},
+      {"AutoQTime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoQTime, C},
+      {"AutoATime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoATime, C},
+      {"AutoSavePair", K::Int32, D, 3, false, "0", 0, &DeckSettings::AutoSavePair, C},
+      {"AutoResetPage", K::Int32, D, 3, false, "1", 0, &DeckSettings::AutoResetPage, C},
   };
   return rows;
 }
@@ -150,25 +152,40 @@ void convertTexts(const ReadTexts& t, DeckSettings& s) {
   }
 }
 
-// One run of ReadSetUp; readAgain marks the nested read after WriteSetUp, which reads into the same
-// texts. Returns whether the keys were read from the file (by this run or its nested read), so
-// that the texts may be converted.
-bool readSetUp(bool readAgain, ReadTexts& texts) {
+void applySampleDeckRule(const DeckState& d, DeckSettings& settings) {
+  if (settings.DeckName.empty() && platform::ExtractFileName(d.DataFileName) == "CRDWSE40.CWD")
+    settings.DeckName = "Demo Deck";
+}
+
+// One run of ReadSetUp. A deck data file without settings (no "NoPriority", or the value 2) gives
+// the deck its own settings' built-in values fitted to its pair count, and keeps the preferences in
+// memory; a writable deck has them written and then read back once (readAgain), and that read
+// checks and converts them: the check runs once on either road.
+void readSetUp(bool readAgain) {
   platform::WaitCursor wait;
   DeckState& d = Deck();
   DeckSettings& settings = Settings();
   const std::string& section = d.IniSection;
+  ReadTexts texts;
   bool keysRead = false;
   platform::ProfileText data = LoadProfile(d.DataFileName);
   if (data.GetInt(section, "NoPriority", 2) == 2) {
-    if (!d.ReadOnlyDeck && !readAgain) {
-      WriteSetUp();
-      keysRead = readSetUp(true, texts);
+    if (!readAgain) {
+      FitDeckSettings(settings, d.PairCount);
+      applySampleDeckRule(d, settings);
+      if (!d.ReadOnlyDeck) {
+        WriteSetUp();
+        readSetUp(true);
+        return;
+      }
     }
   } else {
     for (const SettingRow& row : table()) {
       if (!row.readHere) continue;
-      const int defaultNumber = std::atoi(row.readDefault);
+      // A missing HighRange is the built-in one, fitted to the deck.
+      const int defaultNumber = row.member == SettingMember(&DeckSettings::HighRange)
+                                    ? FittedHighRange(d.PairCount)
+                                    : std::atoi(row.readDefault);
       const unsigned long textSize = static_cast<unsigned long>(row.maxLen + 1);
       if (row.file == SettingFile::Program) {
         field<int32_t>(settings, row) = int32_t(
@@ -193,8 +210,7 @@ bool readSetUp(bool readAgain, ReadTexts& texts) {
       }
     }
     d.LastDayUsedText = data.GetString(section, "LastDayUsed", "1", 11);
-    if (settings.DeckName.empty() && platform::ExtractFileName(d.DataFileName) == "CRDWSE40.CWD")
-      settings.DeckName = "Demo Deck";
+    applySampleDeckRule(d, settings);
     keysRead = true;
   }
   d.LoadStatus = CheckSetUp();
@@ -207,12 +223,30 @@ bool readSetUp(bool readAgain, ReadTexts& texts) {
     }
   }
   d.MainWindowColor = settings.MWCurBkGndColor;
-  return keysRead;
 }
 
 }  // namespace
 
 const std::vector<SettingRow>& SettingsTable() { return table(); }
+
+int32_t FittedHighRange(int32_t pairCount) {
+  const int32_t builtIn = DeckSettings().HighRange;
+  return pairCount < 1 ? builtIn : std::min(builtIn, pairCount);
+}
+
+void FitDeckSettings(DeckSettings& settings, int32_t pairCount) {
+  const DeckSettings builtIn;
+  for (const SettingRow& row : table())
+    if (row.scope == SettingScope::OwnDeck)
+      std::visit([&](auto member) { settings.*member = builtIn.*member; }, row.member);
+  settings.HighRange = FittedHighRange(pairCount);
+}
+
+bool NumberedRangeInUse(const DeckSettings& s) {
+  if (s.NoPriority == 1 || s.UseList == 1) return false;
+  if (s.UseRange == 1) return s.UseNamedRange == 0;
+  return s.UseHistory == 1 && s.UseEntireFile != 1 && s.UseNamedRange != 1;
+}
 
 bool operator==(const DeckSettings& a, const DeckSettings& b) {
   for (const SettingRow& row : table()) {
@@ -336,9 +370,6 @@ void WriteSetUp() {
   platform::WriteProfileValue(nullptr, nullptr, nullptr, d.DataFileName.c_str());
 }
 
-void ReadSetUp() {
-  ReadTexts texts;
-  readSetUp(false, texts);
-}
+void ReadSetUp() { readSetUp(false); }
 
 }  // namespace cw

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <string>
 #include <type_traits>
 #include <variant>
@@ -71,19 +72,45 @@ TEST_F(Settings, WriteSetUpClampsTheGeometryAndSkipsReadOnlyDecks) {
   EXPECT_FALSE(exists("RO.CWD"));
 }
 
-TEST_F(Settings, MissingSettingsAreWrittenFromMemoryAndReadBack) {
+// The settings of another deck, as they stand in memory after it was open.
+void anotherDecksSettings() {
+  cw::DeckSettings& s = cw::Settings();
+  s.DeckName = "Other Deck";
+  s.NoPriority = 0;
+  s.UseRange = 1;
+  s.LowRange = 5;
+  s.HighRange = 10;
+  s.UseNamedRange = 0;
+  s.RangeName = "Verbs";
+  s.Frequency = 70;
+  s.UnFrequency = 60;
+  s.ShortFrequency = 30;
+  s.ShortThreshold = 4;
+  s.UseEntireFile = 0;
+  s.LastQuestionAsked = 9;
+  s.QFontName = "Courier";
+  s.NumSeconds = 9;
+  s.QCurBkGndColor = 255;
+}
+
+TEST_F(Settings, MissingSettingsAreTheDecksOwnBuiltInOnesWrittenAndReadBack) {
   deck(4);
   write("X.CWD", "[CARDWISE]\r\nHighRange=2\r\nQ&A1=20260301 0    0 0 0000\r\n");
-  cw::Settings().HighRange = 4;
-  cw::Settings().QFontName = "Courier";
+  anotherDecksSettings();
   cw::Deck().CurrentPair = 3;
   cw::ReadSetUp();
   EXPECT_EQ(cw::Deck().LoadStatus, 1);
   EXPECT_TRUE(platform::test::Boxes().empty());
   EXPECT_EQ(key("NoPriority"), "1");
-  EXPECT_EQ(key("HighRange"), "4");  // the settings in memory win
-  EXPECT_EQ(cw::Settings().HighRange, 4);
-  EXPECT_EQ(cw::Settings().QFontName, "Courier");
+  EXPECT_EQ(key("UseRange"), "0");
+  EXPECT_EQ(key("HighRange"), "3");  // the deck's own built-in values, not the other deck's
+  EXPECT_EQ(key("DeckName"), "");
+  EXPECT_EQ(key("QFontName"), "Courier");  // preferences carry over
+  cw::DeckSettings expected;
+  expected.QFontName = "Courier";
+  expected.NumSeconds = 9;
+  expected.QCurBkGndColor = 255;
+  EXPECT_EQ(cw::Settings(), expected);
   EXPECT_EQ(cw::Deck().CurrentPair, 0);
   EXPECT_EQ(cw::Deck().AskedMarks[4], 0);
   EXPECT_EQ(cw::Deck().AskedMarks[5], 1);
@@ -92,29 +119,93 @@ TEST_F(Settings, MissingSettingsAreWrittenFromMemoryAndReadBack) {
 
   // "NoPriority=2" counts as missing too.
   write("X.CWD", "[CARDWISE]\r\nNoPriority=2\r\nHighRange=2\r\n");
+  anotherDecksSettings();
   cw::ReadSetUp();
   EXPECT_EQ(key("NoPriority"), "1");
-  EXPECT_EQ(key("HighRange"), "4");
+  EXPECT_EQ(key("HighRange"), "3");
+  EXPECT_EQ(cw::Settings(), expected);
 }
 
 TEST_F(Settings, MissingSettingsOnAReadOnlyDeckChangeNothing) {
   deck(2);
   write("X.CWD", "[CARDWISE]\r\nHighRange=2\r\n");
   cw::Deck().ReadOnlyDeck = 1;
-  cw::Settings().HighRange = 2;
+  anotherDecksSettings();
   cw::ReadSetUp();
   EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nHighRange=2\r\n");
   EXPECT_FALSE(platform::FileExists(cw::Deck().ProgramIniPath));
   EXPECT_EQ(cw::Deck().LoadStatus, 1);
-  EXPECT_EQ(cw::Settings().HighRange, 2);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  EXPECT_EQ(cw::Settings().HighRange, 2);  // the built-in 3, fitted to two pairs
+  EXPECT_EQ(cw::Settings().UseRange, 0);
+  EXPECT_EQ(cw::Settings().QFontName, "Courier");
 }
 
-TEST_F(Settings, TheReadAgainRunsTheCheckTwice) {
+TEST_F(Settings, TheDecksOwnSettingsFitItsPairCount) {
+  struct Case {
+    int32_t pairs;
+    int32_t high;
+  };
+  for (const Case c : {Case{1, 1}, Case{2, 2}, Case{3, 3}, Case{10, 3}, Case{0, 3}}) {
+    anotherDecksSettings();
+    cw::FitDeckSettings(cw::Settings(), c.pairs);
+    cw::DeckSettings expected;
+    expected.HighRange = c.high;
+    expected.QFontName = "Courier";
+    expected.NumSeconds = 9;
+    expected.QCurBkGndColor = 255;
+    EXPECT_EQ(cw::Settings(), expected) << c.pairs;
+    EXPECT_EQ(cw::FittedHighRange(c.pairs), c.high);
+  }
+  // The list of the deck's own settings.
+  std::vector<std::string> own;
+  for (const cw::SettingRow& row : cw::SettingsTable())
+    if (row.scope == cw::SettingScope::OwnDeck) own.push_back(row.key);
+  EXPECT_EQ(own, (std::vector<std::string>{
+                     "DeckName", "NoPriority", "UseList", "UseRange", "UseHistory", "OnePass", "Continuous",
+                     "Numerical", "RandomOrder", "Frequency", "LowRange", "HighRange", "UseNamedRange", "RangeName",
+                     "UnFrequency", "ShortFrequency", "LongFrequency", "UseEntireFile", "ShortThreshold",
+                     "LongAnsThreshold", "LongDayThreshold", "LastQuestionAsked"}));
+}
+
+TEST_F(Settings, AMissingHighRangeIsFittedAndAStoredOneIsKept) {
+  for (int32_t pairs : {1, 2, 5}) {
+    deck(pairs);
+    write("X.CWD", "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nLastDayUsed=20260315\r\n");
+    cw::ReadSetUp();
+    EXPECT_EQ(cw::Deck().LoadStatus, 1) << pairs;
+    EXPECT_EQ(cw::Settings().HighRange, std::min(pairs, 3)) << pairs;
+  }
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  // A stored range that the deck cannot have, outside a range mode: kept, and no box.
+  deck(2);
+  write("X.CWD", "[CARDWISE]\r\nNoPriority=1\r\nHighRange=3\r\nLastDayUsed=20260315\r\n");
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
+  EXPECT_EQ(cw::Settings().HighRange, 3);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+TEST_F(Settings, OnTheReadAgainRoadTheCheckRunsOnce) {
+  // A carried preference that fails (a picture folder that is gone) shows its box once.
   deck(2);
   write("X.CWD", "[CARDWISE]\r\n");
-  cw::ReadSetUp();  // built-in HighRange 3 on a deck of 2 pairs
+  cw::Settings().UseGraphicsDIR = 1;
+  cw::Settings().GraphicsDIR = "Q:\\none\\";
+  cw::ReadSetUp();
   EXPECT_EQ(cw::Deck().LoadStatus, 0);
-  EXPECT_EQ(titles(), (std::vector<std::string>{"Data Error", "Data Error"}));
+  EXPECT_EQ(titles(), (std::vector<std::string>{"Options Data Error"}));
+  // A stored range that does not fit the range mode: one box, naming the key and what it needs.
+  platform::test::ClearBoxes();
+  cw::Settings() = cw::DeckSettings();
+  write("X.CWD", "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nHighRange=3\r\nLastDayUsed=20260315\r\n");
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::Deck().LoadStatus, 0);
+  ASSERT_EQ(titles(), (std::vector<std::string>{"Data Error"}));
+  EXPECT_NE(
+      platform::test::Boxes()[0].text.find("HighRange Is 3, But This Deck Has 2 Pairs: HighRange Must Be 2 Or Less."),
+      std::string::npos)
+      << platform::test::Boxes()[0].text;
 }
 
 TEST_F(Settings, ReadsTextsColoursStylesAndFonts) {
@@ -193,11 +284,11 @@ TEST_F(Settings, SampleDeckNameAndNotepadReload) {
 
 TEST_F(Settings, FailedCheckLeavesTheTextSettingsAlone) {
   deck(4);
-  write("X.CWD", "[CARDWISE]\r\nNoPriority=1\r\nHighRange=9\r\nQFontName=Courier\r\nMWCurBkGndColor=5\r\n");
+  write("X.CWD", "[CARDWISE]\r\nNoPriority=1\r\nNumSeconds=99\r\nQFontName=Courier\r\nMWCurBkGndColor=5\r\n");
   cw::Deck().CurrentPair = 2;
   cw::ReadSetUp();
   EXPECT_EQ(cw::Deck().LoadStatus, 0);
-  EXPECT_EQ(cw::Settings().HighRange, 9);
+  EXPECT_EQ(cw::Settings().NumSeconds, 99);
   EXPECT_EQ(cw::Settings().QFontName, "Arial");
   EXPECT_EQ(cw::Settings().MWCurBkGndColor, 8454143);
   EXPECT_EQ(cw::Deck().MainWindowColor, 8454143);
@@ -214,8 +305,16 @@ struct Rule {
   std::vector<std::string> texts;
 };
 
-const char kHigh[] = "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter";
-const char kRange[] = "Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter";
+const char kHigh[] =
+    "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter\r\n\r\n";
+const char kRange[] = "Error In Range Value(s) - Low Range Must Be Less Than High Range - Please Re-enter\r\n\r\n";
+const char kLow[] = "Error In Low Range Value - Must Be A Positive Integer - Please Re-enter\r\n\r\n";
+
+// The range mode with a range of pair numbers, where the range rules apply.
+void rangeMode() {
+  cw::Settings().NoPriority = 0;
+  cw::Settings().UseRange = 1;
+}
 
 const Rule kRules[] = {
     {"no pairs",
@@ -227,26 +326,98 @@ const Rule kRules[] = {
      3,
      {}},
     {"defaults on four pairs", 4, [] {}, 1, {}},
-    {"two pairs with the built-in high range", 2, [] {}, 0, {kHigh}},
+    {"defaults on four pairs, range mode", 4, rangeMode, 1, {}},
+    {"two pairs with the built-in high range, not in a range mode", 2, [] {}, 1, {}},
+    {"two pairs with the built-in high range in the list mode",
+     2,
+     [] {
+       cw::Settings().NoPriority = 0;
+       cw::Settings().UseList = 1;
+       cw::Settings().UseRange = 1;  // the list mode comes first
+     },
+     1,
+     {}},
+    {"two pairs with the built-in high range, range mode",
+     2,
+     rangeMode,
+     0,
+     {std::string(kHigh) + "HighRange Is 3, But This Deck Has 2 Pairs: HighRange Must Be 2 Or Less."}},
+    {"two pairs with the built-in high range, range mode with a named range",
+     2,
+     [] {
+       rangeMode();
+       cw::Settings().UseNamedRange = 1;
+     },
+     1,
+     {}},
+    {"two pairs with the built-in high range, history mode from pair numbers",
+     2,
+     [] {
+       cw::Settings().NoPriority = 0;
+       cw::Settings().UseHistory = 1;
+       cw::Settings().UseEntireFile = 0;
+     },
+     0,
+     {std::string(kHigh) + "HighRange Is 3, But This Deck Has 2 Pairs: HighRange Must Be 2 Or Less."}},
+    {"two pairs with the built-in high range, history mode from the entire deck",
+     2,
+     [] {
+       cw::Settings().NoPriority = 0;
+       cw::Settings().UseHistory = 1;
+     },
+     1,
+     {}},
     {"both range messages",
      4,
      [] {
+       rangeMode();
        cw::Settings().LowRange = 10;
        cw::Settings().HighRange = 5;
      },
      0,
-     {kRange, kHigh}},
-    {"one pair, range 1 to 1", 1, [] { cw::Settings().HighRange = 1; }, 1, {}},
-    {"one pair, built-in range", 1, [] {}, 0, {kHigh}},
+     {std::string(kRange) +
+          "LowRange Is 10 And HighRange Is 5: LowRange Must Be Less Than 4 (The Number Of Pairs) And Less Than "
+          "HighRange.",
+      std::string(kHigh) + "HighRange Is 5, But This Deck Has 4 Pairs: HighRange Must Be 4 Or Less."}},
+    {"low end at the high end",
+     4,
+     [] {
+       rangeMode();
+       cw::Settings().LowRange = 2;
+       cw::Settings().HighRange = 2;
+     },
+     0,
+     {std::string(kRange) + "LowRange Is 2 And HighRange Is 2: HighRange Must Be From 3 To 4."}},
+    {"one pair, range 1 to 1",
+     1,
+     [] {
+       rangeMode();
+       cw::Settings().HighRange = 1;
+     },
+     1,
+     {}},
+    {"one pair, built-in range",
+     1,
+     rangeMode,
+     0,
+     {std::string(kHigh) + "HighRange Is 3, But This Deck Has 1 Pair: HighRange Must Be 1."}},
     {"one pair, low above high",
      1,
      [] {
+       rangeMode();
        cw::Settings().LowRange = 2;
        cw::Settings().HighRange = 1;
      },
      0,
-     {kRange}},
-    {"two pairs, range 1 to 1", 2, [] { cw::Settings().HighRange = 1; }, 0, {kRange}},
+     {std::string(kRange) + "LowRange Is 2 And HighRange Is 1: On A Deck Of 1 Pair Both Must Be 1."}},
+    {"two pairs, range 1 to 1",
+     2,
+     [] {
+       rangeMode();
+       cw::Settings().HighRange = 1;
+     },
+     0,
+     {std::string(kRange) + "LowRange Is 1 And HighRange Is 1: HighRange Must Be From 2 To 2."}},
     {"only the first failing rule",
      4,
      [] {
@@ -257,9 +428,13 @@ const Rule kRules[] = {
      {"Error In Display Answer After Value - Must Be An Integer Between 1 and 60 - Please Re-enter"}},
     {"low range",
      4,
-     [] { cw::Settings().LowRange = 0; },
+     [] {
+       rangeMode();
+       cw::Settings().LowRange = 0;
+     },
      0,
-     {"Error In Low Range Value - Must Be A Positive Integer - Please Re-enter"}},
+     {std::string(kLow) + "LowRange Is 0: It Must Be 1 Or More."}},
+    {"low range, not in a range mode", 4, [] { cw::Settings().LowRange = 0; }, 1, {}},
     {"frequency",
      4,
      [] { cw::Settings().Frequency = 100; },
@@ -338,6 +513,13 @@ TEST_F(Settings, CheckRules) {
     EXPECT_EQ(texts, r.texts) << r.name;
   }
   EXPECT_EQ(titles(), (std::vector<std::string>{"Options Data Error", "Options Data Error"}));
+
+  // A range just typed into a dialog is judged before its mode is switched on.
+  cw::Settings() = cw::DeckSettings();
+  deck(2);
+  platform::test::ClearBoxes();
+  EXPECT_EQ(cw::CheckSetUp(cw::RangeRules::Always), 0);
+  EXPECT_EQ(titles(), std::vector<std::string>{"Data Error"});
 }
 
 TEST_F(Settings, CheckRepairs) {

@@ -102,7 +102,10 @@ bool confirm(const std::vector<NumberField>& fields, const RangeChoice* range, c
   DeckSettings& settings = Settings();
   for (size_t i = 0; i < fields.size(); ++i) settings.*fields[i].setting = values[i];
   if (applyChoices) applyChoices(settings, name);
-  if (CheckSetUp() != 1) {
+  // A range of pair numbers chosen here is judged even before its mode is switched on.
+  const RangeRules rules =
+      range && *range == RangeChoice::Numbers ? RangeRules::Always : RangeRules::WhereUsed;
+  if (CheckSetUp(rules) != 1) {
     Settings() = before;
     return false;
   }

@@ -4,6 +4,18 @@
 //
 // A dialog that edits settings keeps a copy from before it opened (DeckSettings saved = Settings())
 // and puts it back on Cancel with one assignment (Settings() = saved).
+//
+// Two kinds of setting (the scope of each row of SettingsTable()):
+// - The deck's own settings describe one deck's contents and how it is studied, and never come
+//   from another deck: DeckName; the selection mode NoPriority, UseList, UseRange, UseHistory and
+//   the first mode's order OnePass, Continuous, Numerical, RandomOrder; the list and range weight
+//   Frequency; the range LowRange, HighRange, UseNamedRange, RangeName; the history weights
+//   UnFrequency, ShortFrequency, LongFrequency, its range choice UseEntireFile and its thresholds
+//   ShortThreshold, LongAnsThreshold, LongDayThreshold; LastQuestionAsked. A deck without stored
+//   settings gets their built-in values, with HighRange at most its pair count (FitDeckSettings).
+// - The preferences (window places, fonts and colours, Center, CheckCase, QOnly, Backwards, the
+//   timer and auto-pilot times, hints, comments and tips, the folders, the editor's two choices)
+//   are carried from the deck open before to a deck that has none stored.
 #pragma once
 
 #include <cstdint>
@@ -88,6 +100,8 @@ inline bool operator!=(const DeckSettings& a, const DeckSettings& b) { return !(
 // ---- The table that drives WriteSetUp and ReadSetUp. --------------------------------------------------
 enum class SettingKind { Flag16, Int32, Colour, Style, FontName, Text };
 enum class SettingFile { Deck, Program };
+// Whether a setting is the deck's own or a preference carried from deck to deck (see above).
+enum class SettingScope { Carried, OwnDeck };
 // The member a row stands for: Flag16 rows name a uint16_t, Int32 and Colour rows an int32_t,
 // Style rows a TFontStyles and FontName and Text rows a std::string.
 using SettingMember = std::variant<uint16_t DeckSettings::*, int32_t DeckSettings::*, TFontStyles DeckSettings::*,
@@ -101,6 +115,7 @@ struct SettingRow {
   const char* readDefault; // default of a missing key, as text
   size_t maxLen;           // texts: the characters kept when read
   SettingMember member;
+  SettingScope scope;
 };
 const std::vector<SettingRow>& SettingsTable();  // the 62 rows in writing order
 
@@ -112,8 +127,22 @@ bool WriteSettingsInto(platform::ProfileText& doc);
 // Reads the settings of the open deck, runs CheckSetUp and stores its result in LoadStatus; the
 // main window's colour (MainWindowColor) follows MWCurBkGndColor.
 void ReadSetUp();
+// The built-in high end of the range for a deck of pairCount pairs: 3, or the pair count when
+// that is smaller (at least 1).
+int32_t FittedHighRange(int32_t pairCount);
+// The deck's own settings (scope OwnDeck) take their built-in values, HighRange fitted to
+// pairCount; the preferences stay as they are.
+void FitDeckSettings(DeckSettings& settings, int32_t pairCount);
+// Whether the numbered range LowRange..HighRange chooses pairs: in the range mode, and in the
+// history mode when it draws from pair numbers (neither the entire deck nor a named range). The
+// first of NoPriority, UseList, UseRange, UseHistory that is 1 is the mode, as in the selection.
+bool NumberedRangeInUse(const DeckSettings& settings);
+
+// Which settings the range rules of CheckSetUp judge: the stored range only where it is used
+// (NumberedRangeInUse), or always (a dialog that has just taken a typed range).
+enum class RangeRules { WhereUsed, Always };
 // Judges the settings; 1 valid, 0 a rule failed (its message shown), 3 the deck has no pairs.
-uint16_t CheckSetUp();
+uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed);
 
 // Text conversions used by the settings.
 std::string StyleText(TFontStyles styles);            // "[fsBold][fsItalic]..."
