@@ -26,6 +26,13 @@ void Congratulate(const char* text, const char* caption) {
 
 }  // namespace
 
+void RecordAnswer(bool correct) {
+  if (correct)
+    RecordCorrectAnswer();
+  else
+    RecordIncorrectAnswer();
+}
+
 void RecordCorrectAnswer() {
   DeckState& d = Deck();
   const DeckSettings& settings = Settings();

@@ -50,7 +50,7 @@ class Recording : public EngineDeck {
       const Step& s = steps[i];
       if (s.day != Deck().Today) NewDay(s.day);
       platform::test::ClearBoxes();
-      if (s.answer == 'C') RecordCorrectAnswer(); else RecordIncorrectAnswer();
+      RecordAnswer(s.answer == 'C');
       const int32_t p = Deck().CurrentPair;
       EXPECT_EQ(Deck().LearnedState[p], s.stage) << "step " << i;
       EXPECT_EQ(Deck().CorrectToday[p], s.correctToday) << "step " << i;
@@ -217,7 +217,7 @@ TEST_F(Recording, CountersStopAtTheirFieldWidths) {
   };
   for (const auto& c : cases) {
     (*c.counter)[2] = c.start;
-    if (c.correct) RecordCorrectAnswer(); else RecordIncorrectAnswer();
+    RecordAnswer(c.correct);
     EXPECT_EQ((*c.counter)[2], c.after) << c.start;
   }
   // Counted days stop at 9 (a day threshold above 9 can stand in memory only).

@@ -3,8 +3,6 @@
 #include "deck/markup.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
-#include "engine/recording.h"
-#include "engine/selection.h"
 #include "platform/platform.h"
 #include "question.h"
 #include "toolkit/drawing.h"
@@ -157,7 +155,6 @@ void TFAnswer::FormShow() {
 }
 
 void TFAnswer::FormHide() {
-  DeckState& d = Deck();
   DeckSettings& settings = Settings();
   Timer1.SetEnabled(false);
   settings.ALeft = Left();
@@ -165,20 +162,7 @@ void TFAnswer::FormHide() {
   settings.AHeight = Height();
   settings.AWidth = Width();
   MP.Close();
-  if (d.RepeatQuestion == 0 && d.SessionActive == 1 && d.RunFromEditor == 0 && d.PrintingDeck == 0) {
-    if (settings.AutoPilot == 0 && Step().StepParseFailed == 0) {
-      if (Step().AnswerCorrect != 0)
-        RecordCorrectAnswer();
-      else
-        RecordIncorrectAnswer();
-    }
-    SelectNextPair(host_);  // may end the run and close the deck
-  }
-  if (d.SessionActive == 1 && d.PrintingDeck == 0 && d.RunFromEditor == 0 && FQuestion) FQuestion->Show();
-  if (d.RunFromEditor == 1) {
-    d.RunFromEditor = 0;
-    host_.ShowEditor();
-  }
+  CarryOut(study::AfterAnswerHidden(Run(), Step().AnswerCorrect != 0, Step().StepParseFailed != 0));
 }
 
 void TFAnswer::BBCorrectClick() {

@@ -1,5 +1,6 @@
 // The answer window: shows the other side of the current pair, grades a multiple-choice or
-// fill-in answer itself or lets the user grade, and on its hide records the grade and goes on.
+// fill-in answer itself or lets the user grade; its hide hands the grade on screen to the study
+// run's rules (study/study_run.h), which say whether it is recorded and what follows.
 #pragma once
 
 #include "study_frame.h"

@@ -1,10 +1,8 @@
 #include "question.h"
 
-#include "answer.h"
 #include "deck/markup.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
-#include "engine/selection.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -146,16 +144,10 @@ bool TFQuestion::ShowPair() {
 }
 
 void TFQuestion::UserMessage(UINT msg, WPARAM wParam, LPARAM lParam) {
-  DeckState& d = Deck();
   if (msg == kSkipPairMessage) {
-    // Skips a pair that cannot be shown: the next pair, nothing recorded.
-    if (d.SessionActive != 1 || !DeckAllocated() || !Visible() || d.RunFromEditor == 1) return;
-    SelectNextPair(host_);
-    if (d.SessionActive != 1) return;
-    d.SessionActive = 0;
-    Hide();
-    d.SessionActive = 1;
-    Show();
+    // A message that comes after the window or the deck went away is stale.
+    if (!DeckAllocated() || !Visible()) return;
+    CarryOut(study::AfterSkippedPair(Run()));
     return;
   }
   TStudyFrame::UserMessage(msg, wParam, lParam);
@@ -169,7 +161,7 @@ void TFQuestion::FormHide() {
   settings.QWidth = Width();
   MP.Close();
   Deck().RepeatQuestion = 0;
-  if (Deck().SessionActive == 1 && Deck().PrintingDeck == 0 && settings.QOnly != 1 && FAnswer) FAnswer->Show();
+  CarryOut(study::AfterQuestionHidden(Run()));
 }
 
 void TFQuestion::Answer(const std::string& answer) {
@@ -186,15 +178,7 @@ void TFQuestion::BBDispAnsClick() { AfterAnswer(); }
 
 void TFQuestion::AfterAnswer() {
   Hide();
-  if (Settings().QOnly != 1) return;
-  if (Deck().RunFromEditor == 1) {
-    // A pair run from the pair editor goes back to it.
-    Deck().RunFromEditor = 0;
-    host_.ShowEditor();
-    return;
-  }
-  SelectNextPair(host_);
-  if (Deck().SessionActive == 1) Show();
+  CarryOut(study::AfterQuestionAnswered(Run()));
 }
 
 void TFQuestion::TimeOut() {

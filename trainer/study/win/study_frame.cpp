@@ -4,7 +4,11 @@
 #include "deck/markup.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
+#include "engine/recording.h"
+#include "engine/selection.h"
 #include "platform/platform.h"
+#include "question.h"
+#include "answer.h"
 #include "study_windows.h"
 #include "toolkit/application.h"
 #include "viewers.h"
@@ -128,10 +132,39 @@ void TStudyFrame::FormResize() {
   inResize_ = false;
 }
 
-void TStudyFrame::FormCloseQuery(bool& canClose) { canClose = Deck().RunFromEditor != 1; }
+void TStudyFrame::FormCloseQuery(bool& canClose) { canClose = study::StudyWindowMayClose(Run()); }
 
 void TStudyFrame::FormClose(tk::CloseAction& action) {
   if (Deck().SessionActive == 1) host_.CloseDeck();
+}
+
+study::RunFlags TStudyFrame::Run() { return study::RunFlagsOf(Deck(), Settings()); }
+
+void TStudyFrame::CarryOut(const study::StepEnd& end) {
+  if (end.record != study::Record::Nothing) RecordAnswer(end.record == study::Record::Correct);
+  if (end.choosePair) SelectNextPair(host_);  // may end the run and close the deck
+  DeckState& d = Deck();
+  switch (end.then) {
+    case study::Then::Nothing:
+      break;
+    case study::Then::Question:
+      if (d.SessionActive != 1 || !FQuestion) break;  // the choice ended the run
+      if (FQuestion->Visible()) {
+        // Shown again with the chosen pair: hidden first without handing over to the answer window.
+        d.SessionActive = 0;
+        FQuestion->Hide();
+        d.SessionActive = 1;
+      }
+      FQuestion->Show();
+      break;
+    case study::Then::Answer:
+      if (FAnswer) FAnswer->Show();
+      break;
+    case study::Then::Editor:
+      d.RunFromEditor = 0;
+      host_.ShowEditor();
+      break;
+  }
 }
 
 void TStudyFrame::FakeShow() { PostUserMessage(kFakeShowMessage, 0, 0); }

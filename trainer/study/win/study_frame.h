@@ -11,6 +11,7 @@
 #include "media_player.h"
 #include "simage.h"
 #include "study/study_logic.h"
+#include "study/study_run.h"
 #include "toolkit/form.h"
 #include "toolkit/menu.h"
 #include "toolkit/timer.h"
@@ -86,6 +87,11 @@ class TStudyFrame : public tk::Form {
 
  protected:
   TStudyFrame(bool question, CardwiseHost& host);
+  // The run's flags now, as the study run's rules read them.
+  static study::RunFlags Run();
+  // Carries out what the study run says follows a step, in its order: the grade recorded, the next
+  // pair chosen, then the window shown.
+  void CarryOut(const study::StepEnd& end);
   // Frame steps of a show, run by the derived windows in their order: text settings (public),
   // tips, geometry and caption, number-panel colours, status-bar texts, layout and picture, memo
   // text, media file.

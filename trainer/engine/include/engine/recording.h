@@ -9,6 +9,9 @@
 
 namespace cw {
 
+// Records the grade of the answer to CurrentPair: the one entry of the study run, which decides
+// whether a step's grade is recorded at all (study/study_run.h).
+void RecordAnswer(bool correct);
 // Records a correct answer for CurrentPair.
 void RecordCorrectAnswer();
 // Records an incorrect answer for CurrentPair.

@@ -1,6 +1,7 @@
 // Window-free rules of the study windows: picture fitting, the question's composed text and
 // panel, grading of an answer, status-bar texts and colours, captions, hint and comment cycling,
-// the resize rule of the study windows and of the picture viewer, and the hide decisions.
+// the resize rule of the study windows and of the picture viewer. What follows each step of the
+// run (record, next pair, same pair, back to the editor) is in study/study_run.h.
 // Everything here works on plain values so that it is tested without a window.
 #pragma once
 
