@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "dialogs_fixture.h"
@@ -65,8 +65,11 @@ void PressOkOfSystemDialog() {
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(dialog, IDOK)));
 }
 
-std::vector<int>& HelpTopics() {
-  static std::vector<int> topics;
+// The topics the help viewer was asked for, in order.
+std::vector<int> HelpTopics() {
+  std::vector<int> topics;
+  for (const platform::HelpRequest& r : platform::test::HelpRequests())
+    if (r.command == platform::HELP_CONTEXT_) topics.push_back(int(r.data));
   return topics;
 }
 
@@ -75,11 +78,15 @@ class Dialogs : public dialogstest::DeckFixture {
   void SetUp() override {
     DeckFixture::SetUp();
     Program() = ProgramState();
-    HelpTopics().clear();
-    HelpTopicHook = [](int context) { HelpTopics().push_back(context); };
+    // The program's F1 handler, and a help file beside the test program that the opener takes.
+    tk::Application::SetHelpHandler(OpenHelpTopic);
+    helpStub_ = !platform::FileExists(HelpFilePath());
+    if (helpStub_) ASSERT_TRUE(platform::test::WriteStubHelpFile(HelpFilePath()));
+    platform::test::HelpRequests().clear();
   }
   void TearDown() override {
-    HelpTopicHook = nullptr;
+    tk::Application::SetHelpHandler(nullptr);
+    if (helpStub_) platform::RemoveFile(HelpFilePath());
     EXPECT_EQ(tk::testing::PendingModalActions(), 0);
     DeckFixture::TearDown();
   }
@@ -89,6 +96,7 @@ class Dialogs : public dialogstest::DeckFixture {
     Deck().SessionActive = 1;
   }
   test::RecordingHost host_;
+  bool helpStub_ = false;
 };
 
 // ---- The mode dialogs. ---------------------------------------------------------------------------------
