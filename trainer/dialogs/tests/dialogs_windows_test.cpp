@@ -301,6 +301,37 @@ TEST_F(Dialogs, HistoryDialogConversionErrorRefusalAndReset) {
 
 // ---- The options dialog over a recording host. ---------------------------------------------------------
 
+TEST_F(Dialogs, HelpWithoutAWholeHelpFileSaysSoInTheProgramsBoxAndTheDialogGoesOn) {
+  LoadDeck();
+  test::SetProgramFolder(Dir());  // a folder without the help file
+  std::string stub;
+  ASSERT_TRUE(platform::test::WriteStubHelpFile(Path("stub.hlp")));
+  ASSERT_TRUE(platform::ReadWholeFile(Path("stub.hlp"), stub));
+  struct Case { const char* what; bool present; std::string bytes; const char* says; };
+  const Case cases[] = {{"missing", false, "", "cannot be found"}, {"cut short", true, stub.substr(0, 10), "damaged"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.present) ASSERT_TRUE(platform::WriteFileAtomic(HelpFilePath(), c.bytes));
+    platform::test::ClearBoxes();
+    platform::test::HelpRequests().clear();
+    TFHistory d;
+    WhileModal([&] {
+      Click(d.HelpBtn);
+      tk::testing::PressKey(d, VK_F1);
+      Click(d.CancelBtn);
+    });
+    EXPECT_EQ(d.ShowModal(), tk::mrCancel);
+    EXPECT_TRUE(platform::test::HelpRequests().empty());
+    ASSERT_EQ(Texts().size(), 2u);
+    for (const auto& box : platform::test::Boxes()) {
+      EXPECT_EQ(box.caption, tk::Application::Title());
+      EXPECT_NE(box.text.find(HelpFilePath()), std::string::npos) << box.text;
+      EXPECT_NE(box.text.find(c.says), std::string::npos) << box.text;
+    }
+  }
+  test::SetProgramFolder("");
+}
+
 TEST_F(Dialogs, OptionsDialogLooksRightOnEveryPageAndRemembersThePage) {
   LoadDeck();
   {
