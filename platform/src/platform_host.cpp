@@ -471,4 +471,8 @@ bool EndSession(bool restart) {
   return false;
 }
 
+namespace detail {
+bool CallHelpViewer(const HelpRequest&) { return false; }  // no help viewer here
+}  // namespace detail
+
 }  // namespace platform

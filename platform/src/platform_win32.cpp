@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "backend.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -406,5 +407,26 @@ bool EndSession(bool restart) {
   UINT flags = restart ? EWX_REBOOT : (EWX_SHUTDOWN | EWX_POWEROFF);
   return ExitWindowsEx(flags, SHTDN_REASON_MAJOR_OTHER | SHTDN_REASON_FLAG_PLANNED) != FALSE;
 }
+
+namespace detail {
+bool CallHelpViewer(const HelpRequest& request) {
+  ULONG_PTR data = request.data;
+  HELPWININFOA place{};
+  if (request.command == HELP_KEY_ || request.command == HELP_PARTIALKEY_) {
+    data = reinterpret_cast<ULONG_PTR>(request.keyword.c_str());
+  } else if (request.hasWinPos) {
+    place.wStructSize = request.winPos.structSize;
+    place.x = request.winPos.x;
+    place.y = request.winPos.y;
+    place.dx = request.winPos.dx;
+    place.dy = request.winPos.dy;
+    place.wMax = request.winPos.show;
+    place.rgchMember[0] = request.winPos.member[0];
+    place.rgchMember[1] = request.winPos.member[1];
+    data = reinterpret_cast<ULONG_PTR>(&place);
+  }
+  return WinHelpA(static_cast<HWND>(request.owner), request.file.c_str(), request.command, data) != FALSE;
+}
+}  // namespace detail
 
 }  // namespace platform

@@ -8,7 +8,7 @@ namespace platform::test {
 
 namespace {
 struct Recorder {
-  bool boxes = false, runs = false, sessionEnds = false, clipboard = false;
+  bool boxes = false, runs = false, sessionEnds = false, clipboard = false, help = false;
   std::deque<int> answers;
   std::deque<std::function<void()>> whileOpen;
   std::vector<RecordedBox> boxList;
@@ -17,6 +17,7 @@ struct Recorder {
   std::deque<bool> sessionEndResults;
   std::vector<std::string> clipboardList;
   std::deque<bool> clipboardResults;
+  std::vector<HelpRequest> helpList;
   bool clockFixed = false;
   SystemTime clock;
   StandIns table;
@@ -76,6 +77,11 @@ bool recordedClipboardText(std::string& text) {
   return true;
 }
 
+bool recordHelp(const HelpRequest& request) {
+  R().helpList.push_back(request);
+  return true;
+}
+
 SystemTime fixedClock() { return R().clock; }
 
 // Fills the entries of what is recorded now and puts the table in place.
@@ -88,6 +94,7 @@ void install() {
   const bool clipboard = r.clipboard || r.boxes;
   r.table.setClipboardText = clipboard ? recordClipboardText : nullptr;
   r.table.getClipboardText = clipboard ? recordedClipboardText : nullptr;
+  r.table.help = r.help || r.boxes ? recordHelp : nullptr;
   InstallStandIns(&r.table);
 }
 }  // namespace
@@ -131,5 +138,17 @@ void RecordClipboard(bool on) {
 }
 std::vector<std::string>& ClipboardTexts() { return R().clipboardList; }
 void QueueClipboardResult(bool ok) { R().clipboardResults.push_back(ok); }
+
+void RecordHelp(bool on) {
+  R().help = on;
+  install();
+}
+std::vector<HelpRequest>& HelpRequests() { return R().helpList; }
+
+bool WriteStubHelpFile(const std::string& path) {
+  // The header: the help file's mark, the directory's place, no free block, the file's length.
+  const unsigned char header[16] = {0x3F, 0x5F, 0x03, 0x00, 16, 0, 0, 0, 0xFF, 0xFF, 0xFF, 0xFF, 16, 0, 0, 0};
+  return WriteFileAtomic(path, std::string(reinterpret_cast<const char*>(header), sizeof header));
+}
 
 }  // namespace platform::test

@@ -14,8 +14,10 @@
 
 namespace tk {
 
+const char* const detail::kProp = "tk.control";
+using detail::kProp;
+
 namespace {
-const char* const kProp = "tk.control";
 
 int ScreenDpi(int index) {
   HDC dc = GetDC(nullptr);
@@ -33,6 +35,14 @@ int MouseShiftState(WPARAM keys) {
   if (keys & MK_RBUTTON) s |= ssRight;
   if (keys & MK_MBUTTON) s |= ssMiddle;
   return s;
+}
+
+MouseButton MouseButtonOf(UINT msg) {
+  switch (msg) {
+    case WM_RBUTTONDOWN: case WM_RBUTTONUP: case WM_RBUTTONDBLCLK: return MouseButton::Right;
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_MBUTTONDBLCLK: return MouseButton::Middle;
+    default: return MouseButton::Left;
+  }
 }
 
 // ---- colours, fonts, screen ----
@@ -283,8 +293,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     case WM_RBUTTONDOWN:
     case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
-      MouseButton b = msg == WM_RBUTTONDOWN ? MouseButton::Right
-                      : msg == WM_MBUTTONDOWN ? MouseButton::Middle : MouseButton::Left;
+      MouseButton b = MouseButtonOf(msg);
       int shift = MouseShiftState(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
       if (msg == WM_LBUTTONDOWN) mouseDown_ = true;
       if (OnMouseDown) Application::Guard([&] { OnMouseDown(b, shift, x, y); });
@@ -295,8 +304,7 @@ LRESULT Control::MouseAndKeys(UINT msg, WPARAM wp, LPARAM lp, bool& handled) {
     case WM_LBUTTONUP:
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
-      MouseButton b = msg == WM_RBUTTONUP ? MouseButton::Right
-                      : msg == WM_MBUTTONUP ? MouseButton::Middle : MouseButton::Left;
+      MouseButton b = MouseButtonOf(msg);
       int shift = MouseShiftState(wp);
       bool click = msg == WM_LBUTTONUP && mouseDown_;
       if (msg == WM_LBUTTONUP) mouseDown_ = false;

@@ -13,8 +13,9 @@
 
 namespace tk {
 
+using detail::kProp;
+
 namespace {
-const char* const kProp = "tk.control";
 
 DWORD StyleFor(BorderStyle b, int icons) {
   DWORD s = WS_CLIPCHILDREN;
@@ -780,8 +781,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONDOWN:
     case WM_LBUTTONDBLCLK: {
       if (!created_) break;
-      MouseButton b = msg == WM_RBUTTONDOWN ? MouseButton::Right
-                      : msg == WM_MBUTTONDOWN ? MouseButton::Middle : MouseButton::Left;
+      MouseButton b = MouseButtonOf(msg);
       int shift = MouseShiftState(wp) | (msg == WM_LBUTTONDBLCLK ? ssDouble : 0);
       if (msg == WM_LBUTTONDOWN) mouseDown_ = true;
       Application::Guard([&] { FormMouseDown(b, shift, x, y); });
@@ -792,8 +792,7 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_RBUTTONUP:
     case WM_MBUTTONUP: {
       if (!created_) break;
-      MouseButton b = msg == WM_RBUTTONUP ? MouseButton::Right
-                      : msg == WM_MBUTTONUP ? MouseButton::Middle : MouseButton::Left;
+      MouseButton b = MouseButtonOf(msg);
       int shift = MouseShiftState(wp);
       bool click = msg == WM_LBUTTONUP && mouseDown_;
       if (msg == WM_LBUTTONUP) mouseDown_ = false;

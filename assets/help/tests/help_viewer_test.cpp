@@ -284,10 +284,10 @@ TEST(HelpViewer, EveryContextNumberTheProgramsPassOpensItsTopic) {
       {kCardwiseDir + "\\CRDWSE40.HLP", 14, "Priority Questions From History"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 16, "The Question Window"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 17, "The Answer Window"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 29, "Colors And Fonts"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 39, "View Options"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", 29, "Colors & Fonts"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", 39, "View"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 40, "Q&A Modes"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 41, "Directory Options"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", 41, "Directories"},
       {kSysvaneDir + "\\Sysvane.HLP", 1036, "The Sysvane Window"},
       {kSysvaneDir + "\\Menkara95.HLP", 1038, "Disk Information"},
   };

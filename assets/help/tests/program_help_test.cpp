@@ -76,10 +76,10 @@ TEST(ProgramHelp, CardwiseOpensATopicOfItsOwnForEveryContextItPasses) {
       {14, "Priority Questions From History"},
       {16, "The Question Window"},              // F1 in the study windows
       {17, "The Answer Window"},
-      {29, "Colors And Fonts"},                 // the options dialog's Help, by page
-      {39, "View Options"},
+      {29, "Colors & Fonts"},                   // the options dialog's Help, by page: the
+      {39, "View"},                             // topics bear the pages' tab names
       {40, "Q&A Modes"},
-      {41, "Directory Options"},
+      {41, "Directories"},
   };
   for (const auto& n : numbers) {
     const ReadTopic* t = v.TopicOfNumber(n.number);
@@ -89,8 +89,13 @@ TEST(ProgramHelp, CardwiseOpensATopicOfItsOwnForEveryContextItPasses) {
   }
   EXPECT_EQ(v.numbers.size(), std::size(numbers));
   // Topics the program's messages name.
-  for (const char* named : {"Creating And Editing Q&A Files", "What's New", "Tags", "Directory Options"})
+  for (const char* named : {"Creating And Editing Q&A Files", "What's New", "Tags"})
     EXPECT_NE(ByTitle(v, named), nullptr) << named;
+  // The pair editor's note sends the user to "Directory Options" for its full-path rule: the index
+  // leads to the Directories page's topic.
+  ASSERT_EQ(v.keywords.count("Directory Options"), 1u);
+  ASSERT_EQ(v.keywords.at("Directory Options").size(), 1u);
+  EXPECT_EQ(v.TopicAt(v.keywords.at("Directory Options")[0])->title, "Directories");
   EXPECT_EQ(v.keywords.count("Tags"), 1u);
 }
 

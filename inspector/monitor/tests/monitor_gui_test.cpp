@@ -376,6 +376,27 @@ TEST_F(MonitorWindows, CloseSysvaneDuringHighPerformanceEndsTheProgramAndRemoves
   EXPECT_FALSE(monitor->Modes().LoopRunning());
 }
 
+TEST_F(MonitorWindows, HelpOpensItsTopicAndTheEndOfTheProgramClosesTheViewer) {
+  Load();
+  const std::string file = platform::ProgramDirectory() + "\\Sysvane.HLP";
+  const bool stub = !platform::FileExists(file);  // the build may have put the real one there
+  if (stub) ASSERT_TRUE(platform::test::WriteStubHelpFile(file));
+  platform::test::HelpRequests().clear();
+  tt::ClickMenu(monitor->mnuHelpWin0);
+  if (stub) platform::RemoveFile(file);
+  ASSERT_EQ(platform::test::HelpRequests().size(), 1u);
+  EXPECT_EQ(platform::test::HelpRequests()[0].command, unsigned(platform::HELP_CONTEXT_));
+  EXPECT_EQ(platform::test::HelpRequests()[0].data, 1036u);
+  EXPECT_EQ(platform::test::HelpRequests()[0].file, file);
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  tt::ClickMenu(monitor->mnUExit);
+  EXPECT_TRUE(tk::Application::Terminated());
+  ASSERT_EQ(platform::test::HelpRequests().size(), 2u);
+  EXPECT_EQ(platform::test::HelpRequests()[1].command, unsigned(platform::HELP_QUIT_));
+  EXPECT_EQ(platform::test::HelpRequests()[1].file, file);
+  EXPECT_EQ(platform::test::HelpRequests()[1].owner, platform::test::HelpRequests()[0].owner);
+}
+
 TEST_F(MonitorWindows, ExitAndClosingTheWindowEndTheProgram) {
   Load();
   tt::ClickMenu(monitor->mnUExit);

@@ -277,6 +277,7 @@ void MonitorForm::FormClose(tk::CloseAction& action) {
   modes_.Stop();
   Timer1.SetEnabled(false);
   tray_.Unload();
+  platform::CloseHelp();  // and the help viewer it opened
   action = tk::CloseAction::Free;
   tk::Application::Terminate();
 }

@@ -1,9 +1,10 @@
 #include "system_stats.h"
 
 #include <windows.h>
-#include <psapi.h>
 
 #include <cstdint>
+
+#include "platform/win32_calls.h"
 
 namespace sysv {
 
@@ -34,22 +35,10 @@ void RegistryStats::Close() {
 
 namespace {
 uint64_t FileTimeValue(const FILETIME& f) { return uint64_t(f.dwHighDateTime) << 32 | f.dwLowDateTime; }
-
-using GetSystemTimesFn = BOOL(WINAPI*)(FILETIME*, FILETIME*, FILETIME*);
-using GetPerformanceInfoFn = BOOL(WINAPI*)(PERFORMANCE_INFORMATION*, DWORD);
-using GetSystemFileCacheSizeFn = BOOL(WINAPI*)(SIZE_T*, SIZE_T*, DWORD*);
-using GlobalMemoryStatusExFn = BOOL(WINAPI*)(MEMORYSTATUSEX*);
-
-template <class F>
-F Kernel32(const char* name) {
-  HMODULE k = GetModuleHandleA("kernel32.dll");
-  return k ? reinterpret_cast<F>(reinterpret_cast<void*>(GetProcAddress(k, name))) : nullptr;
-}
 }  // namespace
 
 bool RegistryStats::MemoryStatus(int64_t& totalPhysical, int32_t& memoryLoad) {
-  // The newer call is looked up at run time, so the program still starts where it is missing.
-  static auto statusEx = Kernel32<GlobalMemoryStatusExFn>("GlobalMemoryStatusEx");
+  const auto statusEx = platform::win32::Optional().GlobalMemoryStatusEx;
   MEMORYSTATUSEX ex{};
   ex.dwLength = sizeof ex;
   if (statusEx && statusEx(&ex)) {
@@ -66,10 +55,10 @@ bool RegistryStats::MemoryStatus(int64_t& totalPhysical, int32_t& memoryLoad) {
 }
 
 void WindowsSampler::Sample(SystemSample& s) {
-  // The newer calls are looked up at run time, so the program still starts where they are missing.
-  static auto getTimes = Kernel32<GetSystemTimesFn>("GetSystemTimes");
-  static auto getPerf = Kernel32<GetPerformanceInfoFn>("K32GetPerformanceInfo");
-  static auto getCache = Kernel32<GetSystemFileCacheSizeFn>("GetSystemFileCacheSize");
+  const platform::win32::OptionalCalls& calls = platform::win32::Optional();
+  const auto getTimes = calls.GetSystemTimes;
+  const auto getPerf = calls.K32GetPerformanceInfo;
+  const auto getCache = calls.GetSystemFileCacheSize;
   FILETIME idle, kernel, user;
   if (getTimes && getTimes(&idle, &kernel, &user)) {
     s.haveTimes = true;

@@ -4,23 +4,12 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/win32_calls.h"
 #include "reports/system_queries.h"
 
 namespace sysv {
 
 namespace {
-using GetDiskFreeSpaceExFn = BOOL(WINAPI*)(LPCSTR, PULARGE_INTEGER, PULARGE_INTEGER, PULARGE_INTEGER);
-
-// The 64-bit query, looked up at run time so that the program also starts where it is missing.
-GetDiskFreeSpaceExFn FreeSpaceEx() {
-  static GetDiskFreeSpaceExFn fn = [] {
-    HMODULE k = GetModuleHandleA("kernel32.dll");
-    return k ? reinterpret_cast<GetDiskFreeSpaceExFn>(reinterpret_cast<void*>(GetProcAddress(k, "GetDiskFreeSpaceExA")))
-             : nullptr;
-  }();
-  return fn;
-}
-
 // Turns the system's "drive not ready" and "cannot open" boxes off while alive.
 class QuietErrors {
  public:
@@ -77,7 +66,8 @@ bool SystemDrives::FreeSpace(const std::string& root, DiskSpace& space, uint32_t
   space.freeClusters = freeClusters;
   space.totalClusters = totalClusters;
   ULARGE_INTEGER callerFree{}, total{}, totalFree{};
-  if (GetDiskFreeSpaceExFn ex = FreeSpaceEx(); ex && ex(root.c_str(), &callerFree, &total, &totalFree)) {
+  const auto ex = platform::win32::Optional().GetDiskFreeSpaceExA;
+  if (ex && ex(root.c_str(), &callerFree, &total, &totalFree)) {
     space.haveBytes = true;
     space.totalBytes = total.QuadPart;
     space.freeBytes = totalFree.QuadPart;

@@ -103,15 +103,19 @@ TEST_F(ReportWindowTest, DiskReportHelpAsksForItsTopic) {
   drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
   DiskForm form(drives);
   Open(form);
-  insp::test::RecordHelpCalls(true);
-  insp::test::HelpCalls().clear();
+  const std::string file = platform::ProgramDirectory() + "\\Menkara95.HLP";
+  const bool stub = !platform::FileExists(file);  // the build may have put the real one there
+  if (stub) ASSERT_TRUE(platform::test::WriteStubHelpFile(file));
+  platform::test::HelpRequests().clear();
   tt::ClickMenu(form.mnuHelp);
-  insp::test::RecordHelpCalls(false);
-  ASSERT_EQ(insp::test::HelpCalls().size(), 1u);
-  EXPECT_EQ(insp::test::HelpCalls()[0].file, platform::ProgramDirectory() + "\\Menkara95.HLP");
-  EXPECT_EQ(insp::test::HelpCalls()[0].command, unsigned(insp::HELP_CONTEXT_));
-  EXPECT_EQ(insp::test::HelpCalls()[0].data, 1038u);
-  EXPECT_EQ(insp::test::HelpCalls()[0].hwnd, static_cast<void*>(form.hwnd()));
+  if (stub) platform::RemoveFile(file);
+  const std::vector<platform::HelpRequest> calls = platform::test::HelpRequests();
+  ASSERT_EQ(calls.size(), 1u);
+  EXPECT_EQ(calls[0].file, file);
+  EXPECT_EQ(calls[0].command, unsigned(platform::HELP_CONTEXT_));
+  EXPECT_EQ(calls[0].data, 1038u);
+  EXPECT_EQ(calls[0].owner, static_cast<void*>(form.hwnd()));
+  EXPECT_TRUE(platform::test::Boxes().empty());
 }
 
 TEST_F(ReportWindowTest, ReportWindowsAreScaledOnlyOnATwelveThousandByNineThousandScreen) {

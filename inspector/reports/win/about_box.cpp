@@ -1,5 +1,6 @@
 #include "about_box.h"
 
+#include "genutils_forms.h"
 #include "utils/genutils.h"
 #include "monitor/modes.h"
 #include "platform/platform.h"
@@ -88,13 +89,7 @@ void frmDlgInfo::Form_Load() {
   GetFirstName();
   GetOSInfo();
   GetCompanyInfo();
-  insp::BarRect bar;
-  insp::TaskBarRect(bar);
-  insp::Placement p = insp::CenterPosition(tk::Screen::WidthTwips(), tk::Screen::HeightTwips(), WidthTwips(),
-                                           HeightTwips(), bar, tk::Screen::TwipsPerPixelX(),
-                                           tk::Screen::TwipsPerPixelY());
-  SetLeftTwips(int(p.x));
-  SetTopTwips(int(p.y));
+  insp::CenterForm(*this);  // centred above the task bar
 }
 
 void frmDlgInfo::FormShow() {

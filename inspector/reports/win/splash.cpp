@@ -3,6 +3,7 @@
 #include <cmath>
 #include <vector>
 
+#include "genutils_forms.h"
 #include "utils/genutils.h"
 
 namespace sysv {
@@ -73,13 +74,7 @@ void Welcome::Form_Load() {
   FitLettering(Label2, 3);
   FitLettering(Label3_0, 2);
   FitLettering(Label3_1, 2);
-  insp::BarRect bar;
-  insp::TaskBarRect(bar);
-  insp::Placement p = insp::CenterPosition(tk::Screen::WidthTwips(), tk::Screen::HeightTwips(), WidthTwips(),
-                                           HeightTwips(), bar, tk::Screen::TwipsPerPixelX(),
-                                           tk::Screen::TwipsPerPixelY());
-  SetLeftTwips(int(p.x));
-  SetTopTwips(int(p.y));
+  insp::CenterForm(*this);  // centred above the task bar
 }
 
 void Welcome::Draw(bool first) {

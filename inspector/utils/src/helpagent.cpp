@@ -1,22 +1,11 @@
 #include "utils/helpagent.h"
 
-#ifdef _WIN32
-#include <windows.h>
-#endif
-
 namespace insp {
 
 namespace {
-bool recording = false;
-}
-
-namespace test {
-void RecordHelpCalls(bool on) { recording = on; }
-std::vector<HelpCall>& HelpCalls() {
-  static std::vector<HelpCall> calls;
-  return calls;
-}
-}  // namespace test
+// The caption of the box that tells of a missing or damaged help file.
+const char kBoxCaption[] = "Sysvane";
+}  // namespace
 
 void clsHelpAgent::Action(long code) {
   if (file_.empty()) {
@@ -46,33 +35,15 @@ void clsHelpAgent::Action(long code) {
 }
 
 void clsHelpAgent::Call(unsigned command, uintptr_t data, const std::string& keyword, const HelpWinPos* pos) {
-  if (recording) {
-    HelpCall c;
-    c.hwnd = hwnd_;
-    c.file = file_;
-    c.command = command;
-    c.data = data;
-    c.keyword = keyword;
-    c.hasWinPos = pos != nullptr;
-    if (pos) c.winPos = *pos;
-    test::HelpCalls().push_back(c);
-    return;
-  }
-#ifdef _WIN32
-  ULONG_PTR arg = data;
-  HELPWININFOA info{};
-  if (!keyword.empty()) arg = reinterpret_cast<ULONG_PTR>(keyword.c_str());
-  if (pos) {
-    info.wStructSize = pos->structSize;
-    info.x = pos->x;
-    info.y = pos->y;
-    info.dx = pos->dx;
-    info.dy = pos->dy;
-    info.wMax = pos->show;
-    arg = reinterpret_cast<ULONG_PTR>(&info);
-  }
-  WinHelpA(static_cast<HWND>(hwnd_), file_.c_str(), command, arg);
-#endif
+  platform::HelpRequest request;
+  request.owner = hwnd_;
+  request.file = file_;
+  request.command = command;
+  request.data = data;
+  request.keyword = keyword;
+  request.hasWinPos = pos != nullptr;
+  if (pos) request.winPos = *pos;
+  platform::OpenHelp(request, kBoxCaption);  // the result is not used
 }
 
 }  // namespace insp

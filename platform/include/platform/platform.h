@@ -153,6 +153,45 @@ bool SetClipboardText(const std::string& text);
 // The plain text on the clipboard; false when it holds none or cannot be opened.
 bool GetClipboardText(std::string& text);
 
+// ---- Help files (the system's help viewer). ------------------------------------------------------
+
+// Commands of the help engine (WinHelpA) with the Win32 values.
+enum : unsigned {
+  HELP_CONTEXT_ = 1, HELP_QUIT_ = 2, HELP_CONTENTS_ = 3, HELP_INDEX_ = 3, HELP_HELPONHELP_ = 4,
+  HELP_CONTEXTPOPUP_ = 8, HELP_KEY_ = 0x101, HELP_PARTIALKEY_ = 0x105, HELP_SETWINPOS_ = 0x203,
+};
+// The help engine's window-position record (HELP_SETWINPOS_).
+struct HelpWinPos {
+  int32_t structSize = 26;
+  int32_t x = 0, y = 0, dx = 512, dy = 512;
+  int32_t show = 8;
+  char member[2] = {0, 0};
+};
+// One call of the help engine.
+struct HelpRequest {
+  void* owner = nullptr;  // the window asking (HWND)
+  std::string file;
+  unsigned command = 0;
+  uintptr_t data = 0;     // the context number of the context commands
+  std::string keyword;    // HELP_KEY_, HELP_PARTIALKEY_
+  bool hasWinPos = false;
+  HelpWinPos winPos;      // HELP_SETWINPOS_
+};
+
+// Whether a file is a help file the viewer can open: it exists, begins as a help file does and is
+// as long as its header says.
+enum class HelpFileState { Usable, Missing, NotWhole };
+HelpFileState CheckHelpFile(const std::string& path);
+
+// The one way to the help viewer. Every command but HELP_QUIT_ checks the file first: a missing or
+// cut-short file never reaches the viewer (whose own box would hold the program until answered);
+// a box of the program (caption boxCaption, owned by the request's owner) says what is wrong and
+// the result is false. Test programs put a stand-in in place of the viewer (platform/testing.h).
+bool OpenHelp(const HelpRequest& request, const std::string& boxCaption);
+// Closes the help viewer when the program ends: HELP_QUIT_ for every file and window this program
+// opened help with (nothing when it never did).
+void CloseHelp();
+
 // ---- Ending the Windows session. ------------------------------------------------------------
 
 // Shuts the computer down (restart false) or restarts it (restart true), asking for the shutdown

@@ -32,6 +32,8 @@ struct StandIns {
   // Instead of SetClipboardText and GetClipboardText.
   bool (*setClipboardText)(const std::string& text) = nullptr;
   bool (*getClipboardText)(std::string& text) = nullptr;
+  // Instead of the help viewer (after OpenHelp has checked the file).
+  bool (*help)(const HelpRequest& request) = nullptr;
 };
 
 // Puts a table in place (kept by address, not copied); nullptr returns every call to the system.
@@ -83,6 +85,14 @@ void QueueSessionEndResult(bool ok);
 void RecordClipboard(bool on);
 std::vector<std::string>& ClipboardTexts();
 void QueueClipboardResult(bool ok);
+
+// Calls of the help viewer recorded instead of made, also while message boxes are recorded (so in
+// every test program, which then never start the viewer).
+void RecordHelp(bool on);
+std::vector<HelpRequest>& HelpRequests();
+// Writes the smallest file that CheckHelpFile takes for a help file (a header and nothing else),
+// for tests that open help.
+bool WriteStubHelpFile(const std::string& path);
 
 }  // namespace test
 }  // namespace platform

@@ -66,6 +66,13 @@ enum : int { ssShift = 1, ssAlt = 2, ssCtrl = 4, ssLeft = 8, ssRight = 16, ssMid
 // at a button's release its own bit is already clear), Alt from the keyboard, since mouse messages
 // carry no Alt flag. Every mouse event of a control or a form is decoded here.
 int MouseShiftState(WPARAM keys);
+// The button of a mouse-button message (WM_xBUTTONDOWN, WM_xBUTTONUP, WM_LBUTTONDBLCLK).
+MouseButton MouseButtonOf(UINT msg);
+
+namespace detail {
+// The window property that leads from a window to its Control (or Form).
+extern const char* const kProp;
+}  // namespace detail
 
 // Modal results (the message-box result values).
 enum : int { mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7 };

@@ -7,7 +7,10 @@
 //     FormResize once for the initial size. Later size changes run FormResize, also while hidden.
 //   - Show() runs FormShow only when a hidden form becomes visible, then shows the window (and
 //     activation runs FormActivate). Showing a visible form only brings it to the front.
-//   - Hide() hides a visible form and then runs FormHide. Hiding a hidden form does nothing.
+//   - Hide() runs FormHide and then hides a visible form: the handler runs while the form is still
+//     on screen, so a form it shows takes the activation from this one directly (the study windows
+//     rely on this); a handler that shows the form again keeps it shown. Hiding a hidden form does
+//     nothing.
 //   - Close() runs FormCloseQuery (which can refuse), then FormClose with the close action
 //     (default CloseAction::Hide, see SetCloseAction), and acts on it. Closing the application's
 //     main form ends the message loop. The title bar's close box runs Close().
@@ -166,7 +169,10 @@ class Form : public Control {
 
   // ---- internals ----
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
-  bool PreviewKey(MSG& msg);        // key handling before dispatch; true = consumed
+  // Key handling before dispatch; true = consumed. A key down goes, in this order, to: F1 (the
+  // help context), the menu shortcuts, the drop of a key meant for an unreachable control, Ctrl+Tab
+  // (tab strip pages), Tab (next control), Enter (default button), Esc (cancel button), KeyPreview.
+  bool PreviewKey(MSG& msg);
   void RegisterDefault(Button* b, bool on);
   void RegisterCancel(Button* b, bool on);
   void AddPopup(PopupMenu* p);
@@ -201,12 +207,11 @@ class Form : public Control {
   // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of the tab strip around the focus
   // (else the form's first reachable strip). False when the form has no such strip.
   bool CyclePage(bool backward);
-  void EndModalIfSet();
   bool CloseQueryAndClose(CloseAction& action);
   void ResizeBackBuffer();
 
   bool created_ = false, visible_ = false, modal_ = false, keyPreview_ = false, showHint_ = true;
-  bool topMost_ = false, showInTaskbar_ = true, inShowHide_ = false;
+  bool topMost_ = false, showInTaskbar_ = true;
   int modalResult_ = mrNone;
   int helpContext_ = 0;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;

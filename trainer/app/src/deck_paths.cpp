@@ -3,7 +3,7 @@
 
 #include <cctype>
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "platform/platform.h"
 
 namespace cw {

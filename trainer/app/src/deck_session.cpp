@@ -2,7 +2,7 @@
 #include "app/deck_session.h"
 
 #include "app/deck_paths.h"
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
 #include "deck/settings.h"

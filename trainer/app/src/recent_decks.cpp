@@ -1,7 +1,7 @@
 // The recent-decks list and its keys in the program settings file.
 #include "app/recent_decks.h"
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "deck/tostring.h"
 
 namespace cw {

@@ -7,7 +7,7 @@
 
 #include "app/deck_paths.h"
 #include "app/deck_session.h"
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/settings.h"
 #include "dialogs/mode_settings.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "app/deck_paths.h"
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"

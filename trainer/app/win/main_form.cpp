@@ -13,7 +13,7 @@
 #include "dialog_parts.h"
 #include "app/clipboard.h"
 #include "app/deck_paths.h"
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
 #include "deck/settings.h"
@@ -178,6 +178,7 @@ void TFMain::FormClose(tk::CloseAction& action) {
   cw::IniWriteInt("MainWidth", program.MainWidth);
   if (cw::Deck().SessionActive) FileExitQAClick();
   if (cw::Deck().SessionActive) action = tk::CloseAction::None;  // the deck stays open with its edits
+  else platform::CloseHelp();  // the program ends: the help viewer it opened closes too
 }
 
 // ---- Deck routines. --------------------------------------------------------------------------------

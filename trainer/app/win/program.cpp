@@ -2,7 +2,7 @@
 #include "program.h"
 
 #include "app/deck_paths.h"
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "dialog_parts.h"
 #include "main_form.h"
 #include "platform/platform.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "dialogs_fixture.h"
@@ -65,8 +65,11 @@ void PressOkOfSystemDialog() {
   SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(dialog, IDOK)));
 }
 
-std::vector<int>& HelpTopics() {
-  static std::vector<int> topics;
+// The topics the help viewer was asked for, in order.
+std::vector<int> HelpTopics() {
+  std::vector<int> topics;
+  for (const platform::HelpRequest& r : platform::test::HelpRequests())
+    if (r.command == platform::HELP_CONTEXT_) topics.push_back(int(r.data));
   return topics;
 }
 
@@ -75,11 +78,15 @@ class Dialogs : public dialogstest::DeckFixture {
   void SetUp() override {
     DeckFixture::SetUp();
     Program() = ProgramState();
-    HelpTopics().clear();
-    HelpTopicHook = [](int context) { HelpTopics().push_back(context); };
+    // The program's F1 handler, and a help file beside the test program that the opener takes.
+    tk::Application::SetHelpHandler(OpenHelpTopic);
+    helpStub_ = !platform::FileExists(HelpFilePath());
+    if (helpStub_) ASSERT_TRUE(platform::test::WriteStubHelpFile(HelpFilePath()));
+    platform::test::HelpRequests().clear();
   }
   void TearDown() override {
-    HelpTopicHook = nullptr;
+    tk::Application::SetHelpHandler(nullptr);
+    if (helpStub_) platform::RemoveFile(HelpFilePath());
     EXPECT_EQ(tk::testing::PendingModalActions(), 0);
     DeckFixture::TearDown();
   }
@@ -89,6 +96,7 @@ class Dialogs : public dialogstest::DeckFixture {
     Deck().SessionActive = 1;
   }
   test::RecordingHost host_;
+  bool helpStub_ = false;
 };
 
 // ---- The mode dialogs. ---------------------------------------------------------------------------------
@@ -292,6 +300,37 @@ TEST_F(Dialogs, HistoryDialogConversionErrorRefusalAndReset) {
 }
 
 // ---- The options dialog over a recording host. ---------------------------------------------------------
+
+TEST_F(Dialogs, HelpWithoutAWholeHelpFileSaysSoInTheProgramsBoxAndTheDialogGoesOn) {
+  LoadDeck();
+  test::SetProgramFolder(Dir());  // a folder without the help file
+  std::string stub;
+  ASSERT_TRUE(platform::test::WriteStubHelpFile(Path("stub.hlp")));
+  ASSERT_TRUE(platform::ReadWholeFile(Path("stub.hlp"), stub));
+  struct Case { const char* what; bool present; std::string bytes; const char* says; };
+  const Case cases[] = {{"missing", false, "", "cannot be found"}, {"cut short", true, stub.substr(0, 10), "damaged"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.present) ASSERT_TRUE(platform::WriteFileAtomic(HelpFilePath(), c.bytes));
+    platform::test::ClearBoxes();
+    platform::test::HelpRequests().clear();
+    TFHistory d;
+    WhileModal([&] {
+      Click(d.HelpBtn);
+      tk::testing::PressKey(d, VK_F1);
+      Click(d.CancelBtn);
+    });
+    EXPECT_EQ(d.ShowModal(), tk::mrCancel);
+    EXPECT_TRUE(platform::test::HelpRequests().empty());
+    ASSERT_EQ(Texts().size(), 2u);
+    for (const auto& box : platform::test::Boxes()) {
+      EXPECT_EQ(box.caption, tk::Application::Title());
+      EXPECT_NE(box.text.find(HelpFilePath()), std::string::npos) << box.text;
+      EXPECT_NE(box.text.find(c.says), std::string::npos) << box.text;
+    }
+  }
+  test::SetProgramFolder("");
+}
 
 TEST_F(Dialogs, OptionsDialogLooksRightOnEveryPageAndRemembersThePage) {
   LoadDeck();

@@ -1,10 +1,9 @@
 #include "dialog_parts.h"
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
+#include "platform/platform.h"
 
 namespace cw {
-
-std::function<void(int context)> HelpTopicHook;
 
 void SetGlyph(tk::Button& button, Glyph glyph) {
   static const char* const names[] = {"CWGLYPH_OK",      "CWGLYPH_CANCEL",   "CWGLYPH_HELP",
@@ -33,17 +32,18 @@ void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int
 std::string HelpFilePath() { return ProgramFolder() + Program().HelpFileName; }
 
 namespace {
-void openHelp(UINT command, int context) {
-  if (HelpTopicHook) {
-    HelpTopicHook(context);
-    return;
-  }
-  WinHelpA(GetActiveWindow(), HelpFilePath().c_str(), command, ULONG_PTR(context));
+void openHelp(unsigned command, int context) {
+  platform::HelpRequest request;
+  request.owner = GetActiveWindow();
+  request.file = HelpFilePath();
+  request.command = command;
+  request.data = uintptr_t(context);
+  platform::OpenHelp(request, tk::Application::Title());
 }
 }  // namespace
 
-void OpenHelpTopic(int context) { openHelp(HELP_CONTEXT, context); }
-void OpenHelpContents() { openHelp(HELP_CONTENTS, 0); }
+void OpenHelpTopic(int context) { openHelp(platform::HELP_CONTEXT_, context); }
+void OpenHelpContents() { openHelp(platform::HELP_CONTENTS_, 0); }
 
 int CheckWidth(const tk::Control& box) {
   return int(box.TextExtent(box.Caption()).cx) + GetSystemMetrics(SM_CXMENUCHECK) + 16;
@@ -66,18 +66,11 @@ int PlaceRow(int left, int top, int height, std::initializer_list<tk::Control*> 
   return x - gap;
 }
 
-TModeDialog::TModeDialog(const std::string& caption, int helpContext) : helpContext_(helpContext) {
+TModeDialog::TModeDialog(const std::string& caption, int helpContext) {
   SetCaption(caption);
-  SetKeyPreview(true);
+  SetHelpContext(helpContext);  // F1, as the Help button
   SetUpOkCancelHelp(OKBtn, CancelBtn, HelpBtn);
   HelpBtn.OnClick = [this] { HelpBtnClick(); };
-}
-
-void TModeDialog::FormKeyDown(int& key, int shift) {
-  if (key == VK_F1 && shift == 0) {
-    key = 0;
-    HelpBtnClick();
-  }
 }
 
 void TModeDialog::Arrange(int pageWidth, int pageHeight) {

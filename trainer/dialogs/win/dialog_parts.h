@@ -24,11 +24,11 @@ void PlaceButtonColumn(std::initializer_list<tk::Button*> buttons, int left, int
 // The program's help file: HelpFileName in the program's folder, where it lies. (By its name
 // alone the help engine would look in the current folder, which opening a deck makes the deck's.)
 std::string HelpFilePath();
-// Opens the program's help file at a topic, or at its contents. While HelpTopicHook is set it
-// receives the topic instead (tests), 0 for the contents.
+// Opens the program's help file at a topic, or at its contents, through the platform's help
+// opener (a missing or damaged file gets the program's box instead). Also the program's F1
+// handler (tk::Application::SetHelpHandler), for every window with a help context.
 void OpenHelpTopic(int context);
 void OpenHelpContents();
-extern std::function<void(int context)> HelpTopicHook;
 // The help file's topic on using help, which Help, How To Use Help opens.
 constexpr int kHowToUseHelpContext = 2;
 
@@ -42,7 +42,8 @@ int CheckWidth(const tk::Control& box);
 int PlaceRow(int left, int top, int height, std::initializer_list<tk::Control*> controls, int gap = 4);
 
 // The frame of the four mode dialogs: a fixed dialog centred on the screen with a tabbed notebook
-// on the left and OK, Cancel and Help on the right; Help and F1 open the dialog's help topic.
+// on the left and OK, Cancel and Help on the right; Help and F1 open the dialog's help topic (the
+// form's help context).
 // The derived dialog adds its pages to TabbedNotebook1, binds OK, and calls Arrange once its
 // pages are laid out.
 class TModeDialog : public tk::Form {
@@ -52,17 +53,12 @@ class TModeDialog : public tk::Form {
   tk::Button CancelBtn{*this, "Cancel"};
   tk::Button HelpBtn{*this, "&Help"};
 
-  void HelpBtnClick() { OpenHelpTopic(helpContext_); }
-  void FormKeyDown(int& key, int shift) override;
-  int HelpContext() const { return helpContext_; }
+  void HelpBtnClick() { OpenHelpTopic(HelpContext()); }
 
  protected:
   TModeDialog(const std::string& caption, int helpContext);
   // Sizes the notebook to hold pages of the given size and the dialog around it.
   void Arrange(int pageWidth, int pageHeight);
-
- private:
-  int helpContext_;
 };
 
 }  // namespace cw

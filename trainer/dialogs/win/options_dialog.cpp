@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "deck/trainer_state.h"
 #include "dialogs/mode_settings.h"
 #include "mode_dialogs.h"
@@ -26,7 +26,7 @@ int groupHeight(int lines, int lineHeight) { return kGroupTop + lines * lineHeig
 TFOptionsDlg::TFOptionsDlg(CardwiseHost& host) : host_(host) {
   SetCaption("Cardwise Options");
   SetDialogFrame(kClientWidth, kClientHeight, false);
-  SetKeyPreview(true);
+  SetHelpContext(kOptionsNotebookHelp);  // F1; the Help button opens the page's topic
 
   TabbedNotebook1.SetBounds(kMargin, kMargin, kClientWidth - 3 * kMargin - kButtonWidth, kClientHeight - 2 * kMargin);
   const int buttonsLeft = kClientWidth - kMargin - kButtonWidth;
@@ -141,13 +141,6 @@ void TFOptionsDlg::FormHide() {
   else if (answerShown_) host_.ShowStudyWindowLater(StudyWindow::Answer);
 }
 
-void TFOptionsDlg::FormKeyDown(int& key, int shift) {
-  if (key == VK_F1 && shift == 0) {
-    key = 0;
-    OpenHelpTopic(kOptionsNotebookHelp);
-  }
-}
-
 void TFOptionsDlg::LoadControls(const OptionsEntries& e) {
   (e.useStartDir ? RBUseStartDIR : RBUseLastOpenDIR).SetChecked(true);
   EditStartDir.SetCaption(e.startDir);
@@ -214,7 +207,7 @@ void TFOptionsDlg::AnyOptionOKClick() {
 void TFOptionsDlg::HelpBtnClick() {
   const int page = TabbedNotebook1.PageIndex();
   OpenHelpTopic(page >= 0 && size_t(page) < OptionsPages().size() ? OptionsPages()[size_t(page)].helpContext
-                                                                   : kOptionsNotebookHelp);
+                                                                   : HelpContext());
 }
 
 void TFOptionsDlg::BitBtnMWColorClick() {

@@ -80,7 +80,6 @@ class TFOptionsDlg : public tk::Form {
 
   void FormShow() override;
   void FormHide() override;
-  void FormKeyDown(int& key, int shift) override;
   void AnyOptionOKClick();
   void HelpBtnClick();
   void BitBtnMWColorClick();

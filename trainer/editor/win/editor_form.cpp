@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "answer.h"
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 #include "deck/file_lookup.h"
 #include "dialog_parts.h"
 #include "deck/settings.h"
@@ -202,7 +202,7 @@ TFEditor::TFEditor(CardwiseHost& host) : host_(host) {
   CBAutoResetPage.OnClick = [this] { CBAutoResetPageClick(); };
   BBRunPair.OnClick = [this] { BBRunPairClick(); };
   BBClose.OnClick = [this] { BBCloseClick(); };
-  BBHelp.OnClick = [] { OpenHelpTopic(kHelpContext); };
+  BBHelp.OnClick = [this] { OpenHelpTopic(HelpContext()); };
   BBGoToPair.OnClick = [this] { BBGoToPairClick(); };
   BBDown.OnClick = [this] { BBDownClick(); };
   BBUp.OnClick = [this] { BBUpClick(); };

@@ -37,27 +37,7 @@ std::string WinPath(std::string unixPath) {
 
 // A 24-bit bitmap file of w x h in two colours (left half red, right half blue).
 void WriteBmp(const std::string& path, int w, int h) {
-  const int row = (w * 3 + 3) & ~3;
-  std::string b(54 + size_t(row) * h, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 255);
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = 0; y < h; ++y)
-    for (int x = 0; x < w; ++x) {
-      const size_t at = 54 + size_t(y) * row + size_t(x) * 3;
-      b[at + 0] = char(x < w / 2 ? 0 : 255);
-      b[at + 2] = char(x < w / 2 ? 255 : 0);
-    }
-  ASSERT_TRUE(platform::WriteFileAtomic(path, b));
+  ASSERT_TRUE(test::WriteBitmapFile(path, w, h, [w](int x, int) { return x < w / 2 ? 0xFF0000u : 0x0000FFu; }));
 }
 
 std::vector<std::string> Titles() {

@@ -25,36 +25,15 @@ namespace {
 
 // A small landscape: sky, sun, hills and a lake, as a 24-bit bitmap file.
 bool WriteScene(const std::string& path, int w, int h) {
-  const int row = (w * 3 + 3) & ~3;
-  std::string b(54 + size_t(row) * h, '\0');
-  auto put32 = [&](size_t at, uint32_t v) {
-    for (int i = 0; i < 4; ++i) b[at + i] = char((v >> (8 * i)) & 255);
-  };
-  b[0] = 'B';
-  b[1] = 'M';
-  put32(2, uint32_t(b.size()));
-  put32(10, 54);
-  put32(14, 40);
-  put32(18, uint32_t(w));
-  put32(22, uint32_t(h));
-  b[26] = 1;
-  b[28] = 24;
-  for (int y = 0; y < h; ++y) {
-    const int top = h - 1 - y;  // rows are stored bottom up
-    for (int x = 0; x < w; ++x) {
-      int r = 120 + top * 100 / h, g = 170 + top * 60 / h, bl = 240;
-      const double dx = x - w * 0.75, dy = top - h * 0.22;
-      if (dx * dx + dy * dy < (h * 0.1) * (h * 0.1)) r = 255, g = 215, bl = 70;
-      const double hill = h * 0.55 + std::sin(x * 6.28 / w) * h * 0.08;
-      if (top > hill) r = 60, g = 140 - (top - int(hill)) / 3, bl = 70;
-      if (top > h * 0.8) r = 40, g = 90, bl = 160 + (x % 17 == 0 ? 40 : 0);
-      const size_t at = 54 + size_t(y) * row + size_t(x) * 3;
-      b[at] = char(bl);
-      b[at + 1] = char(g);
-      b[at + 2] = char(r);
-    }
-  }
-  return platform::WriteFileAtomic(path, b);
+  return cw::test::WriteBitmapFile(path, w, h, [w, h](int x, int top) {
+    int r = 120 + top * 100 / h, g = 170 + top * 60 / h, bl = 240;
+    const double dx = x - w * 0.75, dy = top - h * 0.22;
+    if (dx * dx + dy * dy < (h * 0.1) * (h * 0.1)) r = 255, g = 215, bl = 70;
+    const double hill = h * 0.55 + std::sin(x * 6.28 / w) * h * 0.08;
+    if (top > hill) r = 60, g = 140 - (top - int(hill)) / 3, bl = 70;
+    if (top > h * 0.8) r = 40, g = 90, bl = 160 + (x % 17 == 0 ? 40 : 0);
+    return uint32_t(r & 255) << 16 | uint32_t(g & 255) << 8 | uint32_t(bl & 255);
+  });
 }
 
 }  // namespace

@@ -1,34 +1,22 @@
-// clsHelpAgent: the Windows help engine behind a few properties and one action code.
+// clsHelpAgent: the Windows help engine behind a few properties and one action code. The calls go
+// through the platform's help opener (platform::OpenHelp), which checks the file first; test
+// programs read them back from the platform's recorder.
 #pragma once
 
 #include <cstdint>
 #include <string>
-#include <vector>
+
+#include "platform/platform.h"
 
 namespace insp {
 
-// The help engine's window-position record.
-struct HelpWinPos {
-  int32_t structSize = 26;
-  int32_t x = 0, y = 0, dx = 512, dy = 512;
-  int32_t show = 8;
-  char member[2] = {0, 0};
-};
-
-// One call of the help engine as it was (or would be) made.
-struct HelpCall {
-  void* hwnd = nullptr;
-  std::string file;
-  unsigned command = 0;
-  uintptr_t data = 0;     // the number passed, for the context commands
-  std::string keyword;    // for the keyword commands
-  bool hasWinPos = false;
-  HelpWinPos winPos;      // for HELP_SETWINPOS
-};
-
+// The help engine's commands and window-position record are the platform's.
+using platform::HelpWinPos;
 enum : unsigned {
-  HELP_CONTEXT_ = 1, HELP_QUIT_ = 2, HELP_INDEX_ = 3, HELP_HELPONHELP_ = 4, HELP_CONTEXTPOPUP_ = 8,
-  HELP_KEY_ = 0x101, HELP_PARTIALKEY_ = 0x105, HELP_SETWINPOS_ = 0x203,
+  HELP_CONTEXT_ = platform::HELP_CONTEXT_, HELP_QUIT_ = platform::HELP_QUIT_, HELP_INDEX_ = platform::HELP_INDEX_,
+  HELP_HELPONHELP_ = platform::HELP_HELPONHELP_, HELP_CONTEXTPOPUP_ = platform::HELP_CONTEXTPOPUP_,
+  HELP_KEY_ = platform::HELP_KEY_, HELP_PARTIALKEY_ = platform::HELP_PARTIALKEY_,
+  HELP_SETWINPOS_ = platform::HELP_SETWINPOS_,
 };
 
 class clsHelpAgent {
@@ -50,11 +38,5 @@ class clsHelpAgent {
   long context_ = 0;
   int status_ = 0;
 };
-
-namespace test {
-// While recording, the help engine is not called; the calls are kept instead.
-void RecordHelpCalls(bool on);
-std::vector<HelpCall>& HelpCalls();
-}  // namespace test
 
 }  // namespace insp

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 
 namespace cw {
 

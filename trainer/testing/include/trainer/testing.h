@@ -1,13 +1,15 @@
 // Test support of the trainer: a host that records what the deck routines, the engine and the
-// study windows ask of the main window.
+// study windows ask of the main window, and picture files for decks.
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "deck/cardwise_host.h"
+#include "platform/platform.h"
 
 namespace cw::test {
 
@@ -72,5 +74,33 @@ class RecordingHost : public CardwiseHost {
     return onCloseEditor ? onCloseEditor() : true;
   }
 };
+
+// Writes a 24-bit bitmap file of w x h pixels; pixel(x, y) gives the colour 0xRRGGBB of each,
+// y counted from the top. False when the file cannot be written.
+inline bool WriteBitmapFile(const std::string& path, int w, int h, const std::function<uint32_t(int x, int y)>& pixel) {
+  const int row = (w * 3 + 3) & ~3;
+  std::string b(54 + size_t(row) * size_t(h), '\0');
+  auto put32 = [&](size_t at, uint32_t v) {
+    for (int i = 0; i < 4; ++i) b[at + size_t(i)] = char((v >> (8 * i)) & 255);
+  };
+  b[0] = 'B';
+  b[1] = 'M';
+  put32(2, uint32_t(b.size()));
+  put32(10, 54);
+  put32(14, 40);
+  put32(18, uint32_t(w));
+  put32(22, uint32_t(h));
+  b[26] = 1;
+  b[28] = 24;
+  for (int y = 0; y < h; ++y)  // rows are stored bottom up, each pixel as blue, green, red
+    for (int x = 0; x < w; ++x) {
+      const uint32_t c = pixel(x, h - 1 - y);
+      const size_t at = 54 + size_t(y) * size_t(row) + size_t(x) * 3;
+      b[at] = char(c & 255);
+      b[at + 1] = char((c >> 8) & 255);
+      b[at + 2] = char((c >> 16) & 255);
+    }
+  return platform::WriteFileAtomic(path, b);
+}
 
 }  // namespace cw::test

@@ -1,5 +1,5 @@
 // The program settings file and the program-wide values of the main window.
-#include "app/program_settings.h"
+#include "deck/program_settings.h"
 
 #include <cctype>
 

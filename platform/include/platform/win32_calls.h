@@ -1,0 +1,26 @@
+// The system calls that older Windows versions lack, looked up at run time so that a program that
+// uses them still starts where they are missing. Windows only: included by window and system code
+// of the Win32 side, never by logic code (which stays on platform/platform.h).
+//
+// Each call is looked up once, on the first use of OptionalCalls(); an entry is nullptr where the
+// system lacks the call, and the caller then takes its older way.
+#pragma once
+
+#include <windows.h>
+#include <psapi.h>
+
+namespace platform::win32 {
+
+struct OptionalCalls {
+  // kernel32: memory status past 4 GB, processor times, the memory manager's page counts
+  // (the psapi call under its kernel32 name), the file cache's limits, free space past 2 GB.
+  BOOL(WINAPI* GlobalMemoryStatusEx)(MEMORYSTATUSEX*) = nullptr;
+  BOOL(WINAPI* GetSystemTimes)(FILETIME* idle, FILETIME* kernel, FILETIME* user) = nullptr;
+  BOOL(WINAPI* K32GetPerformanceInfo)(PERFORMANCE_INFORMATION*, DWORD size) = nullptr;
+  BOOL(WINAPI* GetSystemFileCacheSize)(SIZE_T* minimum, SIZE_T* maximum, DWORD* flags) = nullptr;
+  BOOL(WINAPI* GetDiskFreeSpaceExA)(LPCSTR root, PULARGE_INTEGER callerFree, PULARGE_INTEGER total,
+                                    PULARGE_INTEGER totalFree) = nullptr;
+};
+const OptionalCalls& Optional();
+
+}  // namespace platform::win32
