@@ -157,6 +157,7 @@ bool WriteProfileValue(const char* section, const char* key, const char* value, 
 }
 
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style) {
+  detail::BoxHoldScope held;
   const StandIns* s = InstalledStandIns();
   if (s && s->messageBox) return s->messageBox(owner, text, caption, style);
   // No one to answer: the text goes to the error output and the first button answers.

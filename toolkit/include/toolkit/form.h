@@ -13,9 +13,10 @@
 //     main form ends the message loop. The title bar's close box runs Close().
 //   - Destroy() (and the Free close action) runs FormDestroy and destroys the window: the
 //     "unload" of the savers and the inspector. The C++ object stays; it can not be shown again.
-//   - ShowModal() disables the thread's other windows, shows the form, runs a nested message
-//     loop until ModalResult is set (by code or by a button's ModalResult) or the form is hidden
-//     or closed, then hides it, re-enables the others and returns ModalResult. Close() on a modal
+//   - ShowModal() holds the thread's other shown windows (HeldWindows::kModalForm), shows the
+//     form, runs a nested message loop until ModalResult is set (by code or by a button's
+//     ModalResult) or the form is hidden or closed, then re-enables the others, hides the form,
+//     gives the activation back and returns ModalResult. Close() on a modal
 //     form sets ModalResult to mrCancel; setting ModalResult ends the loop after FormCloseQuery
 //     and FormClose agree (CloseAction::None or a refusal keeps the form open).
 //
@@ -156,6 +157,9 @@ class Form : public Control {
   void RemovePopup(PopupMenu* p);
   bool HandleShortcut(int vk, int shift);
   bool HandleMnemonic(char ch);     // Alt+key: clicks the reachable control whose caption marks it
+  // Notes the control of this form that has the focus now: where the focus goes back when the
+  // form is next activated or given the focus.
+  void RememberFocus();
   // Called when the control from (or a container) has been hidden or disabled; hadFocus: the
   // focus was on it or inside it. The focus, and the control the form gives the focus to at its
   // next activation, go to the next control in tab order that the user can reach (the form
@@ -172,7 +176,7 @@ class Form : public Control {
   // The next tab stop after from (in tab order, wrapping round) that the user can reach; nullptr
   // when there is none.
   HWND NextReachable(HWND from) const;
-  // On show and activation: the focus goes back to the control that had it, or to the control
+  // On show, activation and the focus given to the form itself: the focus goes back to the control that had it, or to the control
   // named by SetActiveControl, when the user can still reach it; otherwise onward in tab order;
   // with none of these (the form opens), to its first control in tab order.
   void RestoreFocus();
