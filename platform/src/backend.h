@@ -8,14 +8,14 @@ namespace platform::detail {
 // The answer of a message box that nobody answers: its first button (OK, Yes, Abort or Retry).
 int FirstButton(unsigned style);
 
-// The installed box hold taken for one box, when task-modal boxes are on (else nothing): the
-// release runs when the box has been answered, also when its stand-in throws.
-class BoxHoldScope {
+// The installed modal hold taken for one box or one wait for a program, when task-modal boxes are
+// on (else nothing): the release runs at the end of the scope, also when a stand-in throws.
+class ModalHoldScope {
  public:
-  BoxHoldScope();
-  ~BoxHoldScope();
-  BoxHoldScope(const BoxHoldScope&) = delete;
-  BoxHoldScope& operator=(const BoxHoldScope&) = delete;
+  ModalHoldScope();
+  ~ModalHoldScope();
+  ModalHoldScope(const ModalHoldScope&) = delete;
+  ModalHoldScope& operator=(const ModalHoldScope&) = delete;
 
  private:
   std::function<void()> release_;

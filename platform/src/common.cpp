@@ -70,15 +70,15 @@ std::string ProfileString(const std::string& section, const std::string& key, co
 namespace {
 const StandIns* g_standIns = nullptr;
 bool g_taskModalBoxes = false;
-BoxHold& installedBoxHold() {
-  static BoxHold hold;
+ModalHold& installedModalHold() {
+  static ModalHold hold;
   return hold;
 }
 }  // namespace
 
 void SetTaskModalBoxes(bool on) { g_taskModalBoxes = on; }
 bool TaskModalBoxes() { return g_taskModalBoxes; }
-void SetBoxHold(BoxHold hold) { installedBoxHold() = std::move(hold); }
+void SetModalHold(ModalHold hold) { installedModalHold() = std::move(hold); }
 
 std::string FitBoxText(const std::string& text, const std::function<bool(const std::string&)>& fitsLine) {
   static const char* const kBreaks = " \t\r\n";
@@ -116,10 +116,10 @@ void InstallStandIns(const StandIns* table) { g_standIns = table; }
 const StandIns* InstalledStandIns() { return g_standIns; }
 
 namespace detail {
-BoxHoldScope::BoxHoldScope() {
-  if (TaskModalBoxes() && installedBoxHold()) release_ = installedBoxHold()();
+ModalHoldScope::ModalHoldScope() {
+  if (TaskModalBoxes() && installedModalHold()) release_ = installedModalHold()();
 }
-BoxHoldScope::~BoxHoldScope() {
+ModalHoldScope::~ModalHoldScope() {
   if (release_) release_();
 }
 

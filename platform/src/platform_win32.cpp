@@ -79,7 +79,7 @@ class BoxLine {
 }  // namespace
 
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style) {
-  detail::BoxHoldScope held;
+  detail::ModalHoldScope held;
   const StandIns* s = InstalledStandIns();
   if (s && s->messageBox) return s->messageBox(owner, text, caption, style);
   std::string shown;
@@ -318,6 +318,7 @@ bool startProcess(const std::string& application, const std::string& commandLine
 
 bool RunAndWait(const std::string& application, const std::string& commandLine, int showCommand,
                 unsigned long* exitCode) {
+  detail::ModalHoldScope held;
   return startProcess(application, commandLine, showCommand, true, exitCode);
 }
 

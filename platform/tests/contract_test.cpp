@@ -260,11 +260,12 @@ TEST(MessageBoxes, TaskModalSwitchIsKept) {
 }
 
 // While task-modal boxes are on, every box, also one a stand-in answers, opens inside the installed
-// box hold and is released from it once answered; off, no box is held.
-TEST(MessageBoxes, TaskModalBoxesRunInsideTheInstalledHold) {
+// modal hold and is released from it once answered, and so does a wait for a program; off, nothing
+// is held.
+TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
   static std::vector<std::string> seen;
   seen.clear();
-  platform::SetBoxHold([] {
+  platform::SetModalHold([] {
     seen.push_back("hold");
     return std::function<void()>([] { seen.push_back("release"); });
   });
@@ -272,11 +273,16 @@ TEST(MessageBoxes, TaskModalBoxesRunInsideTheInstalledHold) {
     platform::SetTaskModalBoxes(on);
     platform::test::WhileNextBoxOpen([] { seen.push_back("open"); });
     platform::MsgBox(nullptr, "Save?", "T", platform::MB_OK_);
+    platform::test::RecordProcesses(true);
+    platform::RunAndWait("C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD.EXE A.CWS", 1);
+    platform::test::RecordProcesses(false);
+    seen.push_back(platform::test::Runs().size() == 1 ? "ran" : "did not run");
+    platform::test::Runs().clear();
   }
   platform::SetTaskModalBoxes(false);
-  platform::SetBoxHold(nullptr);
+  platform::SetModalHold(nullptr);
   platform::test::ClearBoxes();
-  EXPECT_EQ(seen, (std::vector<std::string>{"hold", "open", "release", "open"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"hold", "open", "release", "hold", "release", "ran", "open", "ran"}));
 }
 
 // A word wider than a line of the box is shortened in its middle so that it fits; blanks, line

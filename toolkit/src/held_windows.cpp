@@ -65,8 +65,10 @@ void HeldWindows::GiveBackKeys() {
     to = active_ ? FrontWindow() : nullptr;
     if (!to) return;
   }
+  // Another program (one the program waited for) may have kept the foreground without taking the
+  // activation within the program.
+  if (choice_.giveBack == GiveBack::Foreground && GetForegroundWindow() != to) SetForegroundWindow(to);
   if (GetActiveWindow() != to) {
-    if (choice_.giveBack == GiveBack::Foreground) SetForegroundWindow(to);
     SetActiveWindow(to);
     return;
   }
@@ -74,9 +76,9 @@ void HeldWindows::GiveBackKeys() {
   if (!focus || (focus != to && !IsChild(to, focus))) SetFocus(to);
 }
 
-void HeldWindows::InstallBoxHold() {
-  platform::SetBoxHold([] {
-    auto held = std::make_shared<HeldWindows>(kMessageBox);
+void HeldWindows::InstallModalHold() {
+  platform::SetModalHold([] {
+    auto held = std::make_shared<HeldWindows>(kTaskModal);
     return std::function<void()>([held]() mutable { held.reset(); });
   });
 }

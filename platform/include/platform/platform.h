@@ -47,18 +47,20 @@ enum : int { ID_OK = 1, ID_CANCEL = 2, ID_ABORT = 3, ID_RETRY = 4, ID_IGNORE = 5
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style);
 
 // Task-modal boxes for the whole program. While on, every MsgBox (also one a stand-in answers) is
-// held by the box hold below from before the box opens until it is answered: no other window of the
-// program takes input while a box is open, whatever the box's owner and modality. Off at start; a
-// program that wants it switches it on once. The host backend, which has no windows, only keeps the
-// switch.
+// held by the modal hold below from before the box opens until it is answered, and so is every
+// RunAndWait until the program it started has ended: no window of the program takes input
+// meanwhile, whatever the box's owner and modality, and afterwards the keys are where the hold
+// gives them back. Off at start; a program that wants it switches it on once. The host backend,
+// which has no windows, only keeps the switch.
 void SetTaskModalBoxes(bool on);
 bool TaskModalBoxes();
 
-// The hold around a task-modal box. Which windows are held and what they get back is the window
-// layer's rule (the toolkit installs it): hold() is called before each box opens and returns what
-// is called once the box has been answered. With no hold installed a box holds nothing.
-using BoxHold = std::function<std::function<void()>()>;
-void SetBoxHold(BoxHold hold);
+// The hold around a task-modal box or a wait for a program. Which windows are held and what they
+// get back is the window layer's rule (the toolkit installs it): hold() is called before the box
+// opens or the program starts and returns what is called once the box has been answered or the
+// program has ended. With no hold installed nothing is held.
+using ModalHold = std::function<std::function<void()>()>;
+void SetModalHold(ModalHold hold);
 
 // The text a box shows for text, so that the box fits the screen: a word (a run without blanks or
 // line breaks) wider than one line of the box is shortened in its middle to "..." so that it fits

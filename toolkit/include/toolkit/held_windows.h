@@ -1,5 +1,5 @@
-// Holding the program's windows while something modal is open: a message box, a system dialog, a
-// modal form, a print run. One rule for all of them:
+// Holding the program's windows while something modal is open: a message box, a wait for another
+// program, a system dialog, a modal form, a print run. One rule for all of them:
 //   - Take: the window that has the activation is noted, and a form among them notes the control
 //     that has the focus; then the chosen windows of this thread that take input are disabled.
 //     A window disabled before is never held, so exactly the held ones take input again.
@@ -29,15 +29,15 @@ class HeldWindows {
   // How the activation goes back.
   enum class GiveBack {
     Activation,   // within the program
-    Foreground,   // the program's window is made the foreground window too (a box took it away)
+    Foreground,   // the window is made the foreground window too (a box or another program took it)
   };
   struct Choice {
     Hold hold;
     GiveBack giveBack;
   };
-  // A task-modal message box (platform::SetTaskModalBoxes): nothing of the program takes input
-  // while it is open.
-  static constexpr Choice kMessageBox{Hold::All, GiveBack::Foreground};
+  // A task-modal message box, or the wait for a program it started (platform::SetTaskModalBoxes):
+  // nothing of the program takes input while it is open.
+  static constexpr Choice kTaskModal{Hold::All, GiveBack::Foreground};
   // A system dialog (open, save, colour, font): it holds its owner itself.
   static constexpr Choice kSystemDialog{Hold::ShownButKeep, GiveBack::Activation};
   // A modal form (Form::ShowModal): the form itself stays enabled.
@@ -55,8 +55,8 @@ class HeldWindows {
   // form hides itself between the two, so that the system activates none of another program).
   void Release();
 
-  // The message-box hold for platform::SetBoxHold (installed by Application::Initialize).
-  static void InstallBoxHold();
+  // The task-modal hold for platform::SetModalHold (installed by Application::Initialize).
+  static void InstallModalHold();
 
  private:
   static BOOL CALLBACK HoldProc(HWND h, LPARAM self);
