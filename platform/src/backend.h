@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/platform.h"
+#include <functional>
 
 namespace platform::detail {
 
@@ -10,5 +11,18 @@ int FirstButton(unsigned style);
 
 // The help viewer itself (WinHelpA); the host backend has none and answers false.
 bool CallHelpViewer(const HelpRequest& request);
+
+// The installed modal hold taken for one box or one wait for a program, when task-modal boxes are
+// on (else nothing): the release runs at the end of the scope, also when a stand-in throws.
+class ModalHoldScope {
+ public:
+  ModalHoldScope();
+  ~ModalHoldScope();
+  ModalHoldScope(const ModalHoldScope&) = delete;
+  ModalHoldScope& operator=(const ModalHoldScope&) = delete;
+
+ private:
+  std::function<void()> release_;
+};
 
 }  // namespace platform::detail

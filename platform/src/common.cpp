@@ -70,15 +70,59 @@ std::string ProfileString(const std::string& section, const std::string& key, co
 namespace {
 const StandIns* g_standIns = nullptr;
 bool g_taskModalBoxes = false;
+ModalHold& installedModalHold() {
+  static ModalHold hold;
+  return hold;
+}
 }  // namespace
 
 void SetTaskModalBoxes(bool on) { g_taskModalBoxes = on; }
 bool TaskModalBoxes() { return g_taskModalBoxes; }
+void SetModalHold(ModalHold hold) { installedModalHold() = std::move(hold); }
+
+std::string FitBoxText(const std::string& text, const std::function<bool(const std::string&)>& fitsLine) {
+  static const char* const kBreaks = " \t\r\n";
+  static const std::string kEllipsis = "...";
+  std::string out;
+  size_t at = 0;
+  while (at < text.size()) {
+    const size_t start = text.find_first_not_of(kBreaks, at);
+    out.append(text, at, (start == std::string::npos ? text.size() : start) - at);
+    if (start == std::string::npos) break;
+    size_t end = text.find_first_of(kBreaks, start);
+    if (end == std::string::npos) end = text.size();
+    const std::string word = text.substr(start, end - start);
+    if (fitsLine(word)) {
+      out += word;
+    } else {
+      // The most characters kept, half from each end, with which the word fits.
+      auto shortened = [&](size_t kept) {
+        return word.substr(0, (kept + 1) / 2) + kEllipsis + word.substr(word.size() - kept / 2);
+      };
+      size_t low = 0, high = word.size() - 1;
+      while (low < high) {
+        const size_t mid = (low + high + 1) / 2;
+        if (fitsLine(shortened(mid))) low = mid;
+        else high = mid - 1;
+      }
+      out += shortened(low);
+    }
+    at = end;
+  }
+  return out;
+}
 
 void InstallStandIns(const StandIns* table) { g_standIns = table; }
 const StandIns* InstalledStandIns() { return g_standIns; }
 
 namespace detail {
+ModalHoldScope::ModalHoldScope() {
+  if (TaskModalBoxes() && installedModalHold()) release_ = installedModalHold()();
+}
+ModalHoldScope::~ModalHoldScope() {
+  if (release_) release_();
+}
+
 int FirstButton(unsigned style) {
   switch (style & 0xF) {
     case MB_ABORTRETRYIGNORE_: return ID_ABORT;

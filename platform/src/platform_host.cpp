@@ -157,6 +157,7 @@ bool WriteProfileValue(const char* section, const char* key, const char* value, 
 }
 
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style) {
+  detail::ModalHoldScope held;
   const StandIns* s = InstalledStandIns();
   if (s && s->messageBox) return s->messageBox(owner, text, caption, style);
   // No one to answer: the text goes to the error output and the first button answers.
@@ -427,6 +428,7 @@ bool run(const std::string& application, const std::string& commandLine, bool wa
 
 bool RunAndWait(const std::string& application, const std::string& commandLine, int showCommand,
                 unsigned long* exitCode) {
+  detail::ModalHoldScope held;
   return run(application, commandLine, true, exitCode);
 }
 

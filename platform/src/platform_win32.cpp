@@ -46,57 +46,48 @@ bool WriteProfileValue(const char* section, const char* key, const char* value, 
 }
 
 namespace {
-// The program's windows held while a task-modal box is open.
-class HeldWindows {
+// Whether a word fits one line of a box on this screen: the box's own font, the screen's width less
+// the box's frame, margins and icon.
+class BoxLine {
  public:
-  HeldWindows() : active_(GetActiveWindow()), focus_(GetFocus()) {
-    EnumThreadWindows(GetCurrentThreadId(), DisableOne, reinterpret_cast<LPARAM>(this));
+  BoxLine() : dc_(GetDC(nullptr)) {
+    NONCLIENTMETRICSA metrics{};
+    metrics.cbSize = sizeof metrics;
+    if (SystemParametersInfoA(SPI_GETNONCLIENTMETRICS, sizeof metrics, &metrics, 0))
+      font_ = CreateFontIndirectA(&metrics.lfMessageFont);
+    old_ = font_ ? SelectObject(dc_, font_) : nullptr;
+    width_ = GetSystemMetrics(SM_CXSCREEN) - 160;
   }
-  ~HeldWindows() {
-    for (HWND h : disabled_)
-      if (IsWindow(h)) EnableWindow(h, TRUE);
-    // Disabling took the focus away, and when the box went, no window of the program could take
-    // the activation: both go back where they were. A window that was hidden or closed while the
-    // box was open hands the activation to the program's front window.
-    if (active_ && (!IsWindow(active_) || !IsWindowVisible(active_)) && !GetActiveWindow()) active_ = FrontWindow();
-    if (!active_ || !IsWindow(active_) || !IsWindowVisible(active_) || !IsWindowEnabled(active_)) return;
-    if (GetActiveWindow() != active_) {
-      SetForegroundWindow(active_);
-      SetActiveWindow(active_);
-    }
-    if (focus_ && focus_ != GetFocus() && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_) &&
-        (focus_ == active_ || IsChild(active_, focus_)))
-      SetFocus(focus_);
+  ~BoxLine() {
+    if (old_) SelectObject(dc_, old_);
+    if (font_) DeleteObject(font_);
+    ReleaseDC(nullptr, dc_);
   }
-  HeldWindows(const HeldWindows&) = delete;
-  HeldWindows& operator=(const HeldWindows&) = delete;
+  BoxLine(const BoxLine&) = delete;
+  BoxLine& operator=(const BoxLine&) = delete;
+  bool Fits(const std::string& word) const {
+    SIZE size{};
+    return GetTextExtentPoint32A(dc_, word.c_str(), int(word.size()), &size) && size.cx <= width_;
+  }
 
  private:
-  // The program's top-level window nearest the top of the screen's stack that takes input.
-  static HWND FrontWindow() {
-    for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT))
-      if (GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId() && IsWindowVisible(h) && IsWindowEnabled(h))
-        return h;
-    return nullptr;
-  }
-  static BOOL CALLBACK DisableOne(HWND h, LPARAM self) {
-    if (IsWindowEnabled(h)) {
-      EnableWindow(h, FALSE);
-      reinterpret_cast<HeldWindows*>(self)->disabled_.push_back(h);
-    }
-    return TRUE;
-  }
-  HWND active_, focus_;
-  std::vector<HWND> disabled_;
+  HDC dc_;
+  HFONT font_ = nullptr;
+  HGDIOBJ old_ = nullptr;
+  int width_;
 };
 }  // namespace
 
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style) {
-  std::unique_ptr<HeldWindows> held;
-  if (TaskModalBoxes()) held = std::make_unique<HeldWindows>();
+  detail::ModalHoldScope held;
   const StandIns* s = InstalledStandIns();
   if (s && s->messageBox) return s->messageBox(owner, text, caption, style);
-  return MessageBoxA(static_cast<HWND>(owner), text.c_str(), caption.c_str(), style);
+  std::string shown;
+  {
+    const BoxLine line;
+    shown = FitBoxText(text, [&line](const std::string& word) { return line.Fits(word); });
+  }
+  return MessageBoxA(static_cast<HWND>(owner), shown.c_str(), caption.c_str(), style);
 }
 
 bool FileExists(const std::string& path) {
@@ -327,6 +318,7 @@ bool startProcess(const std::string& application, const std::string& commandLine
 
 bool RunAndWait(const std::string& application, const std::string& commandLine, int showCommand,
                 unsigned long* exitCode) {
+  detail::ModalHoldScope held;
   return startProcess(application, commandLine, showCommand, true, exitCode);
 }
 

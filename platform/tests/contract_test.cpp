@@ -1,6 +1,7 @@
 // Files, folders, paths, clock, message boxes and processes: one contract for both backends.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -258,70 +259,81 @@ TEST(MessageBoxes, TaskModalSwitchIsKept) {
   EXPECT_FALSE(platform::TaskModalBoxes());
 }
 
-#ifdef _WIN32
-// Task-modal boxes hold every top-level window of the thread: shown, owned (a modeless window)
-// and hidden ones; a window disabled before stays disabled, the others take input again after the
-// box, and the keyboard goes back to the control that had it.
-TEST(MessageBoxes, TaskModalBoxesHoldTheProgramsWindowsAndGiveBackExactlyThose) {
-  auto top = [](const char* caption, HWND owner, bool shown) {
-    return CreateWindowExA(0, "STATIC", caption, WS_OVERLAPPEDWINDOW | (shown ? WS_VISIBLE : 0), 20, 20, 300, 200,
-                           owner, nullptr, GetModuleHandleA(nullptr), nullptr);
-  };
-  HWND main = top("main", nullptr, true), modeless = top("modeless", main, true), hidden = top("hidden", nullptr, false);
-  HWND off = top("disabled before", nullptr, true);
-  EnableWindow(off, FALSE);
-  HWND field = CreateWindowExA(0, "EDIT", "", WS_CHILD | WS_VISIBLE, 5, 5, 100, 20, modeless, nullptr,
-                               GetModuleHandleA(nullptr), nullptr);
-  SetActiveWindow(modeless);
-  SetFocus(field);
-  ASSERT_EQ(GetFocus(), field);
-  struct Case { bool on; HWND owner; unsigned style; } cases[] = {
-      {true, nullptr, platform::MB_OK_},
-      {true, nullptr, platform::MB_YESNOCANCEL_ | platform::MB_SYSTEMMODAL_},
-      {true, main, platform::MB_OK_ | platform::MB_APPLMODAL_},
-      {false, nullptr, platform::MB_OK_},
-  };
-  for (const Case& c : cases) {
-    platform::SetTaskModalBoxes(c.on);
-    bool held[3] = {};
-    platform::test::WhileNextBoxOpen([&] {
-      held[0] = !IsWindowEnabled(main);
-      held[1] = !IsWindowEnabled(modeless);
-      held[2] = !IsWindowEnabled(hidden);
-    });
-    platform::MsgBox(c.owner, "Save?", "T", c.style);
-    for (int i = 0; i < 3; ++i) EXPECT_EQ(held[i], c.on) << "window " << i << ", style " << c.style;
-    EXPECT_TRUE(IsWindowEnabled(main) && IsWindowEnabled(modeless) && IsWindowEnabled(hidden));
-    EXPECT_FALSE(IsWindowEnabled(off));
-    EXPECT_EQ(GetFocus(), field) << c.style;
+// While task-modal boxes are on, every box, also one a stand-in answers, opens inside the installed
+// modal hold and is released from it once answered, and so does a wait for a program; off, nothing
+// is held.
+TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
+  static std::vector<std::string> seen;
+  seen.clear();
+  platform::SetModalHold([] {
+    seen.push_back("hold");
+    return std::function<void()>([] { seen.push_back("release"); });
+  });
+  for (bool on : {true, false}) {
+    platform::SetTaskModalBoxes(on);
+    platform::test::WhileNextBoxOpen([] { seen.push_back("open"); });
+    platform::MsgBox(nullptr, "Save?", "T", platform::MB_OK_);
+    platform::test::RecordProcesses(true);
+    platform::RunAndWait("C:\\WINDOWS\\NOTEPAD.EXE", "NOTEPAD.EXE A.CWS", 1);
+    platform::test::RecordProcesses(false);
+    seen.push_back(platform::test::Runs().size() == 1 ? "ran" : "did not run");
+    platform::test::Runs().clear();
   }
   platform::SetTaskModalBoxes(false);
+  platform::SetModalHold(nullptr);
   platform::test::ClearBoxes();
-  for (HWND h : {off, hidden, modeless, main}) DestroyWindow(h);
+  EXPECT_EQ(seen, (std::vector<std::string>{"hold", "open", "release", "hold", "release", "ran", "open", "ran"}));
 }
 
-// The window that was active when the box opened is hidden while it is open (its program went on
-// under the box): after the box, the program's front window has the activation, not none.
-TEST(MessageBoxes, AWindowHiddenUnderATaskModalBoxHandsTheActivationToTheFrontWindow) {
-  auto top = [](const char* caption) {
-    return CreateWindowExA(0, "STATIC", caption, WS_OVERLAPPEDWINDOW | WS_VISIBLE, 20, 20, 300, 200, nullptr, nullptr,
-                           GetModuleHandleA(nullptr), nullptr);
+// A word wider than a line of the box is shortened in its middle so that it fits; blanks, line
+// breaks and every word that fits stay as they are.
+TEST(MessageBoxes, TextOfABoxFitsItsLine) {
+  auto fits = [](const std::string& word) { return word.size() <= 12; };
+  const std::string digits(600, '7');
+  struct Case { std::string text, shown; } cases[] = {
+      {"", ""},
+      {"Twelve chars\r\n  two  lines ", "Twelve chars\r\n  two  lines "},
+      {"'" + digits + "' is not a valid integer value", "'7777...777' is not a valid integer value"},
+      {"C:\\DECKS\\GEOGRAPHY.CWS\tgone", "C:\\DE....CWS\tgone"},
   };
-  HWND behind = top("behind"), front = top("front"), asked = top("asked");
-  SetActiveWindow(asked);
-  platform::SetTaskModalBoxes(true);
-  platform::test::WhileNextBoxOpen([&] {
-    // A box takes the activation while it is open and gives it up when it goes.
-    HWND box = top("box");
-    SetActiveWindow(box);
-    ShowWindow(asked, SW_HIDE);
-    DestroyWindow(box);
-  });
-  platform::MsgBox(nullptr, "Hint", "T", platform::MB_OK_);
-  EXPECT_EQ(GetActiveWindow(), front);
-  platform::SetTaskModalBoxes(false);
-  platform::test::ClearBoxes();
-  for (HWND h : {asked, front, behind}) DestroyWindow(h);
+  for (const Case& c : cases) {
+    const std::string shown = platform::FitBoxText(c.text, fits);
+    EXPECT_EQ(shown, c.shown) << c.text.substr(0, 40);
+  }
+}
+
+#ifdef _WIN32
+namespace {
+RECT g_boxRect{};
+BOOL CALLBACK MeasureAndAnswerOne(HWND h, LPARAM) {
+  char cls[16] = {};
+  GetClassNameA(h, cls, sizeof cls);
+  if (std::string(cls) != "#32770" || !IsWindowVisible(h)) return TRUE;
+  GetWindowRect(h, &g_boxRect);
+  PostMessageA(h, WM_COMMAND, IDOK, 0);
+  return FALSE;
+}
+void CALLBACK MeasureAndAnswerBox(HWND, UINT, UINT_PTR timer, DWORD) {
+  EnumThreadWindows(GetCurrentThreadId(), MeasureAndAnswerOne, 0);
+  if (g_boxRect.right > g_boxRect.left) KillTimer(nullptr, timer);
+}
+}  // namespace
+
+// A real box with a 600-digit number in its text lies on the screen.
+TEST(MessageBoxes, ABoxWithAVeryLongNumberFitsTheScreen) {
+  const platform::StandIns* installed = platform::InstalledStandIns();
+  platform::InstallStandIns(nullptr);
+  g_boxRect = RECT{};
+  SetTimer(nullptr, 0, 50, MeasureAndAnswerBox);
+  const int answer = platform::MsgBox(nullptr, "'" + std::string(600, '9') + "' is not a valid integer value", "Error",
+                                      platform::MB_OK_ | platform::MB_ICONHAND_);
+  platform::InstallStandIns(installed);
+  EXPECT_EQ(answer, platform::ID_OK);
+  EXPECT_GT(g_boxRect.right, g_boxRect.left);
+  EXPECT_GE(g_boxRect.left, 0);
+  EXPECT_GE(g_boxRect.top, 0);
+  EXPECT_LE(g_boxRect.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_LE(g_boxRect.bottom, GetSystemMetrics(SM_CYSCREEN));
 }
 #endif
 

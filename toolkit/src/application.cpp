@@ -8,6 +8,7 @@
 #include "platform/platform.h"
 #include "toolkit/application.h"
 #include "toolkit/form.h"
+#include "toolkit/held_windows.h"
 #include "toolkit/timer.h"
 
 namespace tk {
@@ -69,6 +70,7 @@ void Application::Initialize() {
   RegisterClassOnce("tkPicture", DefWindowProcA, CS_DBLCLKS, nullptr);
   RegisterClassOnce("tkHelper", HelperProc, 0, nullptr);
   s.helper = CreateWindowExA(0, "tkHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), nullptr);
+  HeldWindows::InstallModalHold();
 }
 
 HINSTANCE Application::Instance() { return GetModuleHandleA(nullptr); }

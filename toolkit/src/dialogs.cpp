@@ -5,42 +5,9 @@
 #include <vector>
 
 #include "toolkit/dialogs.h"
+#include "toolkit/held_windows.h"
 
 namespace tk {
-
-namespace {
-// The program's other shown windows, held while a system dialog is open: the dialog itself holds
-// only its owner, and a click into another window would start a second command under it. The
-// owner is left to the dialog. When it closes, the window that was active before it (where the
-// user gave the command, which need not be the owner) is active again.
-class HeldAroundDialog {
- public:
-  explicit HeldAroundDialog(HWND owner) : owner_(owner), active_(GetActiveWindow()) {
-    EnumThreadWindows(GetCurrentThreadId(), HoldOne, reinterpret_cast<LPARAM>(this));
-  }
-  ~HeldAroundDialog() {
-    for (HWND h : held_)
-      if (IsWindow(h)) EnableWindow(h, TRUE);
-    if (active_ && active_ != GetActiveWindow() && IsWindow(active_) && IsWindowVisible(active_) &&
-        IsWindowEnabled(active_))
-      SetActiveWindow(active_);
-  }
-  HeldAroundDialog(const HeldAroundDialog&) = delete;
-  HeldAroundDialog& operator=(const HeldAroundDialog&) = delete;
-
- private:
-  static BOOL CALLBACK HoldOne(HWND h, LPARAM self) {
-    auto* held = reinterpret_cast<HeldAroundDialog*>(self);
-    if (h != held->owner_ && IsWindowVisible(h) && IsWindowEnabled(h)) {
-      EnableWindow(h, FALSE);
-      held->held_.push_back(h);
-    }
-    return TRUE;
-  }
-  HWND owner_, active_;
-  std::vector<HWND> held_;
-};
-}  // namespace
 
 bool OpenDialog::Execute(HWND owner) {
   std::string filter = Filter;
@@ -63,7 +30,7 @@ bool OpenDialog::Execute(HWND owner) {
   ofn.Flags = OFN_EXPLORER | OFN_ENABLESIZING | (FileMustExist ? OFN_FILEMUSTEXIST : 0) |
               (PathMustExist ? OFN_PATHMUSTEXIST : 0) | (HideReadOnly ? OFN_HIDEREADONLY : 0) |
               (OverwritePrompt ? OFN_OVERWRITEPROMPT : 0) | (NoChangeDir ? OFN_NOCHANGEDIR : 0);
-  HeldAroundDialog held(ofn.hwndOwner);
+  HeldWindows held(HeldWindows::kSystemDialog, ofn.hwndOwner);
   BOOL ok = save_ ? GetSaveFileNameA(&ofn) : GetOpenFileNameA(&ofn);
   if (!ok) return false;
   FileName = file.data();
@@ -78,7 +45,7 @@ bool ColorDialog::Execute(HWND owner) {
   cc.rgbResult = ToColorRef(Value);
   cc.lpCustColors = custom_;
   cc.Flags = CC_RGBINIT | (FullOpen ? CC_FULLOPEN : 0) | (PreventFullOpen ? CC_PREVENTFULLOPEN : 0);
-  HeldAroundDialog held(cc.hwndOwner);
+  HeldWindows held(HeldWindows::kSystemDialog, cc.hwndOwner);
   if (!ChooseColorA(&cc)) return false;
   Value = Color(cc.rgbResult);
   return true;
@@ -102,7 +69,7 @@ bool FontDialog::Execute(HWND owner) {
   cf.lpLogFont = &lf;
   cf.Flags = CF_SCREENFONTS | CF_INITTOLOGFONTSTRUCT | (Effects ? CF_EFFECTS : 0);
   cf.rgbColors = ToColorRef(Value.color, 0);
-  HeldAroundDialog held(cf.hwndOwner);
+  HeldWindows held(HeldWindows::kSystemDialog, cf.hwndOwner);
   if (!ChooseFontA(&cf)) return false;
   Value.name = lf.lfFaceName;
   Value.size = cf.iPointSize / 10;

@@ -9,6 +9,7 @@
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
 #include "toolkit/form.h"
+#include "toolkit/held_windows.h"
 #include "toolkit/menu.h"
 
 namespace tk {
@@ -39,19 +40,6 @@ DWORD ExStyleFor(BorderStyle b, bool taskbar) {
   return ex;
 }
 
-struct DisableOthers {
-  HWND keep;
-  std::vector<HWND> disabled;
-};
-
-BOOL CALLBACK DisableProc(HWND h, LPARAM lp) {
-  auto* d = reinterpret_cast<DisableOthers*>(lp);
-  if (h != d->keep && IsWindowVisible(h) && IsWindowEnabled(h)) {
-    EnableWindow(h, FALSE);
-    d->disabled.push_back(h);
-  }
-  return TRUE;
-}
 }  // namespace
 
 Form::Form() {
@@ -155,8 +143,7 @@ void Form::SetVisible(bool v) {
   } else {
     if (!visible_) return;
     visible_ = false;
-    HWND focus = GetFocus();
-    if (focus && IsChild(hwnd_, focus)) lastFocus_ = focus;
+    RememberFocus();
     // The hide handler runs while the form is still on screen: a form it shows takes the
     // activation from this one directly, never by way of no window or another program's window
     // (which would leave it shown but inactive). A handler that shows this form again keeps it.
@@ -211,41 +198,40 @@ int Form::ShowModal() {
   modalResult_ = mrNone;
   modal_ = true;
   Application::EnterModal(this);
-  HWND previous = GetActiveWindow();
-  DisableOthers d{hwnd_, {}};
-  EnumThreadWindows(GetCurrentThreadId(), DisableProc, reinterpret_cast<LPARAM>(&d));
-  EnableWindow(hwnd_, TRUE);
-  Show();
   bool destroyAfter = false;
-  for (;;) {
-    if (!hwnd_) {
-      if (modalResult_ == mrNone) modalResult_ = mrCancel;
-      break;
-    }
-    if (modalResult_ != mrNone) {
-      CloseAction a = CloseAction::Hide;
-      if (CloseQueryAndClose(a)) {
-        destroyAfter = a == CloseAction::Free;
+  {
+    HeldWindows held(HeldWindows::kModalForm, hwnd_);
+    EnableWindow(hwnd_, TRUE);
+    Show();
+    for (;;) {
+      if (!hwnd_) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
         break;
       }
-      modalResult_ = mrNone;
+      if (modalResult_ != mrNone) {
+        CloseAction a = CloseAction::Hide;
+        if (CloseQueryAndClose(a)) {
+          destroyAfter = a == CloseAction::Free;
+          break;
+        }
+        modalResult_ = mrNone;
+      }
+      if (!visible_) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        break;
+      }
+      if (Application::Terminated() || !Application::HandleOneMessage()) {
+        if (modalResult_ == mrNone) modalResult_ = mrCancel;
+        break;
+      }
     }
-    if (!visible_) {
-      if (modalResult_ == mrNone) modalResult_ = mrCancel;
-      break;
-    }
-    if (Application::Terminated() || !Application::HandleOneMessage()) {
-      if (modalResult_ == mrNone) modalResult_ = mrCancel;
-      break;
-    }
+    // The others take input again before the form hides, so that the system hands the activation
+    // to one of them; the window that had it gets it back at the end of the hold.
+    held.Release();
+    if (hwnd_) Hide();
+    modal_ = false;
+    Application::LeaveModal(this);
   }
-  for (HWND h : d.disabled) {
-    if (IsWindow(h)) EnableWindow(h, TRUE);
-  }
-  if (hwnd_) Hide();
-  modal_ = false;
-  Application::LeaveModal(this);
-  if (previous && previous != hwnd_ && IsWindow(previous) && IsWindowVisible(previous)) SetActiveWindow(previous);
   if (destroyAfter) Destroy();
   return modalResult_;
 }
@@ -455,6 +441,11 @@ void Form::FocusLeaves(HWND from, bool hadFocus) {
   HWND next = NextReachable(from);
   if (remembered) lastFocus_ = next;
   if (hadFocus && IsWindowVisible(hwnd_) && GetActiveWindow() == hwnd_) ::SetFocus(next ? next : hwnd_);
+}
+
+void Form::RememberFocus() {
+  HWND focus = GetFocus();
+  if (focus && hwnd_ && IsChild(hwnd_, focus)) lastFocus_ = focus;
 }
 
 void Form::RestoreFocus() {
@@ -730,11 +721,18 @@ LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
         RestoreFocus();
         if (created_) Application::Guard([&] { FormActivate(); });
       } else {
-        HWND f = GetFocus();
-        if (f && IsChild(hwnd_, f)) lastFocus_ = f;
+        RememberFocus();
         if (created_) Application::Guard([&] { FormDeactivate(); });
       }
       return 0;
+    case WM_SETFOCUS: {
+      // The focus given to the form goes on to the control it remembers, as in a dialog box; a
+      // control of the form that gives it up is the one remembered.
+      const HWND lost = reinterpret_cast<HWND>(wp);
+      if (lost && IsChild(hwnd_, lost)) lastFocus_ = lost;
+      if (!IsIconic(hwnd_)) RestoreFocus();
+      return 0;
+    }
     case WM_ERASEBKGND: {
       if (!back_.Empty()) return 1;
       RECT r;

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -45,15 +46,27 @@ enum : int { ID_OK = 1, ID_CANCEL = 2, ID_ABORT = 3, ID_RETRY = 4, ID_IGNORE = 5
 // is a window handle (HWND) or nullptr. Test programs answer it through a stand-in (platform/testing.h).
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style);
 
-// Task-modal boxes for the whole program. While on, every MsgBox (also one a stand-in answers)
-// disables the program's top-level windows that take input (those of the calling thread, shown or
-// hidden: a window shown while the box is open takes no input either) until the box is answered,
-// then enables exactly those again and gives the keyboard back to the window and control that had
-// it. So, whatever a box's owner and modality, no other window of the program takes input while a
-// box is open. Off at start; a program that wants it switches it on once. The host backend, which
-// has no windows, only keeps the switch.
+// Task-modal boxes for the whole program. While on, every MsgBox (also one a stand-in answers) is
+// held by the modal hold below from before the box opens until it is answered, and so is every
+// RunAndWait until the program it started has ended: no window of the program takes input
+// meanwhile, whatever the box's owner and modality, and afterwards the keys are where the hold
+// gives them back. Off at start; a program that wants it switches it on once. The host backend,
+// which has no windows, only keeps the switch.
 void SetTaskModalBoxes(bool on);
 bool TaskModalBoxes();
+
+// The hold around a task-modal box or a wait for a program. Which windows are held and what they
+// get back is the window layer's rule (the toolkit installs it): hold() is called before the box
+// opens or the program starts and returns what is called once the box has been answered or the
+// program has ended. With no hold installed nothing is held.
+using ModalHold = std::function<std::function<void()>()>;
+void SetModalHold(ModalHold hold);
+
+// The text a box shows for text, so that the box fits the screen: a word (a run without blanks or
+// line breaks) wider than one line of the box is shortened in its middle to "..." so that it fits
+// one line; fitsLine says whether a word fits. Everything else stays as it is. The win32 backend
+// applies it to every box it shows, with the width of the screen in the box's font.
+std::string FitBoxText(const std::string& text, const std::function<bool(const std::string&)>& fitsLine);
 
 // ---- Files and folders. -----------------------------------------------------------------------
 

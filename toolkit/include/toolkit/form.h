@@ -16,9 +16,10 @@
 //     main form ends the message loop. The title bar's close box runs Close().
 //   - Destroy() (and the Free close action) runs FormDestroy and destroys the window: the
 //     "unload" of the savers and the inspector. The C++ object stays; it can not be shown again.
-//   - ShowModal() disables the thread's other windows, shows the form, runs a nested message
-//     loop until ModalResult is set (by code or by a button's ModalResult) or the form is hidden
-//     or closed, then hides it, re-enables the others and returns ModalResult. Close() on a modal
+//   - ShowModal() holds the thread's other shown windows (HeldWindows::kModalForm), shows the
+//     form, runs a nested message loop until ModalResult is set (by code or by a button's
+//     ModalResult) or the form is hidden or closed, then re-enables the others, hides the form,
+//     gives the activation back and returns ModalResult. Close() on a modal
 //     form sets ModalResult to mrCancel; setting ModalResult ends the loop after FormCloseQuery
 //     and FormClose agree (CloseAction::None or a refusal keeps the form open).
 //
@@ -171,7 +172,8 @@ class Form : public Control {
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   // Key handling before dispatch; true = consumed. A key down goes, in this order, to: F1 (the
   // help context), the menu shortcuts, the drop of a key meant for an unreachable control, Ctrl+Tab
-  // (tab strip pages), Tab (next control), Enter (default button), Esc (cancel button), KeyPreview.
+  // (tab strip pages), Tab (next control), Enter (the button the focus names), Esc (cancel button),
+  // KeyPreview.
   bool PreviewKey(MSG& msg);
   void RegisterDefault(Button* b, bool on);
   void RegisterCancel(Button* b, bool on);
@@ -180,6 +182,9 @@ class Form : public Control {
   bool HandleShortcut(int vk, int shift);
   bool HandleMnemonic(char ch);     // Alt+key: clicks the reachable control whose caption marks it
   void FocusChanged(HWND focus) { ShowDefaultFor(focus); }  // a control of the form took the focus
+  // Notes the control of this form that has the focus now: where the focus goes back when the
+  // form is next activated or given the focus.
+  void RememberFocus();
   // Called when the control from (or a container) has been hidden or disabled; hadFocus: the
   // focus was on it or inside it. The focus, and the control the form gives the focus to at its
   // next activation, go to the next control in tab order that the user can reach (the form
@@ -200,9 +205,10 @@ class Form : public Control {
   HWND NextReachable(HWND from, bool backward = false) const;
   // Draws the button that Enter would press with the focus on h as the default one.
   void ShowDefaultFor(HWND focus);
-  // On show and activation: the focus goes back to the control that had it, or to the control
-  // named by SetActiveControl, when the user can still reach it; otherwise onward in tab order;
-  // with none of these (the form opens), to its first control in tab order.
+  // On show, activation and the focus given to the form itself: the focus goes back to the control
+  // that had it, or to the control named by SetActiveControl, when the user can still reach it;
+  // otherwise onward in tab order; with none of these (the form opens), to its first control in
+  // tab order.
   void RestoreFocus();
   // Ctrl+Tab and Ctrl+Shift+Tab: the next or previous page of the tab strip around the focus
   // (else the form's first reachable strip). False when the form has no such strip.

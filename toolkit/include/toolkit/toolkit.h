@@ -10,3 +10,4 @@
 #include "toolkit/drawing.h"
 #include "toolkit/dialogs.h"
 #include "toolkit/printing.h"
+#include "toolkit/held_windows.h"

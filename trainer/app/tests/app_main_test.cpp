@@ -1046,5 +1046,68 @@ TEST_F(AppTest, MinimisedMainWindowStoresItsNormalPlace) {
   EXPECT_EQ(Ini("MainHeight"), "300");
 }
 
+// Something that takes the activation while it is open and leaves none behind when it goes, as a
+// real message box or Notepad does.
+void TakeTheActivationForAWhile() {
+  tk::Form other;
+  other.SetCaption("another window");
+  other.Show();
+  SetActiveWindow(other.hwnd());
+}
+
+bool NotepadTakingTheActivation(const std::string&, const std::string&, bool, unsigned long* exitCode) {
+  TakeTheActivationForAWhile();
+  if (exitCode) *exitCode = 0;
+  return true;
+}
+
+// The answer window hides onto a question that does not parse: its box, the Notepad warning and
+// Notepad come and go while the answer window is still going away. Afterwards the question window,
+// the one shown, has the keys, never the hidden answer window. Likewise after Cancel in the box.
+TEST_F(AppTest, AfterTheBoxesAndNotepadOfABrokenQuestionTheShownStudyWindowHasTheKeys) {
+  ASSERT_TRUE(platform::WriteFileAtomic(Decks("BROKEN.CWS"),
+                                        "[Cardwise]\r\nQ1=First question\r\nA1=First answer\r\n"
+                                        "Q2=<QQQ>broken question\r\nA2=Second answer\r\n"
+                                        "Q3=Third question\r\nA3=Third answer\r\n"
+                                        "Q4=<QQQ>broken question\r\nA4=Fourth answer\r\n"));
+  Start({Decks("BROKEN.CWS")});
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  cw::TFQuestion& q = *cw::FQuestion;
+  cw::TFAnswer& a = *cw::FAnswer;
+  const platform::StandIns* recorder = platform::InstalledStandIns();
+  platform::StandIns notepad = *recorder;
+  notepad.startProcess = NotepadTakingTheActivation;
+  platform::InstallStandIns(&notepad);
+  struct Case { int answer; std::vector<std::string> boxes; } cases[] = {
+      {platform::ID_OK, {"Unidentified Tag Encountered", "Question Syntax Error", "Editor Warning"}},
+      {platform::ID_CANCEL, {"Unidentified Tag Encountered", "Question Syntax Error"}},
+  };
+  for (const Case& c : cases) {
+    ASSERT_TRUE(Shown(&q));
+    ASSERT_TRUE(Click(q.BBDispAns));
+    ASSERT_TRUE(Shown(&a));
+    ASSERT_EQ(GetActiveWindow(), a.hwnd());
+    platform::test::ClearBoxes();
+    platform::test::QueueAnswer(platform::ID_OK);
+    platform::test::QueueAnswer(c.answer);
+    for (size_t i = 0; i < c.boxes.size(); ++i) platform::test::WhileNextBoxOpen(TakeTheActivationForAWhile);
+    ASSERT_TRUE(tk::testing::PressKey(a, VK_RETURN));
+    tk::testing::Pump();
+    EXPECT_EQ(BoxTitles(), c.boxes);
+    EXPECT_FALSE(Shown(&a));
+    ASSERT_TRUE(Shown(&q));
+    EXPECT_EQ(GetActiveWindow(), q.hwnd()) << c.answer;
+    EXPECT_EQ(GetFocus(), q.BBDispAns.hwnd()) << c.answer;
+    if (c.answer == platform::ID_OK) {
+      // The broken pair waits on its display-answer button; the keys pass it on.
+      ASSERT_TRUE(tk::testing::PressKey(q, VK_RETURN));
+      ASSERT_TRUE(Shown(&a));
+      ASSERT_TRUE(tk::testing::PressKey(a, VK_RETURN));
+      tk::testing::Pump();
+    }
+  }
+  platform::InstallStandIns(recorder);
+}
+
 }  // namespace
 }  // namespace apptest

@@ -10,6 +10,7 @@
 #include "platform/platform.h"
 #include "question.h"
 #include "study_windows.h"
+#include "toolkit/held_windows.h"
 #include "toolkit/printing.h"
 
 namespace cw {
@@ -35,20 +36,15 @@ bool PrinterAvailable(CardPrinter& printer) {
   return false;
 }
 
-// While cards print: the main window is disabled and both study windows' timers stand still, so
-// that neither a deck command nor a time-out can change the run while a note or a study window's
-// own message waits for the user. Everything is put back as it was at the end, the keyboard too:
-// disabling the main window took it away, and when a note went no window could take it.
+// While cards print: the main window is held and both study windows' timers stand still, so that
+// neither a deck command nor a time-out can change the run while a note or a study window's own
+// message waits for the user. Everything is put back as it was at the end, the keyboard too.
 class PrintingScope {
  public:
   explicit PrintingScope(tk::Form& mainWindow)
-      : main_(mainWindow),
-        active_(GetActiveWindow()),
-        focus_(GetFocus()),
-        mainEnabled_(mainWindow.Enabled()),
+      : held_(tk::HeldWindows::kPrinting, mainWindow.hwnd()),
         questionTimer_(FQuestion->Timer1.Enabled()),
         answerTimer_(FAnswer->Timer1.Enabled()) {
-    main_.SetEnabled(false);
     FQuestion->Timer1.SetEnabled(false);
     FAnswer->Timer1.SetEnabled(false);
   }
@@ -56,23 +52,13 @@ class PrintingScope {
     FQuestion->Timer1.SetEnabled(questionTimer_);
     // The answer window's timer runs from its show to its hide.
     FAnswer->Timer1.SetEnabled(answerTimer_ && FAnswer->Visible());
-    main_.SetEnabled(mainEnabled_);
-    if (!active_ || !IsWindow(active_) || !IsWindowVisible(active_) || !IsWindowEnabled(active_)) return;
-    if (GetActiveWindow() != active_) {
-      SetForegroundWindow(active_);
-      SetActiveWindow(active_);
-    }
-    if (focus_ && GetFocus() != focus_ && IsWindow(focus_) && IsWindowVisible(focus_) && IsWindowEnabled(focus_) &&
-        (focus_ == active_ || IsChild(active_, focus_)))
-      SetFocus(focus_);
   }
   PrintingScope(const PrintingScope&) = delete;
   PrintingScope& operator=(const PrintingScope&) = delete;
 
  private:
-  tk::Form& main_;
-  const HWND active_, focus_;
-  const bool mainEnabled_, questionTimer_, answerTimer_;
+  tk::HeldWindows held_;  // given back after the timers
+  const bool questionTimer_, answerTimer_;
 };
 
 // The passes of a deck print: PrintingDeck is set (the study windows' hides neither chain, record

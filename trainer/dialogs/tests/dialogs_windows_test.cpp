@@ -431,6 +431,44 @@ TEST_F(Dialogs, OptionsDialogRefusalThenCancelAndConversionError) {
   EXPECT_EQ(Settings().UseHistory, 0);
 }
 
+// A number far too long for the edit: the box that refuses it is a real one this time, and it lies
+// on the screen, the number shortened in its text.
+TEST_F(Dialogs, TheBoxRefusingAVeryLongNumberFitsTheScreen) {
+  LoadDeck();
+  TFOptionsDlg d(host_);
+  RECT box{};
+  std::string shown;
+  WhileModal([&] {
+    Retype(d.EditNumSeconds, std::string(600, '9'));
+    const platform::StandIns* recorder = platform::InstalledStandIns();
+    platform::StandIns realBoxes = *recorder;
+    realBoxes.messageBox = nullptr;
+    platform::InstallStandIns(&realBoxes);
+    WhileModal([&] {
+      HWND found = nullptr;
+      EnumThreadWindows(GetCurrentThreadId(), FindSystemDialog, reinterpret_cast<LPARAM>(&found));
+      ASSERT_NE(found, nullptr);
+      GetWindowRect(found, &box);
+      for (int id : {0xFFFF, 100}) {  // the text's control in Windows' box and in Wine's
+        char text[1000] = {};
+        if (GetDlgItemTextA(found, id, text, sizeof text) > 0) shown = text;
+      }
+      PostMessageA(found, WM_COMMAND, IDOK, 0);
+    });
+    Click(d.OKBtn);
+    platform::InstallStandIns(recorder);
+    Click(d.CancelBtn);
+  });
+  EXPECT_EQ(d.ShowModal(), tk::mrCancel);
+  EXPECT_GT(box.right, box.left);
+  EXPECT_GE(box.left, 0);
+  EXPECT_GE(box.top, 0);
+  EXPECT_LE(box.right, GetSystemMetrics(SM_CXSCREEN));
+  EXPECT_LE(box.bottom, GetSystemMetrics(SM_CYSCREEN));
+  EXPECT_NE(shown.find("..."), std::string::npos) << shown;
+  EXPECT_NE(shown.find("is not a valid integer value"), std::string::npos) << shown;
+}
+
 TEST_F(Dialogs, OptionsDialogTakesOverOnOk) {
   LoadDeck();
   Deck().ListState[2] = 2;
