@@ -72,14 +72,21 @@ bool CoverGuard::UserMessage(UINT msg) {
 }
 
 void CoverGuard::Check() {
-  if (Active() && Repair() && !protection_()) input_();
+  if (!Active()) return;
+  // The whole state is looked at only when what Windows never tells shows a break (each call to
+  // the window system costs a round trip under Wine), or while its own dialog is up.
+  HWND w = window_.hwnd();
+  const bool looksBroken = tk::Application::ModalForm() != nullptr || OtherWindowInFront(w) ||
+                           GetWindowRgn(w, probe_) != ERROR || GetAncestor(w, GA_PARENT) != GetDesktopWindow();
+  if (looksBroken && Repair() && !protection_()) input_();
 }
 
 bool CoverGuard::OtherWindowInFront(HWND w) const {
-  const DWORD own = ThreadOf(w);
-  const RECT screen{0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels()};
+  DWORD own = 0;
   for (HWND h = GetTopWindow(nullptr); h && h != w; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (!own) own = ThreadOf(w);
     if (!IsWindowVisible(h) || ThreadOf(h) == own) continue;
+    const RECT screen{0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels()};
     RECT r, overlap;
     if (GetWindowRect(h, &r) && IntersectRect(&overlap, &r, &screen)) return true;
   }

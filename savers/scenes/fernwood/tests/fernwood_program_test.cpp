@@ -98,10 +98,13 @@ TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
         Press(ChildByText(prompt, "&Cancel"));
       }
       EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << request.what;
-      EXPECT_TRUE(StaysRunning(s)) << request.what;
-      EXPECT_TRUE(Covering(w)) << request.what;
+      EXPECT_TRUE(WaitFor([&] { return Covering(w); })) << request.what;
+      EXPECT_TRUE(s.Running()) << request.what;
     }
   }
+  // That it keeps running is watched once (an end would also fail the next request's prompt).
+  EXPECT_TRUE(StaysRunning(s));
+  EXPECT_TRUE(Covering(w));
   // A quit ends it once the right password is given.
   kOutsideEnds[2].make(w);
   Answer(s, "dino");
