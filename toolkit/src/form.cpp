@@ -52,6 +52,8 @@ Form::Form() {
 }
 
 Form::~Form() {
+  ending_ = true;
+  LostWindows().erase(std::remove(LostWindows().begin(), LostWindows().end(), this), LostWindows().end());
   if (hwnd_) {
     HWND h = hwnd_;
     hwnd_ = nullptr;
@@ -59,6 +61,23 @@ Form::~Form() {
     DestroyWindow(h);
   }
   Application::FormDestroyed(this);
+}
+
+std::vector<Form*>& Form::LostWindows() {
+  static std::vector<Form*> forms;
+  return forms;
+}
+
+void CALLBACK Form::LetGoOfLostWindows(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  std::vector<Form*> forms;
+  forms.swap(LostWindows());
+  for (Form* f : forms) {
+    if (!f->hwnd_ || IsWindow(f->hwnd_)) continue;
+    f->hwnd_ = nullptr;
+    f->visible_ = false;
+    Application::FormDestroyed(f);
+  }
 }
 
 LRESULT CALLBACK Form::FormProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
@@ -69,7 +88,13 @@ LRESULT CALLBACK Form::FormProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   }
   auto* f = dynamic_cast<Form*>(Control::FromHandle(h));
   if (!f) return DefWindowProcA(h, msg, wp, lp);
-  if (msg == WM_NCDESTROY) {
+  if (msg == WM_NCDESTROY && !f->ending_) {
+    // Not the end the form started: another program may post or send this to a live window, and
+    // the form handles it as any message. Only a window that is really gone (its parent went with
+    // it) is let go, once its destruction is over.
+    LostWindows().push_back(f);
+    SetTimer(nullptr, 0, 0, &LetGoOfLostWindows);
+  } else if (msg == WM_NCDESTROY) {
     RemovePropA(h, kProp);
     f->hwnd_ = nullptr;
     f->visible_ = false;
@@ -104,6 +129,7 @@ void Form::Destroy() {
   if (!hwnd_) return;
   if (created_) Application::Guard([&] { FormDestroy(); });
   visible_ = false;
+  ending_ = true;
   if (hwnd_) DestroyWindow(hwnd_);
 }
 
@@ -698,6 +724,8 @@ bool Form::PreviewKey(MSG& msg) {
 LRESULT Form::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
   int x = GET_X_LPARAM(lp), y = GET_Y_LPARAM(lp);
   switch (msg) {
+    case WM_NCDESTROY:
+      return 0;  // one the form did not start: the window's own data stays (see FormProc)
     case WM_CLOSE:
       Application::Guard([&] { Close(); });
       return 0;

@@ -130,7 +130,8 @@ bool KeepCovering(PlaceChange& c, int screenW, int screenH) {
 }
 
 bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle) {
-  const uint32_t kept = exStyle ? (newStyle | kWsExTopmost) : ((newStyle | kWsVisible) & ~kWsMinimize);
+  const uint32_t kept = exStyle ? ((newStyle | kWsExTopmost) & ~(kWsExLayered | kWsExTransparent))
+                                : ((newStyle | kWsVisible) & ~kWsMinimize);
   const bool outside = kept != newStyle;
   newStyle = kept;
   return outside;
@@ -138,6 +139,18 @@ bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle) {
 
 bool CoversScreen(int left, int top, int right, int bottom, bool visible, bool topmost, int screenW, int screenH) {
   return visible && topmost && left == 0 && top == 0 && right == screenW && bottom == screenH;
+}
+
+CoverRepair RepairsFor(const CoverState& s, int screenW, int screenH) {
+  CoverRepair r;
+  r.parent = !s.topLevel;
+  r.region = s.region;
+  r.styles = s.seeThrough;
+  r.enable = !s.enabled && !s.dialog;
+  r.place = r.parent || s.minimised || s.otherInFront ||
+            !CoversScreen(s.left, s.top, s.right, s.bottom, s.visible, s.topmost, screenW, screenH);
+  r.dialog = s.dialog && (!s.dialogShown || !s.dialogEnabled || s.otherInFront);
+  return r;
 }
 
 uint32_t ReclaimPacer::WaitBefore(uint32_t now) const {

@@ -177,6 +177,9 @@ TEST(SaverCovering, StylesAndTheCoveringCheck) {
       {false, 0x9C000000u, false, 0x9C000000u},  // disabled by its own prompt: its own business
       {true, 0x88u, false, 0x88u},               // top-most tool window
       {true, 0x80u, true, 0x88u},                // WS_EX_TOPMOST cleared
+      {true, 0x80088u, true, 0x88u},             // WS_EX_LAYERED set
+      {true, 0xA8u, true, 0x88u},                // WS_EX_TRANSPARENT set
+      {true, 0x800A0u, true, 0x88u},             // both, and top-most cleared
   };
   for (const Case& c : cases) {
     uint32_t style = c.asked;
@@ -188,6 +191,49 @@ TEST(SaverCovering, StylesAndTheCoveringCheck) {
   EXPECT_FALSE(CoversScreen(0, 0, 1024, 768, true, false, 1024, 768));
   EXPECT_FALSE(CoversScreen(900, 700, 1100, 850, true, true, 1024, 768));
   EXPECT_FALSE(CoversScreen(0, 0, 1024, 768, true, true, 1280, 1024));  // the screen grew
+}
+
+TEST(SaverCovering, EachBreakOfTheCoveringStateHasItsRepair) {
+  const int W = 1024, H = 768;
+  CoverState covering;
+  covering.right = W;
+  covering.bottom = H;
+  enum : int { kParent = 1, kRegion = 2, kStyles = 4, kEnable = 8, kPlace = 16, kDialog = 32 };
+  struct Case { const char* what; void (*make)(CoverState&); int repairs; };
+  const Case cases[] = {
+      {"covering", [](CoverState&) {}, 0},
+      {"a child of another window", [](CoverState& s) { s.topLevel = false; }, kParent | kPlace},
+      {"a region", [](CoverState& s) { s.region = true; }, kRegion},
+      {"see-through", [](CoverState& s) { s.seeThrough = true; }, kStyles},
+      {"disabled", [](CoverState& s) { s.enabled = false; }, kEnable},
+      {"disabled by its own prompt", [](CoverState& s) { s.enabled = false; s.dialog = true; }, 0},
+      {"hidden", [](CoverState& s) { s.visible = false; }, kPlace},
+      {"minimised", [](CoverState& s) { s.minimised = true; }, kPlace},
+      {"not top-most", [](CoverState& s) { s.topmost = false; }, kPlace},
+      {"moved", [](CoverState& s) { s.left = 900; s.right = 900 + 1024; }, kPlace},
+      {"smaller", [](CoverState& s) { s.bottom = 150; }, kPlace},
+      {"another window in front", [](CoverState& s) { s.otherInFront = true; }, kPlace},
+      {"another window in front of its prompt",
+       [](CoverState& s) { s.dialog = true; s.enabled = false; s.otherInFront = true; }, kPlace | kDialog},
+      {"its prompt hidden", [](CoverState& s) { s.dialog = true; s.dialogShown = false; }, kDialog},
+      {"its prompt disabled", [](CoverState& s) { s.dialog = true; s.dialogEnabled = false; }, kDialog},
+      {"no prompt: its state is not looked at", [](CoverState& s) { s.dialogShown = s.dialogEnabled = false; }, 0},
+      {"everything at once",
+       [](CoverState& s) {
+         s.topLevel = s.enabled = s.visible = false;
+         s.region = s.seeThrough = true;
+       },
+       kParent | kRegion | kStyles | kEnable | kPlace},
+  };
+  for (const Case& c : cases) {
+    CoverState s = covering;
+    c.make(s);
+    CoverRepair r = RepairsFor(s, W, H);
+    const int got = (r.parent ? kParent : 0) | (r.region ? kRegion : 0) | (r.styles ? kStyles : 0) |
+                    (r.enable ? kEnable : 0) | (r.place ? kPlace : 0) | (r.dialog ? kDialog : 0);
+    EXPECT_EQ(got, c.repairs) << c.what;
+    EXPECT_EQ(r.Any(), c.repairs != 0) << c.what;
+  }
 }
 
 TEST(SaverCovering, ReclaimsArePacedAcrossTheTickWrap) {

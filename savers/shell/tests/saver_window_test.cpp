@@ -260,7 +260,7 @@ TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
   RunningSaver s(true);
   for (bool otherThread : {false, true}) {
     for (const savertest::OutsideChange& c : kOutsideChanges) {
-      if (c.outsideOnly && !otherThread) continue;
+      if ((c.outsideOnly && !otherThread) || c.onPrompt) continue;
       const std::string what = std::string(c.what) + (otherThread ? " from another thread" : "");
       int prompts = 0;
       bool foregroundBack = false;
@@ -278,7 +278,11 @@ TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
       tt::Pump();
       // A reclaim soon after the one before waits its turn.
       for (int i = 0; i < 100 && tt::PendingModalActions() > 0; ++i) tt::PumpFor(20);
-      EXPECT_TRUE(s.Covering()) << what;
+      // What Windows never tells the window is seen on the scene's next tick.
+      s.form.Timer1.Fire();
+      tt::Pump();
+      EXPECT_TRUE(s.Covering()) << what << ": " << s.Covering().message();
+      savertest::CloseWhatRowsLeftOpen();
       EXPECT_EQ(s.ends, 0) << what;
       EXPECT_EQ(prompts, c.asks ? 1 : 0) << what;
       EXPECT_EQ(foregroundBack, c.asks) << what;
@@ -290,12 +294,16 @@ TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
   // Without protection each change ends the saver, as any input does.
   for (bool otherThread : {false, true}) {
     for (const savertest::OutsideChange& c : kOutsideChanges) {
-      if (c.outsideOnly && !otherThread) continue;
+      if ((c.outsideOnly && !otherThread) || c.onPrompt) continue;
       const std::string what = std::string(c.what) + (otherThread ? " from another thread" : "");
       RunningSaver u(false);
       if (otherThread) FromAnotherThread(c.make, u.hwnd());
       else c.make(u.hwnd());
       tt::Pump();
+      // What Windows never tells the window is seen on the scene's next tick.
+      if (u.ends == 0) u.form.Timer1.Fire();
+      tt::Pump();
+      savertest::CloseWhatRowsLeftOpen();
       EXPECT_EQ(u.ends, 1) << what;
     }
   }
@@ -449,4 +457,30 @@ TEST(SaverWindow, AnEntryLongerThanTheBoxIsRefusedWithoutHashingAndWiped) {
     EXPECT_EQ(s.ends, 0);
     EXPECT_TRUE(s.Covering());
   }
+}
+
+namespace {
+// A scene whose one fixed image reaches over the top left corner of the screen.
+class CornerScene : public EmptyScene {
+ public:
+  std::vector<StaticImage> Statics() const override { return {{"tree.bmp", -20, -20, 300, 300}}; }
+};
+}  // namespace
+
+TEST(SaverWindow, TheImageUnderThePointerIsTheOneDrawnThereAlsoAtANegativePlace) {
+  CornerScene scene;
+  std::vector<SpriteSheet> sheets, statics(1);
+  std::vector<PlacedImage> images = PlaceImages(scene, true, sheets, statics, 15, 15);
+  ASSERT_EQ(images.size(), 1u);
+  // -20 twips lie in pixel -2 (whole pixels downwards) and 300 twips are 20 pixels: the image is
+  // drawn on the columns and rows -2 to 17, and found there and only there.
+  const RECT& r = images[0].rect;
+  EXPECT_EQ(r.left, -2);
+  EXPECT_EQ(r.top, -2);
+  EXPECT_EQ(r.right, 18);
+  EXPECT_EQ(r.bottom, 18);
+  EXPECT_EQ(ImageAt(images, 0, 0), &images[0]);
+  EXPECT_EQ(ImageAt(images, 17, 17), &images[0]);
+  EXPECT_EQ(ImageAt(images, 18, 5), nullptr);
+  EXPECT_EQ(ImageAt(images, 5, 18), nullptr);
 }

@@ -39,10 +39,8 @@ void AnnounceSaverRunning(bool on) {
   SystemParametersInfoA(SPI_SETSCREENSAVERRUNNING, on ? TRUE : FALSE, &scratch, 0);
 }
 
-// PrepareSaver: system test, system-key lock and cursor count. Returns false in the "/A" mode
-// after the change-password dialog (the program then ends).
-bool PrepareSaver(frmSaver& form, Mode mode) {
-  IsWin95 = IsWin95Version(GetVersion());
+// The system keys are locked for the saver window.
+void LockSystemKeys(frmSaver& form) {
   if (IsWin95) {
     AnnounceSaverRunning(true);
     form.WinHook1.SetHookEnabled(false);
@@ -52,6 +50,13 @@ bool PrepareSaver(frmSaver& form, Mode mode) {
     RegisterHotKey(form.hwnd(), kHotKeyAltTab, MOD_ALT, VK_TAB);
     RegisterHotKey(form.hwnd(), kHotKeyAltEsc, MOD_ALT, VK_ESCAPE);
   }
+}
+
+// PrepareSaver: system test, system-key lock and cursor count. Returns false in the "/A" mode
+// after the change-password dialog (the program then ends).
+bool PrepareSaver(frmSaver& form, Mode mode) {
+  IsWin95 = IsWin95Version(GetVersion());
+  LockSystemKeys(form);
   NormaliseCursorCount(&RealShowCursor);
   if (mode == Mode::ChangePassword) {
     RestoreSystem();
@@ -62,57 +67,9 @@ bool PrepareSaver(frmSaver& form, Mode mode) {
   }
   return true;
 }
-}  // namespace
 
-void RestoreSystem() {
-  AnnounceSaverRunning(false);
-  ShowMouseCursorNow();
-}
-
-void HideMouseCursorNow() { HideMouseCursor(&RealShowCursor); }
-void ShowMouseCursorNow() { ShowMouseCursor(&RealShowCursor); }
-
-int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string& commandLine) {
-  Profile = &profile;
-  // A second copy ends at once (the lock lives as long as the process).
-  std::string lockName = "KorvelSaver." + profile.programName;
-  HANDLE lock = CreateMutexA(nullptr, FALSE, lockName.c_str());
-  if (lock && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
-
-  tk::Application::SetTitle(profile.title);
-  // The saver window and the scene's start values.
-  frmSaver form(scene, profile.windowColour, profile.tickWrap);
-  form.SetCaption(profile.title);
-  form.TickCount = 0;
-  form.FirstActivation = true;
-  scene.ResetFlags();
-  SaverSection = profile.section;
-  form.SetTopMost(true);
-  // The mode.
-  Mode mode = ParseMode(commandLine);
-  if (mode == Mode::Preview) return 0;
-  // Settings.
-  IniPath = SettingsPathFor(platform::ProgramDirectory());
-  SaverSettings s = ReadProtection(IniPath, SaverSection);
-  PasswordProtected = s.passwordProtected;
-  StoredPassword = s.storedPassword;
-  // Keys reach the form first; then the system test, the key lock and the cursor count.
-  form.SetKeyPreview(true);
-  if (!PrepareSaver(form, mode)) return 0;
-  // Settings dialog.
-  if (mode == Mode::Configure) {
-    RestoreSystem();
-    form.Destroy();
-    frmSetup setup;
-    setup.ShowModal();
-    return 0;
-  }
-  // Run.
-  HideMouseCursorNow();
-  SceneSettings run = ReadSceneSettings(IniPath, profile);
-  SpeedSetting = run.speedSetting;
-  SpriteCount = run.spriteCount;
-  // The scene's sheets: bitmap resources named after their files, without the extension.
+// The saver window's sheets: bitmap resources named after their files, without the extension.
+void LoadArt(frmSaver& form, const SaverProfile& profile, const Scene& scene) {
   auto resourceName = [](std::string file) {
     size_t dot = file.find('.');
     if (dot != std::string::npos) file.resize(dot);
@@ -129,11 +86,84 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
     form.statics.back().LoadResource(resourceName(img.file), 1, 1);
     form.statics.back().SetTransparentColor(profile.windowColour);
   }
+}
+
+// Shows the saver window and runs it. True when its window was taken down from outside (its
+// parent went with it) while only the password may end it: a new window is to come up.
+bool RunWindow(frmSaver& form, const SaverProfile& profile, Scene& scene) {
+  LoadArt(form, profile, scene);
   // Show; the first activation builds the scene and the timer drives it.
   form.Show();
   SetForegroundWindow(form.hwnd());
   form.Shown();
   form.Run();
+  return PasswordProtected && !form.Ended() && form.Destroyed();
+}
+
+// A saver window of its own, as the start-up makes it.
+void MakeSaverWindow(frmSaver& form, const SaverProfile& profile) {
+  form.SetCaption(profile.title);
+  form.SetTopMost(true);
+  form.SetKeyPreview(true);
+}
+}  // namespace
+
+void RestoreSystem() {
+  AnnounceSaverRunning(false);
+  ShowMouseCursorNow();
+}
+
+void HideMouseCursorNow() { HideMouseCursor(&RealShowCursor); }
+void ShowMouseCursorNow() { ShowMouseCursor(&RealShowCursor); }
+
+int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string& commandLine) {
+  Profile = &profile;
+  // A second saver ends at once, a copy of this one or another of the savers (the lock lives as
+  // long as the process).
+  HANDLE lock = CreateMutexA(nullptr, FALSE, "KorvelSaver");
+  if (lock && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+
+  tk::Application::SetTitle(profile.title);
+  // The saver window and the scene's start values.
+  frmSaver form(scene, profile.windowColour, profile.tickWrap);
+  MakeSaverWindow(form, profile);
+  form.TickCount = 0;
+  form.FirstActivation = true;
+  scene.ResetFlags();
+  SaverSection = profile.section;
+  // The mode.
+  Mode mode = ParseMode(commandLine);
+  if (mode == Mode::Preview) return 0;
+  // Settings.
+  IniPath = SettingsPathFor(platform::ProgramDirectory());
+  SaverSettings s = ReadProtection(IniPath, SaverSection);
+  PasswordProtected = s.passwordProtected;
+  StoredPassword = s.storedPassword;
+  // The system test, the key lock and the cursor count.
+  if (!PrepareSaver(form, mode)) return 0;
+  // Settings dialog.
+  if (mode == Mode::Configure) {
+    RestoreSystem();
+    form.Destroy();
+    frmSetup setup;
+    setup.ShowModal();
+    return 0;
+  }
+  // Run.
+  HideMouseCursorNow();
+  SceneSettings run = ReadSceneSettings(IniPath, profile);
+  SpeedSetting = run.speedSetting;
+  SpriteCount = run.spriteCount;
+  bool again = RunWindow(form, profile, scene);
+  while (again) {
+    // Its window was taken down from outside: the saver covers the screen again in a new one, and
+    // the password stays the only way out.
+    frmSaver next(scene, profile.windowColour, profile.tickWrap);
+    MakeSaverWindow(next, profile);
+    LockSystemKeys(next);
+    scene.ResetFlags();
+    again = RunWindow(next, profile, scene);
+  }
   RestoreSystem();
   return 0;
 }

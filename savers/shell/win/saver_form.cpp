@@ -7,7 +7,10 @@
 
 namespace saver {
 
-frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap) : scene_(scene), colour_(colour), tickWrap_(tickWrap) {
+frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap)
+    : scene_(scene), colour_(colour), tickWrap_(tickWrap), guard_(*this, [this] { InputEnds(); }, [] {
+        return PasswordProtected;
+      }) {
   SetBorderStyle(tk::BorderStyle::None);
   SetShowInTaskbar(false);
   SetColor(colour);
@@ -18,16 +21,11 @@ frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap) : scene_(scene),
   WinHook1.OnMessage = [this](HWND, UINT& m, WPARAM w, LPARAM l, bool& d) { WinHook1_Message(m, w, l, d); };
   WinHook2.OnMessage = [this](HWND, UINT& m, WPARAM w, LPARAM l, bool& d) { WinHook2_Message(m, w, l, d); };
   EndProgram = [] { ExitProcess(0); };
-  reclaimTimer_.OnTimer = [this] {
-    reclaimTimer_.SetEnabled(false);
-    CheckForeground();
-  };
   PrepareHooks();
 }
 
 frmSaver::~frmSaver() {
-  guarding_ = false;
-  reclaimTimer_.SetEnabled(false);
+  guard_.Stop();
   Timer1.SetEnabled(false);
   WinHook1.SetHookEnabled(false);
   WinHook2.SetHookEnabled(false);
@@ -47,9 +45,6 @@ void frmSaver::PrepareHooks() {
     PostUserMessage(kKeyPressed);
   };
   keyWatch_.SetHookEnabled(true);
-  // Nothing minimises the saver, from this program or another.
-  minimiseLock_.OnRefused = [this] { OutsideChange(); };
-  minimiseLock_.Lock(hwnd());
 }
 
 void frmSaver::WinHook1_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard) {
@@ -71,12 +66,9 @@ void frmSaver::WinHook2_Message(UINT&, WPARAM wParam, LPARAM, bool&) {
   }
 }
 
-void frmSaver::FormShow() { guarding_ = true; }
+void frmSaver::FormShow() { guard_.Start(); }
 
-void frmSaver::FormDestroy() {
-  guarding_ = false;
-  reclaimTimer_.SetEnabled(false);
-}
+void frmSaver::FormDestroy() { guard_.Stop(); }
 
 void frmSaver::FormActivate() {
   if (!FirstActivation) return;
@@ -91,132 +83,8 @@ void frmSaver::FormActivate() {
 }
 
 void frmSaver::UserMessage(UINT msg, WPARAM, LPARAM) {
-  switch (msg) {
-    case kShown:
-      if (FirstActivation) FormActivate();
-      break;
-    case kCheckForeground:
-      checkPosted_ = false;
-      CheckForeground();
-      break;
-    case kRestorePlace:
-      restorePosted_ = false;
-      RestorePlace();
-      break;
-    case kOutsideChange:
-      changePosted_ = false;
-      if (!Guarding()) break;
-      RestorePlace();  // (when a change came without asking first)
-      if (PasswordProtected) {
-        KeepDialogsInFront();
-      } else {
-        InputEnds();  // as any input
-      }
-      break;
-    default:
-      break;
-  }
-}
-
-// ---- covering the screen ------------------------------------------------------------------------
-
-void frmSaver::PostOnce(bool& posted, UINT msg) {
-  if (posted) return;
-  posted = true;
-  PostUserMessage(msg);
-}
-
-void frmSaver::KeepPlace(WINDOWPOS& pos) {
-  PlaceChange change;
-  change.x = pos.x;
-  change.y = pos.y;
-  change.cx = pos.cx;
-  change.cy = pos.cy;
-  change.flags = pos.flags;
-  HWND after = pos.hwndInsertAfter;
-  if (after == HWND_TOP) change.after = ZPlace::Top;
-  else if (after == HWND_TOPMOST) change.after = ZPlace::Topmost;
-  else if (after == HWND_NOTOPMOST) change.after = ZPlace::NotTopmost;
-  else if (after == HWND_BOTTOM) change.after = ZPlace::Bottom;
-  else if (GetWindowThreadProcessId(after, nullptr) == GetWindowThreadProcessId(hwnd(), nullptr))
-    change.after = ZPlace::AfterOwnWindow;  // below its own prompt
-  else change.after = ZPlace::AfterOtherWindow;
-  if (!KeepCovering(change, tk::Screen::WidthPixels(), tk::Screen::HeightPixels())) return;
-  pos.x = change.x;
-  pos.y = change.y;
-  pos.cx = change.cx;
-  pos.cy = change.cy;
-  pos.flags = change.flags;
-  if (change.after == ZPlace::Topmost) pos.hwndInsertAfter = HWND_TOPMOST;
-  OutsideChange();
-}
-
-bool frmSaver::CoversNow() const {
-  RECT r;
-  GetWindowRect(hwnd(), &r);
-  return CoversScreen(r.left, r.top, r.right, r.bottom, IsWindowVisible(hwnd()) != FALSE,
-                      (GetWindowLongA(hwnd(), GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, tk::Screen::WidthPixels(),
-                      tk::Screen::HeightPixels());
-}
-
-// An outside change was undone (or is about to be): the rest is done from the queue, never inside
-// the request of the other program.
-void frmSaver::OutsideChange() {
-  if (Guarding()) PostOnce(changePosted_, kOutsideChange);
-}
-
-void frmSaver::RestorePlace() {
-  if (Guarding() && !CoversNow()) Cover();
-}
-
-// Full screen, top-most, shown and in front; its own prompt or notice stays in front of it.
-void frmSaver::Cover() {
-  restoring_ = true;
-  SetWindowPos(hwnd(), HWND_TOPMOST, 0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels(),
-               SWP_SHOWWINDOW | SWP_NOACTIVATE);
-  restoring_ = false;
-  KeepDialogsInFront();
-}
-
-HWND frmSaver::OwnDialog() const {
-  tk::Form* modal = tk::Application::ModalForm();
-  return modal && modal != this && modal->Visible() ? modal->hwnd() : nullptr;
-}
-
-void frmSaver::KeepDialogsInFront() {
-  if (HWND dialog = OwnDialog())
-    SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-}
-
-void frmSaver::TakeForeground() {
-  ++reclaims_;
-  Cover();
-  HWND dialog = OwnDialog();
-  SetForegroundWindow(dialog ? dialog : hwnd());
-}
-
-// The activation moved. When the foreground went to another program (or to nobody), the saver
-// takes it back, and that counts as input. While its prompt or notice is shown, that has the
-// foreground, also when another program activated the saver window behind it.
-void frmSaver::CheckForeground() {
-  if (!Guarding()) return;
-  HWND fg = GetForegroundWindow();
-  if (fg && GetWindowThreadProcessId(fg, nullptr) == GetWindowThreadProcessId(hwnd(), nullptr)) {
-    HWND dialog = OwnDialog();
-    if (dialog && fg == hwnd()) SetForegroundWindow(dialog);
-    return;
-  }
-  const uint32_t now = GetTickCount();
-  if (uint32_t wait = pacer_.WaitBefore(now)) {
-    if (!reclaimTimer_.Enabled()) {
-      reclaimTimer_.SetInterval(wait);
-      reclaimTimer_.SetEnabled(true);
-    }
-    return;
-  }
-  pacer_.Reclaimed(now);
-  TakeForeground();
-  if (!asking_) InputEnds();
+  if (guard_.UserMessage(msg)) return;
+  if (msg == kShown && FirstActivation) FormActivate();
 }
 
 void frmSaver::Timer1_Timer() {
@@ -228,6 +96,8 @@ void frmSaver::Timer1_Timer() {
   }
   TickCount = NextTick(TickCount, tickWrap_);
   RunStep();
+  // What Windows never tells the window (a region, another window in front) is looked at here.
+  guard_.Check();
 }
 
 void frmSaver::RunStep() {
@@ -252,49 +122,52 @@ namespace {
 int PixelOf(int twips, int tpp) { return twips >= 0 ? twips / tpp : -((-twips + tpp - 1) / tpp); }
 }  // namespace
 
-void ComposeFrame(HDC dc, int w, int h, HBRUSH background, const Scene& scene, bool spritesShown,
-                  const std::vector<SpriteSheet>& sheets, const std::vector<SpriteSheet>& statics, int tx, int ty) {
+std::vector<PlacedImage> PlaceImages(const Scene& scene, bool spritesShown, const std::vector<SpriteSheet>& sheets,
+                                     const std::vector<SpriteSheet>& statics, int tx, int ty) {
   if (tx <= 0) tx = 15;
   if (ty <= 0) ty = 15;
-  RECT all{0, 0, w, h};
-  FillRect(dc, &all, background);
-  std::vector<StaticImage> fixed = scene.Statics();
-  for (size_t i = 0; i < fixed.size() && i < statics.size(); ++i)
-    statics[i].DrawCell(dc, 0, PixelOf(fixed[i].left, tx), PixelOf(fixed[i].top, ty), fixed[i].width / tx,
-                        fixed[i].height / ty);
-  if (!spritesShown) return;
-  for (int i = 0; i < scene.ImageCount(); ++i) {
-    SpriteImage img = scene.Image(i);
-    if (!img.visible || img.sheet < 0 || img.sheet >= static_cast<int>(sheets.size())) continue;
-    sheets[img.sheet].DrawCell(dc, img.cell, PixelOf(img.left, tx), PixelOf(img.top, ty));
-  }
-}
-
-std::vector<RECT> ImageRects(const Scene& scene, bool spritesShown, const std::vector<SpriteSheet>& sheets,
-                             const std::vector<SpriteSheet>& statics, int tx, int ty) {
-  if (tx <= 0) tx = 15;
-  if (ty <= 0) ty = 15;
-  std::vector<RECT> out;
+  std::vector<PlacedImage> out;
   std::vector<StaticImage> fixed = scene.Statics();
   for (size_t i = 0; i < fixed.size() && i < statics.size(); ++i) {
     int l = PixelOf(fixed[i].left, tx), t = PixelOf(fixed[i].top, ty);
-    out.push_back({l, t, l + fixed[i].width / tx, t + fixed[i].height / ty});
+    out.push_back({{l, t, l + fixed[i].width / tx, t + fixed[i].height / ty}, &statics[i], 0, true});
   }
   if (!spritesShown) return out;
   for (int i = 0; i < scene.ImageCount(); ++i) {
     SpriteImage img = scene.Image(i);
     if (!img.visible || img.sheet < 0 || img.sheet >= static_cast<int>(sheets.size())) continue;
+    const SpriteSheet& sheet = sheets[img.sheet];
     int l = PixelOf(img.left, tx), t = PixelOf(img.top, ty);
-    out.push_back({l, t, l + sheets[img.sheet].CellWidth(), t + sheets[img.sheet].CellHeight()});
+    out.push_back({{l, t, l + sheet.CellWidth(), t + sheet.CellHeight()}, &sheet, img.cell, false});
   }
   return out;
 }
 
-HRGN ChangedRegion(const std::vector<RECT>& before, const std::vector<RECT>& now) {
+const PlacedImage* ImageAt(const std::vector<PlacedImage>& images, int px, int py) {
+  for (size_t i = images.size(); i-- > 0;) {
+    const RECT& r = images[i].rect;
+    if (px >= r.left && py >= r.top && px < r.right && py < r.bottom) return &images[i];
+  }
+  return nullptr;
+}
+
+void ComposeFrame(HDC dc, int w, int h, HBRUSH background, const std::vector<PlacedImage>& images) {
+  RECT all{0, 0, w, h};
+  FillRect(dc, &all, background);
+  for (const PlacedImage& img : images) {
+    if (img.fixed)
+      img.sheet->DrawCell(dc, img.cell, img.rect.left, img.rect.top, img.rect.right - img.rect.left,
+                          img.rect.bottom - img.rect.top);
+    else
+      img.sheet->DrawCell(dc, img.cell, img.rect.left, img.rect.top);
+  }
+}
+
+HRGN ChangedRegion(const std::vector<PlacedImage>& before, const std::vector<PlacedImage>& now) {
   HRGN all = CreateRectRgn(0, 0, 0, 0);
-  for (const std::vector<RECT>* list : {&before, &now}) {
-    for (const RECT& r : *list) {
-      HRGN one = CreateRectRgnIndirect(&r);
+  for (const std::vector<PlacedImage>* list : {&before, &now}) {
+    for (const PlacedImage& img : *list) {
+      HRGN one = CreateRectRgnIndirect(&img.rect);
       CombineRgn(all, all, one, RGN_OR);
       DeleteObject(one);
     }
@@ -305,14 +178,13 @@ HRGN ChangedRegion(const std::vector<RECT>& before, const std::vector<RECT>& now
 void frmSaver::Render() {
   if (!hwnd()) return;
   EnsureBuffer();
-  std::vector<RECT> now = ImageRects(scene_, !FirstActivation, sheets, statics, screen_.twipsPerPixelX,
-                                     screen_.twipsPerPixelY);
+  std::vector<PlacedImage> now = PlaceImages(scene_, !FirstActivation, sheets, statics, screen_.twipsPerPixelX,
+                                              screen_.twipsPerPixelY);
   // Only what changed since the last frame is drawn again and shown: the places the images left
   // and the places they took (the whole window the first time).
-  HRGN changed = fullFrame_ ? nullptr : ChangedRegion(lastRects_, now);
+  HRGN changed = fullFrame_ ? nullptr : ChangedRegion(lastImages_, now);
   SelectClipRgn(back_.dc(), changed);
-  ComposeFrame(back_.dc(), back_.Width(), back_.Height(), brush_, scene_, !FirstActivation, sheets, statics,
-               screen_.twipsPerPixelX, screen_.twipsPerPixelY);
+  ComposeFrame(back_.dc(), back_.Width(), back_.Height(), brush_, now);
   SelectClipRgn(back_.dc(), nullptr);
   HDC dc = GetDC(hwnd());
   SelectClipRgn(dc, changed);
@@ -320,7 +192,7 @@ void frmSaver::Render() {
   SelectClipRgn(dc, nullptr);
   ReleaseDC(hwnd(), dc);
   if (changed) DeleteObject(changed);
-  lastRects_ = std::move(now);
+  lastImages_ = std::move(now);
   fullFrame_ = false;
 }
 
@@ -330,31 +202,12 @@ void frmSaver::Blit(HDC dc) {
 
 void frmSaver::MouseMoveAt(int px, int py) {
   const int tx = tk::Screen::TwipsPerPixelX(), ty = tk::Screen::TwipsPerPixelY();
-  // X and Y relative to the image under the pointer (the topmost sprite, then the fixed images),
-  // else to the window.
+  // X and Y relative to the image under the pointer (the topmost one), else to the window.
+  std::vector<PlacedImage> images = PlaceImages(scene_, !FirstActivation, sheets, statics, tx, ty);
   double x = double(px) * tx, y = double(py) * ty;
-  bool found = false;
-  if (!FirstActivation) {
-    for (int i = scene_.ImageCount() - 1; i >= 0 && !found; --i) {
-      SpriteImage img = scene_.Image(i);
-      if (!img.visible || img.sheet < 0 || img.sheet >= static_cast<int>(sheets.size())) continue;
-      int l = PixelOf(img.left, tx), t = PixelOf(img.top, ty);
-      if (px >= l && py >= t && px < l + sheets[img.sheet].CellWidth() && py < t + sheets[img.sheet].CellHeight()) {
-        x = double(px - l) * tx;
-        y = double(py - t) * ty;
-        found = true;
-      }
-    }
-  }
-  if (!found) {
-    for (const StaticImage& s : scene_.Statics()) {
-      int l = s.left / tx, t = s.top / ty;
-      if (px >= l && py >= t && px < l + s.width / tx && py < t + s.height / ty) {
-        x = double(px - l) * tx;
-        y = double(py - t) * ty;
-        break;
-      }
-    }
+  if (const PlacedImage* img = ImageAt(images, px, py)) {
+    x = double(px - img->rect.left) * tx;
+    y = double(py - img->rect.top) * ty;
   }
   if (mouse.Move(x, y, tx, ty)) RequestExit();
 }
@@ -398,6 +251,7 @@ void frmSaver::ReleaseSystem() { RestoreSystem(); }
 
 void frmSaver::EndSaver() {
   ended_ = true;
+  guard_.Stop();
   if (EndProgram) EndProgram();
 }
 
@@ -406,6 +260,7 @@ int frmSaver::AskPassword() { return ShowPasswordPrompt(); }
 void frmSaver::ShowPasswordError() { ShowErrorNotice(); }
 
 LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  if (Guarding() && guard_.HandleMessage(msg, wp, lp)) return 0;
   switch (msg) {
     case WM_ERASEBKGND:
       return 1;
@@ -443,51 +298,11 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
           InputEnds();
           return 0;
         case OutsideRequest::Refuse:
-          OutsideChange();
+          guard_.OutsideChange();
           return 0;
         case OutsideRequest::Other:
           break;
       }
-      break;
-    case WM_WINDOWPOSCHANGING:
-      // Nothing moves, sizes, hides or lowers the running saver (ShowWindow, SetWindowPos,
-      // MoveWindow), from this program or another.
-      if (Guarding()) KeepPlace(*reinterpret_cast<WINDOWPOS*>(lp));
-      break;
-    case WM_WINDOWPOSCHANGED:
-      // A change made without asking first is undone afterwards.
-      if (Guarding() && !restoring_ && (reinterpret_cast<WINDOWPOS*>(lp)->flags & SWP_NOSENDCHANGING) &&
-          !CoversNow()) {
-        PostOnce(restorePosted_, kRestorePlace);
-        OutsideChange();
-      }
-      break;
-    case WM_STYLECHANGED:
-      // So is a style set from another thread of the process, whose answer to the asking the
-      // system does not carry back.
-      if (Guarding() && (wp == WPARAM(GWL_STYLE) || wp == WPARAM(GWL_EXSTYLE))) {
-        uint32_t style = reinterpret_cast<STYLESTRUCT*>(lp)->styleNew;
-        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), style)) {
-          PostOnce(restorePosted_, kRestorePlace);
-          OutsideChange();
-        }
-      }
-      break;
-    case WM_STYLECHANGING:
-      if (Guarding() && (wp == WPARAM(GWL_STYLE) || wp == WPARAM(GWL_EXSTYLE))) {
-        auto* style = reinterpret_cast<STYLESTRUCT*>(lp);
-        uint32_t kept = style->styleNew;
-        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), kept)) {
-          style->styleNew = kept;
-          OutsideChange();
-        }
-      }
-      break;
-    case WM_ACTIVATEAPP:
-      if (!wp && Guarding()) PostOnce(checkPosted_, kCheckForeground);
-      break;
-    case WM_ACTIVATE:
-      if (Guarding() && (LOWORD(wp) == WA_INACTIVE || OwnDialog())) PostOnce(checkPosted_, kCheckForeground);
       break;
     case kKeyPressed:
       InputEnds();

@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+#include "cover_guard.h"
 #include "message_hook.h"
 #include "saver/logic.h"
 #include "saver/scene.h"
@@ -15,15 +16,25 @@
 
 namespace saver {
 
-// Draws one frame: the window colour, the fixed images, then the visible sprites in index order
-// (places in twips, tx and ty twips per pixel).
-void ComposeFrame(HDC dc, int w, int h, HBRUSH background, const Scene& scene, bool spritesShown,
-                  const std::vector<SpriteSheet>& sheets, const std::vector<SpriteSheet>& statics, int tx, int ty);
-
-// The pixel rectangles the scene's images cover, and the region of two such lists together.
-std::vector<RECT> ImageRects(const Scene& scene, bool spritesShown, const std::vector<SpriteSheet>& sheets,
-                             const std::vector<SpriteSheet>& statics, int tx, int ty);
-HRGN ChangedRegion(const std::vector<RECT>& before, const std::vector<RECT>& now);
+// One image of the scene as placed on the window: its pixel rectangle and what is drawn there (a
+// cell of a sheet; a fixed image is drawn to its rectangle's size).
+struct PlacedImage {
+  RECT rect;
+  const SpriteSheet* sheet;
+  int cell;
+  bool fixed;
+};
+// The scene's images in drawing order: the fixed images, then the visible sprites in index order
+// (places in twips, tx and ty twips per pixel). Drawing, the changed region and the image under
+// the pointer all go by this one list.
+std::vector<PlacedImage> PlaceImages(const Scene& scene, bool spritesShown, const std::vector<SpriteSheet>& sheets,
+                                     const std::vector<SpriteSheet>& statics, int tx, int ty);
+// The topmost image at a client pixel, or nullptr.
+const PlacedImage* ImageAt(const std::vector<PlacedImage>& images, int px, int py);
+// Draws one frame: the window colour, then the images in order.
+void ComposeFrame(HDC dc, int w, int h, HBRUSH background, const std::vector<PlacedImage>& images);
+// The region the images of two frames cover together.
+HRGN ChangedRegion(const std::vector<PlacedImage>& before, const std::vector<PlacedImage>& now);
 
 class frmSaver : public tk::Form, private SaverHost {
  public:
@@ -64,13 +75,11 @@ class frmSaver : public tk::Form, private SaverHost {
   // (WM_CLOSE, the system command Close, WM_QUIT).
   void InputEnds();
   bool Asking() const { return asking_; }
-  // While it runs, the saver keeps covering the screen (full screen, top-most, visible, in front of
-  // every other program): a change of its place, size, z-order or visibility that it did not make
-  // itself is undone at once, and another program that takes the foreground gets it taken back.
-  // Such an outside change ends a saver without protection, as any input does; losing the
-  // foreground to another program is input also for a protected saver (the prompt comes).
-  bool Guarding() const { return guarding_ && !ended_ && hwnd() != nullptr; }
-  int Reclaims() const { return reclaims_; }
+  // While it runs, the saver keeps covering the screen (CoverGuard): an outside change is undone
+  // at once and ends a saver without protection, as any input does; losing the foreground to
+  // another program is input also for a protected saver (the prompt comes).
+  bool Guarding() const { return guard_.Active() && !ended_; }
+  int Reclaims() const { return guard_.Reclaims(); }
   // The message loop of the running saver, until the program ends. A WM_QUIT for the thread is
   // one more end request: when the prompt does not end the program, the loop goes on.
   void Run();
@@ -98,40 +107,21 @@ class frmSaver : public tk::Form, private SaverHost {
   void RunStep();
   void EnsureBuffer();
   void Blit(HDC dc);
-  // Covering the screen.
-  void KeepPlace(WINDOWPOS& pos);
-  bool CoversNow() const;
-  void OutsideChange();
-  void PostOnce(bool& posted, UINT msg);
-  void RestorePlace();
-  void Cover();
-  HWND OwnDialog() const;  // the prompt or the notice while it is shown
-  void KeepDialogsInFront();
-  void CheckForeground();
-  void TakeForeground();
-
   static constexpr UINT kShown = tk::kFormMessage;
   static constexpr UINT kKeyPressed = tk::kFormMessage + 1;
-  static constexpr UINT kCheckForeground = tk::kFormMessage + 2;
-  static constexpr UINT kOutsideChange = tk::kFormMessage + 3;
-  static constexpr UINT kRestorePlace = tk::kFormMessage + 4;
+  // (CoverGuard uses tk::kFormMessage + 2 to + 4.)
   MessageHook keyWatch_;
-  MinimiseLock minimiseLock_;
   Scene& scene_;
   uint32_t colour_;
   int tickWrap_;
   ScreenInfo screen_;
   bool ended_ = false, inStep_ = false, asking_ = false;
-  bool guarding_ = false, restoring_ = false;
-  bool checkPosted_ = false, changePosted_ = false, restorePosted_ = false;
-  ReclaimPacer pacer_{250};
-  tk::Timer reclaimTimer_{250, false};  // a reclaim that waits for the pacer
-  int reclaims_ = 0;
+  CoverGuard guard_;
   int stepsRun_ = 0, ticksDropped_ = 0;
   tk::MemorySurface back_;
   HBRUSH brush_ = nullptr;
   bool fullFrame_ = true;
-  std::vector<RECT> lastRects_;
+  std::vector<PlacedImage> lastImages_;
 };
 
 }  // namespace saver

@@ -1,6 +1,8 @@
 // Timed benchmark of one animation frame at 1920x1080 under Windows: one scene step, the drawing of
-// the frame's changed region into the back buffer and the one blit that shows it; also the whole
-// window drawn and shown (the first frame and every repaint). Prints the times per frame.
+// the frame's changed region into the back buffer and the one blit that shows it, and the look at
+// the covering state the saver makes on each tick (on a full-screen top-most window of its own);
+// also the whole window drawn and shown (the first frame and every repaint). Prints the times per
+// frame.
 #pragma once
 
 #include <windows.h>
@@ -11,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "cover_guard.h"
 #include "saver_form.h"
 #include "saver_window.h"
 #include "toolkit/drawing.h"
@@ -41,20 +44,30 @@ inline int RunFrameBench(const char* name, saver::Scene& scene, uint32_t colour,
   tk::MemorySurface screenSurface(w, h, tk::MemorySurface::Format::Dib32);
   HDC back = backSurface.dc(), screen = screenSurface.dc();
   HBRUSH brush = CreateSolidBrush(colour);
+  // The window the covering state is looked at on, as the protected saver's.
+  tk::Form window;
+  window.SetBorderStyle(tk::BorderStyle::None);
+  window.SetShowInTaskbar(false);
+  window.SetBounds(0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
+  window.SetTopMost(true);
+  int outsideChanges = 0;
+  saver::CoverGuard guard(window, [&] { ++outsideChanges; }, [] { return true; });
+  window.Show();
+  guard.Start();
   const int frames = 600;
   int tick = 0;
-  double stepMs = 0, frameMs = 0, fullMs = 0;
-  std::vector<RECT> last;
+  double stepMs = 0, frameMs = 0, fullMs = 0, checkMs = 0;
+  std::vector<saver::PlacedImage> last;
   for (int i = 0; i < frames; ++i) {
     auto t0 = std::chrono::steady_clock::now();
     tick = saver::NextTick(tick, tickWrap);
     scene.StepScene(tick, [](int) { return true; });
     auto t1 = std::chrono::steady_clock::now();
     // As the saver window draws: only the changed region.
-    std::vector<RECT> now = saver::ImageRects(scene, true, sheets, statics, tpp, tpp);
+    std::vector<saver::PlacedImage> now = saver::PlaceImages(scene, true, sheets, statics, tpp, tpp);
     HRGN changed = saver::ChangedRegion(last, now);
     SelectClipRgn(back, changed);
-    saver::ComposeFrame(back, w, h, brush, scene, true, sheets, statics, tpp, tpp);
+    saver::ComposeFrame(back, w, h, brush, now);
     SelectClipRgn(back, nullptr);
     SelectClipRgn(screen, changed);
     BitBlt(screen, 0, 0, w, h, back, 0, 0, SRCCOPY);
@@ -62,8 +75,11 @@ inline int RunFrameBench(const char* name, saver::Scene& scene, uint32_t colour,
     DeleteObject(changed);
     last = std::move(now);
     GdiFlush();
+    auto tc = std::chrono::steady_clock::now();
+    guard.Check();
     auto t2 = std::chrono::steady_clock::now();
-    saver::ComposeFrame(back, w, h, brush, scene, true, sheets, statics, tpp, tpp);
+    checkMs += std::chrono::duration<double, std::milli>(t2 - tc).count();
+    saver::ComposeFrame(back, w, h, brush, last);
     BitBlt(screen, 0, 0, w, h, back, 0, 0, SRCCOPY);
     GdiFlush();
     fullMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t2).count();
@@ -71,8 +87,10 @@ inline int RunFrameBench(const char* name, saver::Scene& scene, uint32_t colour,
     frameMs += std::chrono::duration<double, std::milli>(t2 - t0).count();
   }
   std::printf("%s at 1920x1080, %d frames: scene step %.4f ms; frame as shown (step, changed region drawn and "
-              "blitted) %.3f ms; whole window drawn and blitted %.3f ms; timer tick %s\n",
-              name, frames, stepMs / frames, frameMs / frames, fullMs / frames, interval);
+              "blitted, covering looked at) %.3f ms, of which the covering look %.4f ms; whole window drawn and "
+              "blitted %.3f ms; timer tick %s\n",
+              name, frames, stepMs / frames, frameMs / frames, checkMs / frames, fullMs / frames, interval);
+  if (outsideChanges) std::printf("(the covering look saw %d outside changes)\n", outsideChanges);
   DeleteObject(brush);
   return 0;
 }

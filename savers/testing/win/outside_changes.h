@@ -1,7 +1,9 @@
 // What another program may do to a running saver's window, as one table: minimise it, hide it,
 // move or size it, take it out of the top-most band, clear its visibility, take the foreground from
-// it. The saver's tests make each change from another thread and from another process; the saver
-// undoes it at once and stays covering the screen.
+// it, send it the last message of a window's life, make it another window's child, clip it to a
+// region, make it see-through, show a top-most window of its own in front of it, disable it or its
+// prompt. The saver's tests make each change from another thread and from another process; the
+// saver undoes it at once and stays covering the screen.
 #pragma once
 
 #include <windows.h>
@@ -9,31 +11,41 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 namespace savertest {
 
-// The window is shown, not minimised, over the whole screen, top-most, and no shown window of
-// another program lies in front of it.
+// The window is shown, enabled (unless its own prompt holds it), not minimised, top level, without a
+// region, over the whole screen, top-most, neither layered nor click-through, and no shown window
+// of another program lies in front of it.
 inline ::testing::AssertionResult Covering(HWND w) {
   RECT r;
   GetWindowRect(w, &r);
+  if (!IsWindow(w)) return ::testing::AssertionFailure() << "gone";
   if (!IsWindowVisible(w)) return ::testing::AssertionFailure() << "hidden";
+  if (GetAncestor(w, GA_PARENT) != GetDesktopWindow()) return ::testing::AssertionFailure() << "a child";
+  HRGN region = CreateRectRgn(0, 0, 0, 0);
+  const bool clipped = GetWindowRgn(w, region) != ERROR;
+  DeleteObject(region);
+  if (clipped) return ::testing::AssertionFailure() << "clipped to a region";
+  if (GetWindowLongA(w, GWL_EXSTYLE) & (WS_EX_LAYERED | WS_EX_TRANSPARENT))
+    return ::testing::AssertionFailure() << "see-through";
   if (IsIconic(w)) return ::testing::AssertionFailure() << "minimised";
   if (r.left != 0 || r.top != 0 || r.right != GetSystemMetrics(SM_CXSCREEN) ||
       r.bottom != GetSystemMetrics(SM_CYSCREEN))
     return ::testing::AssertionFailure() << "at " << r.left << "," << r.top << "," << r.right << "," << r.bottom;
   if (!(GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST)) return ::testing::AssertionFailure() << "not topmost";
-  DWORD saverProcess = 0;
-  GetWindowThreadProcessId(w, &saverProcess);
+  const DWORD saverThread = GetWindowThreadProcessId(w, nullptr);
+  bool held = false;  // by its own prompt or notice
   for (HWND h = GetTopWindow(nullptr); h && h != w; h = GetWindow(h, GW_HWNDNEXT)) {
-    DWORD process = 0;
-    GetWindowThreadProcessId(h, &process);
-    if (process != saverProcess && IsWindowVisible(h)) {
+    if (GetWindowThreadProcessId(h, nullptr) == saverThread && IsWindowVisible(h)) held = true;
+    if (GetWindowThreadProcessId(h, nullptr) != saverThread && IsWindowVisible(h)) {
       char caption[128] = {};
       GetWindowTextA(h, caption, sizeof caption);
       return ::testing::AssertionFailure() << "behind \"" << caption << "\"";
     }
   }
+  if (!held && !IsWindowEnabled(w)) return ::testing::AssertionFailure() << "disabled";
   return ::testing::AssertionSuccess();
 }
 
@@ -89,7 +101,77 @@ struct OutsideChange {
   // system hands the activation on to another window all the same.
   bool asks;
   bool outsideOnly;  // means something only from another thread (the saver's own thread may do it)
+  bool onPrompt = false;  // made to the saver's prompt: only while it asks
+  // Wine itself may put the saver back in front of this before the saver looks; from another
+  // process it then never sees the change (a protected saver is covering either way).
+  bool wineMayUndo = false;
 };
+
+// Windows a change left open for the checks after it (another program's window in front); the
+// table closes them after each row.
+inline std::vector<HWND>& LeftOpen() {
+  static std::vector<HWND> windows;
+  return windows;
+}
+inline void CloseWhatRowsLeftOpen() {
+  for (HWND h : LeftOpen()) DestroyWindow(h);
+  LeftOpen().clear();
+}
+
+// A plain window of another program, made by the calling thread.
+inline HWND AnotherProgramsWindow(DWORD exStyle, DWORD style, const char* caption) {
+  WNDCLASSA wc{};
+  wc.lpfnWndProc = DefWindowProcA;
+  wc.hInstance = GetModuleHandleA(nullptr);
+  wc.lpszClassName = "SaverTestOtherProgram";
+  RegisterClassA(&wc);  // fails harmlessly when it is registered already
+  return CreateWindowExA(exStyle, wc.lpszClassName, caption, style, 40, 40, 320, 200, nullptr, nullptr, wc.hInstance,
+                         nullptr);
+}
+
+// The saver's prompt (a shown window of the saver's thread other than the saver's).
+inline HWND PromptOf(HWND saver) {
+  HWND found = nullptr;
+  for (HWND h = GetTopWindow(nullptr); h && !found; h = GetWindow(h, GW_HWNDNEXT))
+    if (h != saver && IsWindowVisible(h) && GetWindowThreadProcessId(h, nullptr) == GetWindowThreadProcessId(saver, nullptr))
+      found = h;
+  return found;
+}
+
+// The saver made a child of another program's window. That window goes once the saver is top
+// level again (a saver still inside it would go with it).
+inline void MakeAChild(HWND saver) {
+  HWND other = AnotherProgramsWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Another program");
+  SetParent(saver, other);
+  PumpUntil([&] { return GetAncestor(saver, GA_PARENT) != other; }, 3000);
+  DestroyWindow(other);
+}
+
+// Whether a lies in front of b in the z-order.
+inline bool InFrontOf(HWND a, HWND b) {
+  for (HWND h = GetTopWindow(nullptr); h; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (h == a) return true;
+    if (h == b) return false;
+  }
+  return false;
+}
+
+// Another program's top-most window shown in front of the saver without taking the activation
+// (placed in front again until it was seen there: Wine may slip it in behind a top-most window of
+// another program); it stays open for the checks, answering its messages until the saver is in
+// front of it again (or ended, or at most a few seconds).
+inline void ShowATopmostWindowInFront(HWND saver) {
+  HWND other = AnotherProgramsWindow(WS_EX_TOPMOST, WS_POPUP | WS_BORDER, "Another program in front");
+  bool seen = false;
+  PumpUntil([&] {
+    if (!IsWindow(saver) || !IsWindowVisible(saver)) return true;
+    if (seen) return InFrontOf(saver, other);
+    SetWindowPos(other, HWND_TOPMOST, 100, 100, 400, 300, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+    seen = InFrontOf(other, saver);
+    return false;
+  }, 3000);
+  LeftOpen().push_back(other);
+}
 
 // The changes, each as another program makes it.
 inline void Place(HWND w, HWND after, int x, int y, int cx, int cy, UINT flags) {
@@ -127,6 +209,23 @@ inline const OutsideChange kOutsideChanges[] = {
     {"WS_EX_TOPMOST cleared",
      [](HWND w) { SetWindowLongA(w, GWL_EXSTYLE, GetWindowLongA(w, GWL_EXSTYLE) & ~WS_EX_TOPMOST); }, false, false},
     {"SetForegroundWindow on another program", &TakeTheForeground, true, true},
+    {"WM_NCDESTROY posted", [](HWND w) { PostMessageA(w, WM_NCDESTROY, 0, 0); }, false, false},
+    {"WM_NCDESTROY sent", [](HWND w) { SendMessageA(w, WM_NCDESTROY, 0, 0); }, false, false},
+    {"SetParent to another program's window", &MakeAChild, true, false},
+    {"SetWindowRgn 200 x 150", [](HWND w) { SetWindowRgn(w, CreateRectRgn(0, 0, 200, 150), TRUE); }, false, false},
+    {"WS_EX_LAYERED with alpha 0",
+     [](HWND w) {
+       SetWindowLongA(w, GWL_EXSTYLE, GetWindowLongA(w, GWL_EXSTYLE) | WS_EX_LAYERED);
+       SetLayeredWindowAttributes(w, 0, 0, LWA_ALPHA);
+     },
+     false, false},
+    {"WS_EX_TRANSPARENT set",
+     [](HWND w) { SetWindowLongA(w, GWL_EXSTYLE, GetWindowLongA(w, GWL_EXSTYLE) | WS_EX_TRANSPARENT); }, false,
+     false},
+    {"a top-most window shown in front with SWP_NOACTIVATE", &ShowATopmostWindowInFront, false, true, false, true},
+    {"EnableWindow FALSE", [](HWND w) { EnableWindow(w, FALSE); }, false, false},
+    {"EnableWindow FALSE on its prompt", [](HWND w) { EnableWindow(PromptOf(w), FALSE); }, false, true, true},
+    {"SW_HIDE on its prompt", [](HWND w) { ShowWindow(PromptOf(w), SW_HIDE); }, false, true, true},
 };
 
 }  // namespace savertest

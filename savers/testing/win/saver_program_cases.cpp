@@ -76,10 +76,13 @@ TEST_P(SaverProgramCases, AProtectedSaverResumesUntilTheRightPassword) {
   EXPECT_TRUE(GetWindowLongA(prompt, GWL_EXSTYLE) & WS_EX_TOPMOST);
   std::vector<HWND> edits = ChildrenOfClass(prompt, "Edit");
   ASSERT_EQ(edits.size(), 1u);
+  EXPECT_EQ(SendMessageA(edits[0], EM_GETPASSWORDCHAR, 0, 0), '*');
   SetText(edits[0], "Windy");
   Press(ChildByText(prompt, "&OK"));
   HWND notice = s.Window("Incorrect Password!");
   ASSERT_NE(notice, nullptr);
+  EXPECT_NE(ChildByText(notice, "The password you typed is incorrect.  Check your screen saver password and try again."),
+            nullptr);
   Press(ChildByText(notice, "&OK"));
   EXPECT_TRUE(StaysRunning(s));
   EXPECT_TRUE(IsWindowEnabled(w));
@@ -89,6 +92,13 @@ TEST_P(SaverProgramCases, AProtectedSaverResumesUntilTheRightPassword) {
   prompt = s.Window("Enter Password");
   ASSERT_NE(prompt, nullptr);
   Press(ChildByText(prompt, "&Cancel"));
+  EXPECT_TRUE(StaysRunning(s));
+
+  // The close box: the scene again.
+  Click(w);
+  prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  PostMessageA(prompt, WM_CLOSE, 0, 0);
   EXPECT_TRUE(StaysRunning(s));
 
   // The right password in other letter case ends it.
@@ -109,6 +119,8 @@ TEST_P(SaverProgramCases, ChangePasswordModeWritesAHashedValueInItsSection) {
   std::vector<HWND> edits = ChildrenOfClass(dlg, "Edit");
   ASSERT_EQ(edits.size(), 3u);
   EXPECT_FALSE(IsWindowEnabled(edits[0]));  // no password yet: the old row is off
+  EXPECT_TRUE(IsWindowEnabled(edits[1]));
+  EXPECT_TRUE(IsWindowEnabled(edits[2]));
   SetText(edits[1], "Secret");
   SetText(edits[2], "sECRET");
   Press(ChildByText(dlg, "OK"));

@@ -38,6 +38,7 @@ struct SaverWindow {
       form.sheets.back().SetTransparentColor(windowColour);
     }
     form.EndProgram = [this] { ++ends; };
+    form.SetTopMost(true);  // as the program makes it: it keeps covering from its show on
     saver::PasswordProtected = false;
     saver::StoredPassword.clear();
   }

@@ -192,6 +192,10 @@ class Form : public Control {
   void FocusLeaves(HWND from, bool hadFocus);
   HWND ToolTip();
   static LRESULT CALLBACK FormProc(HWND, UINT, WPARAM, LPARAM);
+  // Forms that got a WM_NCDESTROY they did not start, and the check, once it is handled, of
+  // whether their windows are gone.
+  static std::vector<Form*>& LostWindows();
+  static void CALLBACK LetGoOfLostWindows(HWND, UINT, UINT_PTR, DWORD);
 
  protected:
   void DefaultColors(Color& back, Color& text) const override;
@@ -218,6 +222,7 @@ class Form : public Control {
 
   bool created_ = false, visible_ = false, modal_ = false, keyPreview_ = false, showHint_ = true;
   bool topMost_ = false, showInTaskbar_ = true;
+  bool ending_ = false;  // the form destroys its window (Destroy or the destructor)
   int modalResult_ = mrNone;
   int helpContext_ = 0;
   BorderStyle borderStyle_ = BorderStyle::Sizeable;

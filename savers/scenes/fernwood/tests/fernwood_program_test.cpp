@@ -41,54 +41,9 @@ class FernwoodProgram : public SaverProgramTest {
 
 INSTANTIATE_TEST_SUITE_P(Fernwood, SaverProgramCases, ::testing::Values(kFernwood));
 
-TEST_F(FernwoodProgram, AProtectedSaverResumesUntilTheRightPassword) {
-  Ini("PWProtected", "True");
-  Ini("Password", Hashed("Dino"));
-  SaverProcess s(folder_, program_);
-  HWND w = Run(s);
-  ASSERT_NE(w, nullptr);
-
-  // A wrong password: the notice, then the scene again.
-  Click(w);
-  HWND prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  EXPECT_TRUE(GetWindowLongA(prompt, GWL_EXSTYLE) & WS_EX_TOPMOST);
-  std::vector<HWND> edits = ChildrenOfClass(prompt, "Edit");
-  ASSERT_EQ(edits.size(), 1u);
-  EXPECT_EQ(SendMessageA(edits[0], EM_GETPASSWORDCHAR, 0, 0), '*');
-  SetText(edits[0], "Dinosaur");
-  Press(ChildByText(prompt, "&OK"));
-  HWND notice = s.Window("Incorrect Password!");
-  ASSERT_NE(notice, nullptr);
-  EXPECT_NE(ChildByText(notice, "The password you typed is incorrect.  Check your screen saver password and try again."),
-            nullptr);
-  Press(ChildByText(notice, "&OK"));
-  EXPECT_TRUE(StaysRunning(s));
-  EXPECT_TRUE(IsWindowEnabled(w));
-
-  // Cancel: the scene again.
-  Click(w);
-  prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  Press(ChildByText(prompt, "&Cancel"));
-  EXPECT_TRUE(StaysRunning(s));
-
-  // The close box: the scene again.
-  Click(w);
-  prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  PostMessageA(prompt, WM_CLOSE, 0, 0);
-  EXPECT_TRUE(StaysRunning(s));
-
-  // The right password in other letter case ends it.
-  Move(w, 0, 0);
-  Move(w, 40, 0);
-  prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  SetText(ChildrenOfClass(prompt, "Edit")[0], "dINO");
-  Press(ChildByText(prompt, "&OK"));
-  EXPECT_EQ(s.WaitExit(), 0u);
-}
+// (Its prompt, notice, close box and right password are the shared case
+// SaverProgramCases.AProtectedSaverResumesUntilTheRightPassword; its change-password mode is
+// SaverProgramCases.ChangePasswordModeWritesAHashedValueInItsSection.)
 
 TEST_F(FernwoodProgram, AKeyAsksOnceWhenProtected) {
   Ini("PWProtected", "True");
@@ -143,10 +98,13 @@ TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
         Press(ChildByText(prompt, "&Cancel"));
       }
       EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << request.what;
-      EXPECT_TRUE(StaysRunning(s)) << request.what;
-      EXPECT_TRUE(Covering(w)) << request.what;
+      EXPECT_TRUE(WaitFor([&] { return Covering(w); })) << request.what;
+      EXPECT_TRUE(s.Running()) << request.what;
     }
   }
+  // That it keeps running is watched once (an end would also fail the next request's prompt).
+  EXPECT_TRUE(StaysRunning(s));
+  EXPECT_TRUE(Covering(w));
   // A quit ends it once the right password is given.
   kOutsideEnds[2].make(w);
   Answer(s, "dino");
@@ -176,15 +134,20 @@ int Windows(SaverProcess& s, const char* caption) {
 }
 }  // namespace
 
-// Another program minimises, hides, moves, sizes, lowers or takes the foreground from a protected
-// saver: it stays covering the screen; taking the foreground brings the prompt, with the foreground
-// back; only the password ends it.
+// Another program minimises, hides, moves, sizes, lowers, reparents, clips, disables, covers or takes
+// the foreground from a protected saver, or sends it a window's last message: it stays covering the
+// screen; taking the foreground brings the prompt, with the foreground back; only the password ends
+// it. Each row waits for the saver to be covering again; that it keeps running is watched once, at
+// the end of the table (an end comes within a moment; a later row would see it as well).
 TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsPassword) {
   Protect("Dino");
   SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   for (const OutsideChange& c : kOutsideChanges) {
+    if (c.onPrompt) continue;
+    // (The row before may leave the foreground with the saver's process but not yet its window.)
+    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == w; })) << c.what << ", before";
     c.make(w);
     if (c.asks) {
       HWND prompt = s.Window("Enter Password");
@@ -194,12 +157,15 @@ TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsP
       EXPECT_EQ(Windows(s, "Enter Password"), 1) << c.what;
       Press(ChildByText(prompt, "&Cancel"));
       EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << c.what;
-      EXPECT_TRUE(WaitFor([&] { return ForegroundIsWith(w); })) << c.what << ", resumed";
+      EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == w; })) << c.what << ", resumed";
     }
-    EXPECT_TRUE(StaysRunning(s)) << c.what;
-    EXPECT_TRUE(Covering(w)) << c.what;
+    EXPECT_TRUE(WaitFor([&] { return Covering(w); })) << c.what << ": " << Covering(w).message();
+    CloseWhatRowsLeftOpen();
+    EXPECT_TRUE(s.Running()) << c.what;
     EXPECT_EQ(s.Window("Enter Password", nullptr, 0), nullptr) << c.what;
   }
+  EXPECT_TRUE(StaysRunning(s));
+  EXPECT_TRUE(Covering(w));
   // While it asks (after a key), each change is undone as well, and the foreground stays with the
   // prompt or comes back to it, without a second prompt: what is typed goes into the prompt.
   PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
@@ -207,16 +173,53 @@ TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsP
   ASSERT_NE(prompt, nullptr);
   for (const OutsideChange& c : kOutsideChanges) {
     c.make(w);
-    WaitFor([&] { return GetForegroundWindow() != prompt; }, 300);  // it may leave for a moment
-    EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << "asking, " << c.what;
+    EXPECT_TRUE(WaitFor([&] {
+      return GetForegroundWindow() == prompt && IsWindowVisible(prompt) && IsWindowEnabled(prompt) && Covering(w);
+    })) << "asking, " << c.what << ": " << Covering(w).message();
+    CloseWhatRowsLeftOpen();
     EXPECT_EQ(Windows(s, "Enter Password"), 1) << "asking, " << c.what;
-    EXPECT_TRUE(Covering(w)) << "asking, " << c.what;
   }
+  EXPECT_TRUE(StaysRunning(s));
+  EXPECT_TRUE(Covering(w));
+  EXPECT_EQ(GetForegroundWindow(), prompt);
   Answer(s, "dINO");
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
-TEST_F(FernwoodProgram, EveryOutsideChangeEndsAnUnprotectedSaver) { EachEndsAnUnprotectedSaver(kOutsideChanges); }
+TEST_F(FernwoodProgram, EveryOutsideChangeEndsAnUnprotectedSaver) {
+  for (const OutsideChange& c : kOutsideChanges) {
+    if (c.onPrompt || c.wineMayUndo) continue;  // (no prompt without protection)
+    SaverProcess s(folder_, program_);
+    HWND w = Run(s);
+    ASSERT_NE(w, nullptr) << c.what;
+    c.make(w);
+    EXPECT_EQ(s.WaitExit(), 0u) << c.what;
+    CloseWhatRowsLeftOpen();
+  }
+}
+
+// A protected saver whose window is taken down from outside (made a child of another program's
+// window, which then goes at once, before the saver can leave it) comes up again in a new window,
+// and only the password ends it.
+TEST_F(FernwoodProgram, AProtectedSaverWhoseWindowIsTakenDownComesUpAgain) {
+  Protect("Dino");
+  SaverProcess s(folder_, program_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  HWND other = AnotherProgramsWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Another program");
+  SetParent(w, other);
+  DestroyWindow(other);
+  HWND again = nullptr;
+  EXPECT_TRUE(WaitFor([&] {
+    again = s.Window(program_.title, nullptr, 0);
+    return again && Covering(again);
+  }));
+  EXPECT_TRUE(StaysRunning(s));
+  ASSERT_NE(again, nullptr);
+  Click(again);
+  Answer(s, "dino");
+  EXPECT_EQ(s.WaitExit(), 0u);
+}
 
 TEST_F(FernwoodProgram, AnEntryFarLongerThanTheBoxIsRefusedAtOnce) {
   Protect("Dino");
@@ -259,26 +262,6 @@ TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) 
     Click(w);
     EXPECT_EQ(s.WaitExit(), 0u);  // no prompt
   }
-}
-
-TEST_F(FernwoodProgram, ChangePasswordModeWritesAHashedValue) {
-  SaverProcess s(folder_, program_);
-  ASSERT_TRUE(s.Start("/a"));
-  HWND dlg = s.Window("Change Password");
-  ASSERT_NE(dlg, nullptr);
-  std::vector<HWND> edits = ChildrenOfClass(dlg, "Edit");
-  ASSERT_EQ(edits.size(), 3u);
-  EXPECT_FALSE(IsWindowEnabled(edits[0]));  // no password yet: the old row is off
-  EXPECT_TRUE(IsWindowEnabled(edits[1]));
-  EXPECT_TRUE(IsWindowEnabled(edits[2]));
-  SetText(edits[1], "Secret");
-  SetText(edits[2], "sECRET");
-  Press(ChildByText(dlg, "OK"));
-  EXPECT_EQ(s.WaitExit(), 0u);
-  std::string stored = IniValue("Password");
-  EXPECT_EQ(saver::password::Classify(stored), saver::password::Form::Hashed) << stored;
-  EXPECT_TRUE(saver::password::Matches(stored, "secret", saver::password::SystemDeriver()));
-  EXPECT_EQ(IniValue("PWProtected"), "");  // not touched
 }
 
 namespace {

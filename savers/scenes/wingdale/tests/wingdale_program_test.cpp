@@ -1,5 +1,6 @@
 // Wingdale.scr started as Windows starts a screen saver: the cases every saver passes, and its
 // settings dialog with the plane speed and the number of planes.
+#include "outside_changes.h"
 #include "saver_program_cases.h"
 
 using namespace savertest;
@@ -111,4 +112,33 @@ TEST_F(WingdaleProgram, CancelWritesNothing) {
   Press(ChildByText(dlg, "&Cancel"));
   EXPECT_EQ(s.WaitExit(), 0u);
   EXPECT_FALSE(IniExists());
+}
+
+// Two savers never run at once: another saver started while one runs (by a program, as Windows
+// itself never does) ends at once, and the first keeps covering the screen until its password.
+TEST_F(WingdaleProgram, ADifferentSaverStartedWhileOneRunsEndsAtOnce) {
+  Ini("PWProtected", "True");
+  Ini("Password", Hashed("Wind"));
+  const Program fernwood{FERNWOOD_SCR, "Fernwood.scr", "SCRNSAVE :FernwoodSaver", "Fernwood", "FernwoodSaver"};
+  const std::string fernwoodExe = folder_ + "\\" + fernwood.fileName;
+  ASSERT_TRUE(CopyFileA(WinPath(fernwood.builtFile).c_str(), fernwoodExe.c_str(), FALSE));
+  WritePrivateProfileStringA(fernwood.section, "PWProtected", "True", ini_.c_str());
+  WritePrivateProfileStringA(fernwood.section, "Password", Hashed("Dino").c_str(), ini_.c_str());
+  {
+    SaverProcess first(folder_, program_);
+    HWND w = Run(first);
+    ASSERT_NE(w, nullptr);
+    SaverProcess second(folder_, fernwood);
+    ASSERT_TRUE(second.Start("/S"));
+    EXPECT_EQ(second.WaitExit(), 0u);
+    EXPECT_TRUE(first.Running());
+    EXPECT_TRUE(Covering(w));
+    Click(w);
+    HWND prompt = first.Window("Enter Password");
+    ASSERT_NE(prompt, nullptr);
+    SetText(ChildrenOfClass(prompt, "Edit")[0], "wind");
+    Press(ChildByText(prompt, "&OK"));
+    EXPECT_EQ(first.WaitExit(), 0u);
+  }
+  DeleteFileA(fernwoodExe.c_str());
 }
