@@ -27,7 +27,7 @@ if(WITH_WIN)
     file(WRITE ${CMAKE_BINARY_DIR}/win32-tests.txt "${win32_note}\n")
   endif()
   # The GUI lanes of the Windows builds' tests as CTest resources (one slot each):
-  #   ctest --test-dir build --resource-spec-file build/lanes.json -j8
+  #   ctest --test-dir build --resource-spec-file "$PWD/build/lanes.json" -j8
   set(lanes "")
   math(EXPR last "${KV_GUI_LANES} - 1")
   foreach(i RANGE ${last})

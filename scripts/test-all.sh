@@ -13,9 +13,11 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh
 jobs=$(nproc)
-# The GUI tests of the main ctest run in lanes (build/lanes.json) and mostly wait: more tests at a
-# time than cores.
-ctest_jobs=$((jobs > 6 ? jobs : 6))
+# The GUI tests of the main ctest run side by side in lanes (build/lanes.json): one lane per two
+# cores, at most four, so that the timing of the GUI tests keeps its margins on a small machine.
+lanes=$((jobs / 2))
+[ "$lanes" -ge 1 ] || lanes=1
+[ "$lanes" -le 4 ] || lanes=4
 
 # side DIR CONFIGURE-COMMAND...: configures (with the command given), builds and tests DIR in the
 # background at a lower priority; the build's output goes to DIR/ci-build.log, the ctest's to
@@ -62,10 +64,10 @@ echo "== sanitizer and x87 builds: built and tested in the background (build-asa
 
 rc=0
 rm -f build/ci-test.log
-{ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null && cmake --build build -j"$jobs"; } || rc=$?
+{ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_GUI_LANES="$lanes" >/dev/null && cmake --build build -j"$jobs"; } || rc=$?
 echo "== native and Windows tests"
 if [ "$rc" = 0 ]; then
-  ctest --test-dir build -j"$ctest_jobs" --resource-spec-file build/lanes.json --output-on-failure \
+  ctest --test-dir build -j"$jobs" --resource-spec-file "$PWD/build/lanes.json" --output-on-failure \
     2>&1 | tee build/ci-test.log || rc=$?
 fi
 
