@@ -2,6 +2,7 @@
 # its Windows test programs. This build's ctest runs them under Wine: the x86_64 tests (win64.*)
 # always, the i686 tests (win32.*) on a machine that runs 32-bit code (scripts/runs-32bit.sh finds
 # out; -DKV_RUNS_32BIT=yes|no forces its answer, e.g. for a dry run in a throwaway build folder).
+# Where they do not run, the i686 test programs and benchmarks are compiled but not linked.
 include(ExternalProject)
 option(WITH_WIN "Cross-build the Windows programs with MinGW-w64" ON)
 set(WIN_ARCHS "x86_64;i686" CACHE STRING "MinGW-w64 architectures to build")
@@ -25,14 +26,33 @@ if(WITH_WIN)
     # The test command repeats it after its tests.
     file(WRITE ${CMAKE_BINARY_DIR}/win32-tests.txt "${win32_note}\n")
   endif()
+  # The GUI lanes of the Windows builds' tests as CTest resources (one slot each):
+  #   ctest --test-dir build --resource-spec-file "$PWD/build/lanes.json" -j8
+  set(lanes "")
+  math(EXPR last "${KV_GUI_LANES} - 1")
+  foreach(i RANGE ${last})
+    if(lanes)
+      string(APPEND lanes ", ")
+    endif()
+    string(APPEND lanes "{\"id\": \"${i}\", \"slots\": 1}")
+  endforeach()
+  file(WRITE ${CMAKE_BINARY_DIR}/lanes.json
+       "{\n  \"version\": {\"major\": 1, \"minor\": 0},\n  \"local\": [{\n"
+       "    \"win64_desktop\": [${lanes}],\n    \"win32_desktop\": [${lanes}]\n  }]\n}\n")
   foreach(arch IN LISTS WIN_ARCHS)
     set(bin ${CMAKE_BINARY_DIR}/win-${arch})
+    set(link_tests ON)
+    if(arch STREQUAL "i686" AND NOT runs32 STREQUAL "yes")
+      set(link_tests OFF)
+    endif()
     ExternalProject_Add(win-${arch}
       SOURCE_DIR ${CMAKE_SOURCE_DIR}
       BINARY_DIR ${bin}
       CMAKE_ARGS -DCMAKE_TOOLCHAIN_FILE=${CMAKE_SOURCE_DIR}/cmake/mingw-${arch}.cmake
                  -DCMAKE_BUILD_TYPE=${WIN_BUILD_TYPE}
                  -DKV_ASSET_DIR=${KV_ASSET_DIR}
+                 -DKV_LINK_TESTS=${link_tests}
+                 -DKV_GUI_LANES=${KV_GUI_LANES}
       BUILD_ALWAYS 1
       INSTALL_COMMAND ""
       USES_TERMINAL_BUILD 1

@@ -2,12 +2,25 @@
 #
 #   kv_test(NAME n SOURCES ... LIBS ... [NATIVE_ONLY] [WINE_ONLY] [GUI] [XVFB] [TIMEOUT s])
 #     A GoogleTest program. Native builds register it as "native.<n>", the Windows builds as
-#     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script. The
-#     GUI tests of a build share its Wine desktop and run one at a time; XVFB tests run with the X11
-#     driver under xvfb-run, one at a time. The top build's ctest includes the win32 tests only on a
-#     machine that runs 32-bit code (CrossBuilds.cmake); their programs are built everywhere.
+#     "win64.<n>" (x86_64) and "win32.<n>" (i686), run under Wine through the emulator script.
+#     GUI tests run in GUI lanes: each lane is a Wine prefix of its own (own server and desktop),
+#     and a lane runs one GUI test at a time, so GUI tests in different lanes run side by side (GUI
+#     tests with the same working folder still one after another: they may share files). CTest
+#     hands out the lanes as the resource <prefix>_desktop when it runs with the lanes' resource file
+#     (lanes.json in the top build folder; scripts/test-all.sh passes it); without it, the emulator
+#     takes the first free lane itself. XVFB tests run with the X11 driver under xvfb-run on the one
+#     X11 prefix, one at a time (lock "xvfb"). The top build's ctest includes the win32 tests only
+#     on a machine that runs 32-bit code (CrossBuilds.cmake); elsewhere the i686 test programs are
+#     compiled (their errors are seen everywhere) but not linked.
+#     The test program's own sources are compiled at -O1 in the optimised builds: the code under
+#     test keeps the build's level, and the tests' meaning does not depend on theirs.
 
 option(SANITIZE "Build native code with address and undefined-behaviour sanitizers" OFF)
+# Whether this build links its test programs and benchmarks: the i686 build on a machine that
+# cannot run 32-bit code only compiles them (CrossBuilds.cmake).
+option(KV_LINK_TESTS "Link the test programs and benchmarks" ON)
+# How many GUI lanes (Wine prefixes that each run one GUI test at a time) a Windows build has.
+set(KV_GUI_LANES 4 CACHE STRING "GUI lanes of a Windows build's tests")
 # The 32-bit programs compute with the x87 unit, which keeps more digits than SSE; a native build
 # with x87 arithmetic runs the window-free tests the same way, so a figure that differs between the
 # two is caught on any machine.
@@ -27,6 +40,9 @@ if(WIN32)
   # Wine prefix and emulator script for this build tree. Each Windows build has prefixes of its own
   # (so a Wine server, desktop and clipboard of its own): its tests may run beside the other's.
   set(WINE_PREFIX_BASE "${CMAKE_BINARY_DIR}/wineprefix")
+  # The CTest resource of this build's GUI lanes, and the variable in which CTest names the lane.
+  set(KV_LANE_RESOURCE ${KV_TEST_PREFIX}_desktop)
+  string(TOUPPER ${KV_LANE_RESOURCE} KV_LANE_RESOURCE_VAR)
   configure_file(${CMAKE_CURRENT_LIST_DIR}/wine-run.sh.in ${CMAKE_BINARY_DIR}/wine-run.sh
                  @ONLY FILE_PERMISSIONS OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
   set(KV_WINE_RUN ${CMAKE_BINARY_DIR}/wine-run.sh)
@@ -39,7 +55,8 @@ if(WIN32)
   if(NOT TARGET GTest::gtest)
     add_library(GTest::gtest ALIAS gtest)
   endif()
-  # The fixture that starts and stops this build's Wine server (win64.wine_start, win32.wine_start).
+  # The fixture that starts and stops this build's Wine servers, the main prefix's and the GUI
+  # lanes' (win64.wine_start, win32.wine_start).
   set(KV_WINE_FIXTURE ${KV_TEST_PREFIX}.wine)
   add_test(NAME ${KV_TEST_PREFIX}.wine_start COMMAND ${KV_WINE_RUN} --start)
   add_test(NAME ${KV_TEST_PREFIX}.wine_stop COMMAND ${KV_WINE_RUN} --stop)
@@ -68,6 +85,30 @@ else()
   endif()
 endif()
 
+# A program that this build compiles but does not link (KV_LINK_TESTS off): its link step does
+# nothing.
+function(kv_compile_only target)
+  set_target_properties(${target} PROPERTIES RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E true")
+endfunction()
+
+# The benchmarks (executables named *_bench) of a build that does not link its test programs.
+function(kv_compile_only_benchmarks dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  foreach(target IN LISTS targets)
+    get_target_property(type ${target} TYPE)
+    if(type STREQUAL "EXECUTABLE" AND target MATCHES "_bench$")
+      kv_compile_only(${target})
+    endif()
+  endforeach()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(sub IN LISTS subdirs)
+    kv_compile_only_benchmarks(${sub})
+  endforeach()
+endfunction()
+if(NOT KV_LINK_TESTS)
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kv_compile_only_benchmarks ${CMAKE_SOURCE_DIR})
+endif()
+
 function(kv_test)
   cmake_parse_arguments(T "NATIVE_ONLY;WINE_ONLY;GUI;XVFB;NO_MAIN" "NAME;TIMEOUT;WORKDIR" "SOURCES;LIBS" ${ARGN})
   if(T_NATIVE_ONLY AND WIN32)
@@ -80,6 +121,15 @@ function(kv_test)
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} ${KV_GTEST_LIBS})
   if(NOT T_NO_MAIN)
     target_link_libraries(${T_NAME} PRIVATE kv_test_main)
+  endif()
+  # The test's own code at -O1 where the build optimises (the sanitizer build's -O0 stays).
+  if(NOT MSVC)
+    target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
+  endif()
+  if(NOT KV_LINK_TESTS)
+    # Still registered (folders may set properties of their tests); the top build's ctest does
+    # not include this build's tests.
+    kv_compile_only(${T_NAME})
   endif()
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
@@ -101,8 +151,16 @@ function(kv_test)
   if(WIN32)
     set_tests_properties(${test_name} PROPERTIES FIXTURES_REQUIRED ${KV_WINE_FIXTURE})
     if(T_GUI)
-      # One GUI test at a time on the desktop of this build's Wine server.
-      set_tests_properties(${test_name} PROPERTIES RESOURCE_LOCK ${KV_TEST_PREFIX}.desktop)
+      # One GUI test at a time in each lane; and one at a time in each working folder, where GUI
+      # tests may keep files of the same name (the lanes' prefixes are apart, the folder is not).
+      file(RELATIVE_PATH workdir ${CMAKE_BINARY_DIR} ${T_WORKDIR})
+      set_tests_properties(${test_name} PROPERTIES RESOURCE_GROUPS ${KV_LANE_RESOURCE}:1
+                                                   ENVIRONMENT_MODIFICATION KV_WINE_LANE=set:auto
+                                                   RESOURCE_LOCK ${KV_TEST_PREFIX}.gui:${workdir})
+    endif()
+    if(T_GUI OR T_XVFB)
+      # The long tests first on a fresh build folder (CTest knows their times after one run).
+      set_tests_properties(${test_name} PROPERTIES COST ${T_TIMEOUT})
     endif()
   endif()
 endfunction()

@@ -147,9 +147,9 @@ TEST_F(MonitorWindows, RefreshShowsTheFiguresBarsAndPanels) {
   EXPECT_EQ(monitor->SSPanel[28]->Caption(), "2");
   EXPECT_EQ(monitor->ProgressBar1[3]->Position(), 42);
   EXPECT_EQ(monitor->SSPanel[29]->Caption(), "42%");
-  // The regular timer really ticks.
+  // The regular timer really ticks: the new figure shows within a few of its periods.
   stats.values["KERNEL\\CPUUsage"] = 81;
-  tt::PumpFor(700);
+  for (int i = 0; i < 100 && monitor->SSPanel[26]->Caption() != "81%"; ++i) tt::PumpFor(20);
   EXPECT_EQ(monitor->SSPanel[26]->Caption(), "81%");
 }
 
