@@ -6,15 +6,23 @@ namespace {
 DWORD ThreadOf(HWND w) { return GetWindowThreadProcessId(w, nullptr); }
 }  // namespace
 
-CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::function<bool()> protection)
-    : window_(window), input_(std::move(input)), protection_(std::move(protection)) {
+CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::function<bool()> protection,
+                       std::function<void()> lost)
+    : window_(window), input_(std::move(input)), protection_(std::move(protection)), lost_(std::move(lost)) {
   probe_ = CreateRectRgn(0, 0, 0, 0);
   reclaimTimer_.OnTimer = [this] {
     reclaimTimer_.SetEnabled(false);
     CheckForeground();
   };
   dialogTimer_.OnTimer = [this] {
-    if (OwnDialog()) Check();
+    if (!IsWindow(window_.hwnd())) {
+      // Taken down from outside: told once, at once (the window's loop may be waiting behind the
+      // prompt).
+      Stop();
+      if (lost_) lost_();
+    } else if (OwnDialog()) {
+      Check();
+    }
   };
   // Nothing minimises the saver, from this program or another.
   minimiseLock_.OnRefused = [this] { OutsideChange(); };

@@ -3,7 +3,8 @@
 // z-order, styles, enabling, a destroy message that is not the window's own end), looks at what
 // Windows never tells (a region, a parent, another window put in front) on each tick of the scene
 // and, while the saver's own prompt or notice is up and the scene stands still, on a timer of its
-// own; and it takes the foreground back from another program. An outside change is input for a
+// own; and it takes the foreground back from another program. A window gone all the same (its
+// parent went with it) is told on that timer, also while the prompt is up. An outside change is input for a
 // saver without protection; losing the foreground is input for every saver.
 #pragma once
 
@@ -18,8 +19,10 @@ namespace saver {
 class CoverGuard {
  public:
   // window: the saver window; input: what the saver does on input (its end request); protection:
-  // whether only the password ends it.
-  CoverGuard(tk::Form& window, std::function<void()> input, std::function<bool()> protection);
+  // whether only the password ends it; lost: what the saver does when its window is gone while
+  // the guard runs (taken down from outside: its own end stops the guard first).
+  CoverGuard(tk::Form& window, std::function<void()> input, std::function<bool()> protection,
+             std::function<void()> lost = {});
   ~CoverGuard();
   CoverGuard(const CoverGuard&) = delete;
   CoverGuard& operator=(const CoverGuard&) = delete;
@@ -60,13 +63,14 @@ class CoverGuard {
   tk::Form& window_;
   std::function<void()> input_;
   std::function<bool()> protection_;
+  std::function<void()> lost_;
   MinimiseLock minimiseLock_;
   HRGN probe_ = nullptr;  // receives the window's region, when it has one
   bool active_ = false, restoring_ = false;
   bool checkPosted_ = false, changePosted_ = false, restorePosted_ = false;
   ReclaimPacer pacer_{250};
   tk::Timer reclaimTimer_{250, false};  // a reclaim that waits for the pacer
-  tk::Timer dialogTimer_{100, false};   // looks while its own dialog is up
+  tk::Timer dialogTimer_{100, false};   // looks while its own dialog is up, and for a window gone
   int reclaims_ = 0;
 };
 

@@ -1,6 +1,9 @@
 // Start-up of a saver: single instance, mode, settings, system lock, and the run.
 #include <windows.h>
 
+#include <memory>
+#include <vector>
+
 #include "dialogs.h"
 #include "platform/platform.h"
 #include "saver/logic.h"
@@ -91,6 +94,7 @@ void LoadArt(frmSaver& form, const SaverProfile& profile, const Scene& scene) {
 // Shows the saver window and runs it. True when its window was taken down from outside (its
 // parent went with it) while only the password may end it: a new window is to come up.
 bool RunWindow(frmSaver& form, const SaverProfile& profile, Scene& scene) {
+  form.TakeOver();
   LoadArt(form, profile, scene);
   // Show; the first activation builds the scene and the timer drives it.
   form.Show();
@@ -106,6 +110,35 @@ void MakeSaverWindow(frmSaver& form, const SaverProfile& profile) {
   form.SetTopMost(true);
   form.SetKeyPreview(true);
 }
+
+// The windows that follow one taken down from outside. One taken down while the prompt or notice
+// is up has its stand-in at once, which the saver then runs in; stand-ins taken down in turn are
+// let go once none of their calls runs.
+struct NextWindows {
+  const SaverProfile& profile;
+  Scene& scene;
+  std::unique_ptr<frmSaver> standIn;
+  std::vector<std::unique_ptr<frmSaver>> gone;
+
+  std::unique_ptr<frmSaver> Make() {
+    auto form = std::make_unique<frmSaver>(scene, profile.windowColour, profile.tickWrap);
+    MakeSaverWindow(*form, profile);
+    LockSystemKeys(*form);
+    form->TakenDown = [this] { CoverAgain(); };
+    return form;
+  }
+  void CoverAgain() {
+    if (standIn) gone.push_back(std::move(standIn));
+    standIn = Make();
+    standIn->StandIn();
+  }
+  // The window the saver runs in next.
+  std::unique_ptr<frmSaver> Next() {
+    std::unique_ptr<frmSaver> next = standIn ? std::move(standIn) : Make();
+    gone.clear();
+    return next;
+  }
+};
 }  // namespace
 
 void RestoreSystem() {
@@ -154,15 +187,16 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   SceneSettings run = ReadSceneSettings(IniPath, profile);
   SpeedSetting = run.speedSetting;
   SpriteCount = run.spriteCount;
+  NextWindows windows{profile, scene, nullptr, {}};
+  form.TakenDown = [&windows] { windows.CoverAgain(); };
   bool again = RunWindow(form, profile, scene);
+  std::unique_ptr<frmSaver> next;
   while (again) {
-    // Its window was taken down from outside: the saver covers the screen again in a new one, and
-    // the password stays the only way out.
-    frmSaver next(scene, profile.windowColour, profile.tickWrap);
-    MakeSaverWindow(next, profile);
-    LockSystemKeys(next);
+    // Its window was taken down from outside: the saver covers the screen again in a new one (one
+    // stands in already when the prompt was up), and the password stays the only way out.
+    next = windows.Next();
     scene.ResetFlags();
-    again = RunWindow(next, profile, scene);
+    again = RunWindow(*next, profile, scene);
   }
   RestoreSystem();
   return 0;

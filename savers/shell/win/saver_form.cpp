@@ -8,9 +8,14 @@
 namespace saver {
 
 frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap)
-    : scene_(scene), colour_(colour), tickWrap_(tickWrap), guard_(*this, [this] { InputEnds(); }, [] {
-        return PasswordProtected;
-      }) {
+    : scene_(scene),
+      colour_(colour),
+      tickWrap_(tickWrap),
+      guard_(
+          *this, [this] { InputEnds(); }, [] { return PasswordProtected; },
+          [this] {
+            if (PasswordProtected && !ended_ && TakenDown) TakenDown();
+          }) {
   SetBorderStyle(tk::BorderStyle::None);
   SetShowInTaskbar(false);
   SetColor(colour);
@@ -70,8 +75,21 @@ void frmSaver::FormShow() { guard_.Start(); }
 
 void frmSaver::FormDestroy() { guard_.Stop(); }
 
+void frmSaver::StandIn() {
+  standingIn_ = true;
+  SetEnabled(false);
+  Show();
+  guard_.Cover();
+}
+
+void frmSaver::TakeOver() {
+  if (!standingIn_) return;
+  standingIn_ = false;
+  SetEnabled(true);
+}
+
 void frmSaver::FormActivate() {
-  if (!FirstActivation) return;
+  if (!FirstActivation || standingIn_) return;
   FirstActivation = false;
   screen_.width = tk::Screen::WidthTwips();
   screen_.height = tk::Screen::HeightTwips();
@@ -218,7 +236,8 @@ void frmSaver::InputEnds() {
 }
 
 void frmSaver::RequestExit() {
-  if (ended_ || asking_) return;
+  // (The prompt or notice that is up answers it, also one that a window taken down opened.)
+  if (ended_ || asking_ || tk::Application::ModalForm()) return;
   asking_ = true;
   saver::RequestExit(PasswordProtected, *this);
   asking_ = false;
@@ -227,11 +246,16 @@ void frmSaver::RequestExit() {
 void frmSaver::Run() {
   for (;;) {
     tk::Application::Run(*this);
-    if (ended_ || Destroyed() || !tk::Application::Terminated()) return;
+    if (ended_ || Destroyed() || !tk::Application::Terminated()) break;
     // WM_QUIT: asked like any other end request, with a queue free of the quit for the prompt.
     tk::Application::ResetTerminated();
     InputEnds();
-    if (ended_) return;
+    if (ended_) break;
+  }
+  // A window taken down leaves nothing running behind it: the saver goes on in another.
+  if (Destroyed()) {
+    guard_.Stop();
+    Timer1.SetEnabled(false);
   }
 }
 

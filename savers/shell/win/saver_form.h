@@ -54,6 +54,15 @@ class frmSaver : public tk::Form, private SaverHost {
 
   // Ends the program (after RestoreSystem). The program ends the process; tests record it.
   std::function<void()> EndProgram;
+  // Its window was taken down from outside (its parent went with it) while only the password may
+  // end the saver: the program brings up a new covering window at once (StandIn), also while the
+  // prompt or notice is up.
+  std::function<void()> TakenDown;
+  // Covers the screen in place of a window taken down: shown beneath the prompt or notice that is
+  // up, held as that holds the saver's windows, its scene not built until it takes over.
+  void StandIn();
+  // A window that stood in takes input and builds its scene from here on (before it runs).
+  void TakeOver();
   bool Ended() const { return ended_; }
   bool InStep() const { return inStep_; }
   int StepsRun() const { return stepsRun_; }
@@ -115,7 +124,7 @@ class frmSaver : public tk::Form, private SaverHost {
   uint32_t colour_;
   int tickWrap_;
   ScreenInfo screen_;
-  bool ended_ = false, inStep_ = false, asking_ = false;
+  bool ended_ = false, inStep_ = false, asking_ = false, standingIn_ = false;
   CoverGuard guard_;
   int stepsRun_ = 0, ticksDropped_ = 0;
   tk::MemorySurface back_;
