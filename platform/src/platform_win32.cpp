@@ -309,6 +309,18 @@ bool startProcess(const std::string& application, const std::string& commandLine
     DWORD code = 0;
     GetExitCodeProcess(pi.hProcess, &code);
     if (exitCode) *exitCode = code;
+    // What the system queued for this thread while it waited (the other program taking the
+    // foreground, then its end) is handled now, while the caller still holds its windows: a
+    // deactivation handled after the activation is given back would take it away again.
+    MSG msg;
+    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+      if (msg.message == WM_QUIT) {
+        PostQuitMessage(int(msg.wParam));
+        break;
+      }
+      TranslateMessage(&msg);
+      DispatchMessageA(&msg);
+    }
   }
   CloseHandle(pi.hThread);
   CloseHandle(pi.hProcess);
