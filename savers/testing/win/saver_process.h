@@ -187,6 +187,13 @@ class SaverProgramTest : public ::testing::Test {
   // A mouse move by (dx, dy) pixels from the resting place.
   void Move(HWND w, int dx, int dy) { PostMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(rest_.x + dx, rest_.y + dy)); }
   void Click(HWND w) { PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rest_.x, rest_.y)); }
+  // Gives the prompt that comes up this entry and presses OK.
+  static void Answer(SaverProcess& s, const std::string& entry) {
+    HWND prompt = s.Window("Enter Password");
+    ASSERT_NE(prompt, nullptr);
+    SetText(ChildrenOfClass(prompt, "Edit")[0], entry);
+    Press(ChildByText(prompt, "&OK"));
+  }
   // Stays running for a short while (no end on its own).
   static bool StaysRunning(SaverProcess& s) { return s.WaitExit(600) == STILL_ACTIVE; }
 

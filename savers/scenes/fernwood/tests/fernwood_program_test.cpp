@@ -30,13 +30,6 @@ class FernwoodProgram : public SaverProgramTest {
       EXPECT_EQ(s.WaitExit(), 0u) << request.what;
     }
   }
-  // Gives the prompt that comes up this entry and presses OK.
-  static void Answer(SaverProcess& s, const std::string& entry) {
-    HWND prompt = s.Window("Enter Password");
-    ASSERT_NE(prompt, nullptr);
-    SetText(ChildrenOfClass(prompt, "Edit")[0], entry);
-    Press(ChildByText(prompt, "&OK"));
-  }
 };
 
 INSTANTIATE_TEST_SUITE_P(Fernwood, SaverProgramCases, ::testing::Values(kFernwood));
@@ -248,10 +241,7 @@ TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) 
     HWND w = Run(s);
     ASSERT_NE(w, nullptr);
     Click(w);
-    HWND prompt = s.Window("Enter Password");
-    ASSERT_NE(prompt, nullptr);
-    SetText(ChildrenOfClass(prompt, "Edit")[0], "raptor");
-    Press(ChildByText(prompt, "&OK"));
+    Answer(s, "raptor");
     EXPECT_EQ(s.WaitExit(), 0u);
   }
   Ini("PWProtected", "true");

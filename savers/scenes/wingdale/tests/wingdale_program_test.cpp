@@ -134,10 +134,7 @@ TEST_F(WingdaleProgram, ADifferentSaverStartedWhileOneRunsEndsAtOnce) {
     EXPECT_TRUE(first.Running());
     EXPECT_TRUE(Covering(w));
     Click(w);
-    HWND prompt = first.Window("Enter Password");
-    ASSERT_NE(prompt, nullptr);
-    SetText(ChildrenOfClass(prompt, "Edit")[0], "wind");
-    Press(ChildByText(prompt, "&OK"));
+    Answer(first, "wind");
     EXPECT_EQ(first.WaitExit(), 0u);
   }
   DeleteFileA(fernwoodExe.c_str());
