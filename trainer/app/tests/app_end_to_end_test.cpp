@@ -146,16 +146,18 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
   ASSERT_TRUE(startOnSample(dir, pi, mainWindow));
   const DWORD pid = pi.dwProcessId;
   HWND question = nullptr, answer = nullptr;
+  // Each waits until the hand-over is complete: the window shown next is up and the window that
+  // showed it is gone (for a moment both are on screen, the one going beneath the new one).
   auto questionWith = [&](const std::string& cls, const std::string& text) {
     return WaitFor([&] {
       question = shownWindow(pid, "Question - ");
-      return shownChild(question, cls, text) != nullptr;
+      return shownChild(question, cls, text) != nullptr && !shownWindow(pid, "Answer - ");
     }, 20000);
   };
   auto answerWith = [&](const std::string& caption) {
     return WaitFor([&] {
       answer = shownWindow(pid, "Answer - ");
-      return shownChild(answer, "Button", caption) != nullptr;
+      return shownChild(answer, "Button", caption) != nullptr && !shownWindow(pid, "Question - ");
     }, 20000);
   };
   // Pair 1, a plain pair: the answer is displayed and graded by the user.
@@ -182,7 +184,7 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
   PostMessageA(box, WM_KEYUP, VK_RETURN, LPARAM(0xC0000001));
   ASSERT_TRUE(answerWith("Show &Next Question"));
   clickButton(answer, "Show &Next Question");
-  ASSERT_TRUE(WaitFor([&] { return shownWindow(pid, "Question - ") != nullptr; }, 20000));
+  ASSERT_TRUE(WaitFor([&] { return shownWindow(pid, "Question - ") && !shownWindow(pid, "Answer - "); }, 20000));
   WaitForInputIdle(pi.hProcess, 10000);
 
   std::string cwd = dir + "\\EXAMPLES\\CRDWSE40.CWD", data;
