@@ -53,6 +53,7 @@ if(WITH_WIN)
                  -DKV_ASSET_DIR=${KV_ASSET_DIR}
                  -DKV_LINK_TESTS=${link_tests}
                  -DKV_GUI_LANES=${KV_GUI_LANES}
+                 -DCMAKE_UNITY_BUILD=${CMAKE_UNITY_BUILD}
       BUILD_ALWAYS 1
       INSTALL_COMMAND ""
       USES_TERMINAL_BUILD 1

@@ -11,7 +11,8 @@
 #     takes the first free lane itself. XVFB tests run with the X11 driver under xvfb-run on the one
 #     X11 prefix, one at a time (lock "xvfb"). The top build's ctest includes the win32 tests only
 #     on a machine that runs 32-bit code (CrossBuilds.cmake); elsewhere the i686 test programs are
-#     compiled (their errors are seen everywhere) but not linked.
+#     compiled for their diagnostics only (-fsyntax-only: their errors are seen everywhere) and not
+#     linked.
 #     The test program's own sources are compiled at -O1 in the optimised builds: the code under
 #     test keeps the build's level, and the tests' meaning does not depend on theirs.
 
@@ -29,6 +30,11 @@ option(X87_MATH "Build native code with x87 floating point (-mfpmath=387), as th
 if(MSVC)
 else()
   add_compile_options(-Wall -Wextra -Wno-unused-parameter)
+  if(CMAKE_UNITY_BUILD AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+    # A unity build (the test command's) compiles several files as one: a fixture of a file's own
+    # (anonymous namespace) then looks to GCC like a header's.
+    add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-subobject-linkage>)
+  endif()
 endif()
 
 if(WIN32)
@@ -85,28 +91,73 @@ else()
   endif()
 endif()
 
-# A program that this build compiles but does not link (KV_LINK_TESTS off): its link step does
-# nothing.
+# A target of a build that does not link its test programs (KV_LINK_TESTS off): its sources are
+# compiled for their diagnostics only (syntax-only.sh; an empty object file stands for each) and,
+# for a program, its link step does nothing.
 function(kv_compile_only target)
-  set_target_properties(${target} PROPERTIES RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E true")
+  set_target_properties(${target} PROPERTIES RULE_LAUNCH_COMPILE "sh ${KV_SYNTAX_ONLY}")
+  get_target_property(type ${target} TYPE)
+  if(type STREQUAL "EXECUTABLE")
+    set_target_properties(${target} PROPERTIES RULE_LAUNCH_LINK "${CMAKE_COMMAND} -E true")
+  endif()
 endfunction()
+set(KV_SYNTAX_ONLY ${CMAKE_CURRENT_LIST_DIR}/syntax-only.sh)
 
-# The benchmarks (executables named *_bench) of a build that does not link its test programs.
-function(kv_compile_only_benchmarks dir)
+# What only the tests of a build that does not link them use: the test programs' libraries
+# (GoogleTest, the shared main, libraries named *_testing), and the benchmarks and other programs
+# that link them (found through interface libraries too).
+function(kv_is_test_library lib out)
+  set(${out} NO PARENT_SCOPE)
+  if(NOT TARGET ${lib})
+    return()
+  endif()
+  get_target_property(aliased ${lib} ALIASED_TARGET)
+  if(aliased)
+    set(lib ${aliased})
+  endif()
+  if(lib MATCHES "^(gtest|kv_test_main|.*_testing)$")
+    set(${out} YES PARENT_SCOPE)
+    return()
+  endif()
+  get_target_property(type ${lib} TYPE)
+  if(type STREQUAL "INTERFACE_LIBRARY")
+    get_target_property(links ${lib} INTERFACE_LINK_LIBRARIES)
+    foreach(l IN LISTS links)
+      kv_is_test_library(${l} found)
+      if(found)
+        set(${out} YES PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endif()
+endfunction()
+function(kv_compile_only_test_code dir)
   get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
   foreach(target IN LISTS targets)
     get_target_property(type ${target} TYPE)
-    if(type STREQUAL "EXECUTABLE" AND target MATCHES "_bench$")
+    kv_is_test_library(${target} test_library)
+    set(uses_tests NO)
+    if(type STREQUAL "EXECUTABLE")
+      get_target_property(links ${target} LINK_LIBRARIES)
+      foreach(l IN LISTS links)
+        kv_is_test_library(${l} found)
+        if(found)
+          set(uses_tests YES)
+        endif()
+      endforeach()
+    endif()
+    if((test_library AND type STREQUAL "STATIC_LIBRARY") OR uses_tests OR
+       (type STREQUAL "EXECUTABLE" AND target MATCHES "_bench$"))
       kv_compile_only(${target})
     endif()
   endforeach()
   get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
   foreach(sub IN LISTS subdirs)
-    kv_compile_only_benchmarks(${sub})
+    kv_compile_only_test_code(${sub})
   endforeach()
 endfunction()
 if(NOT KV_LINK_TESTS)
-  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kv_compile_only_benchmarks ${CMAKE_SOURCE_DIR})
+  cmake_language(DEFER DIRECTORY ${CMAKE_SOURCE_DIR} CALL kv_compile_only_test_code ${CMAKE_SOURCE_DIR})
 endif()
 
 function(kv_test)

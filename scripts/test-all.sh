@@ -19,19 +19,22 @@ lanes=$((jobs / 2))
 [ "$lanes" -ge 1 ] || lanes=1
 [ "$lanes" -le 4 ] || lanes=4
 
-# side DIR CONFIGURE-COMMAND...: configures (with the command given), builds and tests DIR in the
+source scripts/configure.sh
+
+# side DIR CMAKE-ARGS...: configures DIR (scripts/configure.sh), builds and tests it in the
 # background at a lower priority; the build's output goes to DIR/ci-build.log, the ctest's to
-# DIR/ci-test.log, the exit code to DIR/ci-rc.
+# DIR/ci-test.log, the exit code to DIR/ci-rc. Variables set before the call (CC=...) apply.
 side() {
   local dir=$1
   shift
   mkdir -p "$dir"
   rm -f "$dir/ci-rc" "$dir/ci-test.log"
   (
+    renice -n 10 -p "$BASHPID" >/dev/null
     rc=0
-    { nice -n 10 "$@" && nice -n 10 cmake --build "$dir" -j"$jobs"; } >"$dir/ci-build.log" 2>&1 || rc=$?
+    { configure "$dir" "$@" && cmake --build "$dir" -j"$jobs"; } >"$dir/ci-build.log" 2>&1 || rc=$?
     if [ "$rc" = 0 ]; then
-      nice -n 10 ctest --test-dir "$dir" -j"$jobs" --output-on-failure >"$dir/ci-test.log" 2>&1 || rc=$?
+      ctest --test-dir "$dir" -j"$jobs" --output-on-failure >"$dir/ci-test.log" 2>&1 || rc=$?
     fi
     echo "$rc" >"$dir/ci-rc"
   ) </dev/null &
@@ -57,14 +60,14 @@ summary() {
 }
 
 # The sanitizer build uses clang, which also builds the fuzz targets (replayed and run briefly).
-side build-asan env CC=clang CXX=clang++ cmake -S . -B build-asan -DSANITIZE=ON -DKV_FUZZ=ON \
-  -DWITH_WIN=OFF -DCMAKE_BUILD_TYPE=Debug
-side build-x87 cmake -S . -B build-x87 -DX87_MATH=ON -DWITH_WIN=OFF -DCMAKE_BUILD_TYPE=Release
+CC=clang CXX=clang++ side build-asan -DSANITIZE=ON -DKV_FUZZ=ON -DWITH_WIN=OFF -DCMAKE_BUILD_TYPE=Debug
+side build-x87 -DX87_MATH=ON -DWITH_WIN=OFF -DCMAKE_BUILD_TYPE=Release
 echo "== sanitizer and x87 builds: built and tested in the background (build-asan/, build-x87/)"
 
 rc=0
 rm -f build/ci-test.log
-{ cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKV_GUI_LANES="$lanes" >/dev/null && cmake --build build -j"$jobs"; } || rc=$?
+{ configure build -DCMAKE_BUILD_TYPE=Release -DKV_GUI_LANES="$lanes" >/dev/null &&
+  cmake --build build -j"$jobs"; } || rc=$?
 echo "== native and Windows tests"
 if [ "$rc" = 0 ]; then
   ctest --test-dir build -j"$jobs" --resource-spec-file "$PWD/build/lanes.json" --output-on-failure \

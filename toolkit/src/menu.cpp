@@ -15,7 +15,7 @@ std::map<UINT, MenuItem*>& Registry() {
   static std::map<UINT, MenuItem*> m;
   return m;
 }
-UINT NextId() {
+UINT NextCommandId() {
   static UINT id = 1000;
   return id++;
 }
@@ -65,13 +65,13 @@ bool ParseShortCut(const std::string& text, int& vk, int& shift) {
 
 MenuItem::MenuItem(Form& owner, bool bar) : owner_(&owner), bar_(bar) {
   menu_ = bar ? CreateMenu() : CreatePopupMenu();
-  id_ = NextId();
+  id_ = NextCommandId();
   Registry()[id_] = this;
 }
 
 MenuItem::MenuItem(MenuItem& parent, const std::string& caption, const std::string& shortcut)
     : caption_(caption), parent_(&parent) {
-  id_ = NextId();
+  id_ = NextCommandId();
   Registry()[id_] = this;
   SetShortCut(shortcut);
   bool first = parent.items_.empty();

@@ -11,13 +11,13 @@ std::map<UINT_PTR, Timer*>& Timers() {
   static std::map<UINT_PTR, Timer*> m;
   return m;
 }
-UINT_PTR NextId() {
+UINT_PTR NextTimerId() {
   static UINT_PTR id = 1;
   return id++;
 }
 }  // namespace
 
-Timer::Timer(unsigned intervalMs, bool enabled) : enabled_(enabled), interval_(intervalMs), id_(NextId()) {
+Timer::Timer(unsigned intervalMs, bool enabled) : enabled_(enabled), interval_(intervalMs), id_(NextTimerId()) {
   Application::Initialize();
   Timers()[id_] = this;
   Update();

@@ -380,7 +380,7 @@ TEST_F(MonitorWindows, HelpOpensItsTopicAndTheEndOfTheProgramClosesTheViewer) {
   Load();
   const std::string file = platform::ProgramDirectory() + "\\Sysvane.HLP";
   const bool stub = !platform::FileExists(file);  // the build may have put the real one there
-  if (stub) ASSERT_TRUE(platform::test::WriteStubHelpFile(file));
+  if (stub) { ASSERT_TRUE(platform::test::WriteStubHelpFile(file)); }
   platform::test::HelpRequests().clear();
   tt::ClickMenu(monitor->mnuHelpWin0);
   if (stub) platform::RemoveFile(file);

@@ -105,7 +105,7 @@ TEST_F(ReportWindowTest, DiskReportHelpAsksForItsTopic) {
   Open(form);
   const std::string file = platform::ProgramDirectory() + "\\Menkara95.HLP";
   const bool stub = !platform::FileExists(file);  // the build may have put the real one there
-  if (stub) ASSERT_TRUE(platform::test::WriteStubHelpFile(file));
+  if (stub) { ASSERT_TRUE(platform::test::WriteStubHelpFile(file)); }
   platform::test::HelpRequests().clear();
   tt::ClickMenu(form.mnuHelp);
   if (stub) platform::RemoveFile(file);

@@ -99,7 +99,7 @@ TEST_F(HelpAgent, AFileMissingOrCutShortGetsTheProgramsBox) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
     platform::RemoveFile(file);
-    if (c.present) ASSERT_TRUE(platform::WriteFileAtomic(file, c.bytes));
+    if (c.present) { ASSERT_TRUE(platform::WriteFileAtomic(file, c.bytes)); }
     HelpCalls().clear();
     platform::test::ClearBoxes();
     help.Action(1);

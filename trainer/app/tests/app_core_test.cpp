@@ -460,11 +460,13 @@ TEST_F(DeckRoutines, EveryDeckOpensWithSettingsOfItsOwn) {
     const std::string deck = t.Path("SMALL.CWS"), data = t.Path("SMALL.CWD");
     platform::RemoveFile(data);
     ASSERT_TRUE(platform::WriteFileAtomic(deck, DeckOf(c.pairs)));
-    if (c.data == Data::HistoryOnly)
+    if (c.data == Data::HistoryOnly) {
       ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nQ&A1=20261201 1    1 0 0000\r\n"));
-    if (c.data == Data::OwnSettings)
+    }
+    if (c.data == Data::OwnSettings) {
       ASSERT_TRUE(platform::WriteFileAtomic(data, "[CARDWISE]\r\nNoPriority=0\r\nUseRange=1\r\nLowRange=1\r\n"
                                                   "HighRange=" + std::to_string(c.pairs) + "\r\nDeckName=Small\r\n"));
+    }
     platform::test::ClearBoxes();
     cw::Deck().DeckFileName = deck;
     cw::InitCWSFile(host);

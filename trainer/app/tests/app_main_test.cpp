@@ -559,9 +559,10 @@ TEST_F(AppTest, SmallDecksOpenWithoutABoxAndAreStudiedInEveryMode) {
       std::string text;
       for (int i = 0; i < n; ++i) text += pairs[i];
       ASSERT_TRUE(platform::WriteFileAtomic(Decks(name), text));
-      if (dataFile)
+      if (dataFile) {
         ASSERT_TRUE(platform::WriteFileAtomic(Decks(name.substr(0, name.size() - 1) + "D"),
                                               "[CARDWISE]\r\nQ&A1=20261201 1    1 0 0000\r\n"));
+      }
       platform::test::ClearBoxes();
       main_->dialogs = [&](cw::DeckFileDialog& d) {
         d.FileName = Decks(name);

@@ -33,8 +33,6 @@ int32_t WholeNumberIn(const std::string& text) {
 
 namespace {
 
-std::string decimal(int32_t v) { return std::to_string(v); }
-
 // The keys' written form in the deck data file: numbers right-aligned in four characters, texts
 // as they stand.
 std::string modeKeyValue(const SettingRow& row, const DeckSettings& settings) {
@@ -147,14 +145,14 @@ void ConfirmNoPriority(const PassAndOrder& checked, uint16_t onePassAtOpen, uint
 
 // ---- TFList, TFRange, TFHistory. -------------------------------------------------------------------
 
-ListEntries ListEntriesFromSettings() { return ListEntries{decimal(Settings().Frequency)}; }
+ListEntries ListEntriesFromSettings() { return ListEntries{std::to_string(Settings().Frequency)}; }
 
 RangeEntries RangeEntriesFromSettings() {
   const DeckSettings& s = Settings();
   RangeEntries e;
-  e.Frequency = decimal(s.Frequency);
-  e.LowRange = decimal(s.LowRange);
-  e.HighRange = decimal(s.HighRange);
+  e.Frequency = std::to_string(s.Frequency);
+  e.LowRange = std::to_string(s.LowRange);
+  e.HighRange = std::to_string(s.HighRange);
   e.range = rangeChoiceOf(s, false);
   e.RangeName = s.RangeName;
   return e;
@@ -163,14 +161,14 @@ RangeEntries RangeEntriesFromSettings() {
 HistoryEntries HistoryEntriesFromSettings() {
   const DeckSettings& s = Settings();
   HistoryEntries e;
-  e.LowRange = decimal(s.LowRange);
-  e.HighRange = decimal(s.HighRange);
-  e.UnFrequency = decimal(s.UnFrequency);
-  e.ShortFrequency = decimal(s.ShortFrequency);
-  e.LongFrequency = decimal(s.LongFrequency);
-  e.ShortThreshold = decimal(s.ShortThreshold);
-  e.LongAnsThreshold = decimal(s.LongAnsThreshold);
-  e.LongDayThreshold = decimal(s.LongDayThreshold);
+  e.LowRange = std::to_string(s.LowRange);
+  e.HighRange = std::to_string(s.HighRange);
+  e.UnFrequency = std::to_string(s.UnFrequency);
+  e.ShortFrequency = std::to_string(s.ShortFrequency);
+  e.LongFrequency = std::to_string(s.LongFrequency);
+  e.ShortThreshold = std::to_string(s.ShortThreshold);
+  e.LongAnsThreshold = std::to_string(s.LongAnsThreshold);
+  e.LongDayThreshold = std::to_string(s.LongDayThreshold);
   e.range = rangeChoiceOf(s, true);
   e.RangeName = s.RangeName;
   return e;

@@ -7,7 +7,6 @@ namespace cw {
 
 namespace {
 constexpr size_t kFolderMax = 255;
-std::string decimal(int32_t v) { return std::to_string(v); }
 uint16_t flag(bool on) { return on ? 1 : 0; }
 }  // namespace
 
@@ -25,7 +24,7 @@ OptionsEntries OptionsEntriesFromSettings(const DeckSettings& s) {
   else if (s.UseHistory == 1) e.mode = SelectionMode::History;
   e.backwards = s.Backwards == 1;
   e.useTimer = s.UseTimer == 1;
-  e.numSeconds = decimal(s.NumSeconds);
+  e.numSeconds = std::to_string(s.NumSeconds);
   e.checkCase = s.CheckCase == 1;
   e.center = s.Center == 1;
   e.qOnly = s.QOnly == 1;
@@ -33,8 +32,8 @@ OptionsEntries OptionsEntriesFromSettings(const DeckSettings& s) {
   e.enableComments = s.EnableComments == 1;
   e.enableTips = s.EnableTips == 1;
   e.autoPilot = s.AutoPilot == 1;
-  e.autoQTime = decimal(s.AutoQTime);
-  e.autoATime = decimal(s.AutoATime);
+  e.autoQTime = std::to_string(s.AutoQTime);
+  e.autoATime = std::to_string(s.AutoATime);
   return e;
 }
 

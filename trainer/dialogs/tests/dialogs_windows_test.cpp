@@ -81,7 +81,7 @@ class Dialogs : public dialogstest::DeckFixture {
     // The program's F1 handler, and a help file beside the test program that the opener takes.
     tk::Application::SetHelpHandler(OpenHelpTopic);
     helpStub_ = !platform::FileExists(HelpFilePath());
-    if (helpStub_) ASSERT_TRUE(platform::test::WriteStubHelpFile(HelpFilePath()));
+    if (helpStub_) { ASSERT_TRUE(platform::test::WriteStubHelpFile(HelpFilePath())); }
     platform::test::HelpRequests().clear();
   }
   void TearDown() override {
@@ -311,7 +311,7 @@ TEST_F(Dialogs, HelpWithoutAWholeHelpFileSaysSoInTheProgramsBoxAndTheDialogGoesO
   const Case cases[] = {{"missing", false, "", "cannot be found"}, {"cut short", true, stub.substr(0, 10), "damaged"}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    if (c.present) ASSERT_TRUE(platform::WriteFileAtomic(HelpFilePath(), c.bytes));
+    if (c.present) { ASSERT_TRUE(platform::WriteFileAtomic(HelpFilePath(), c.bytes)); }
     platform::test::ClearBoxes();
     platform::test::HelpRequests().clear();
     TFHistory d;
