@@ -209,6 +209,15 @@ testing::AssertionResult ShowsTopic(const std::string& title) {
                                      << "\"; message boxes: " << MessageBoxes() << "; windows:" << Screen();
 }
 
+// Asks the help engine as the programs do. Wine's engine starts its viewer when none runs, looks
+// once for the viewer's window and drops the request (WinHelp says FALSE) when that window comes
+// later, as on a busy machine: the request is then made again, once the window is there.
+void AskViewer(const std::string& file, UINT command, ULONG_PTR data) {
+  if (WinHelpA(nullptr, file.c_str(), command, data)) return;
+  WaitFor([] { return FindWindowA("MS_WINHELP", nullptr) != nullptr; }, 10000);
+  EXPECT_TRUE(WinHelpA(nullptr, file.c_str(), command, data)) << "asked again: " << file << " " << command;
+}
+
 // Closes the help engine, and waits until none of its windows is left (the help engine sends
 // each request to the first window of its class that it finds).
 void QuitViewer() {
@@ -218,7 +227,7 @@ void QuitViewer() {
 
 // The help engine shows a file's contents, so that the next step must change the topic.
 void ShowContents(const std::string& file, const std::string& title) {
-  WinHelpA(nullptr, file.c_str(), HELP_CONTENTS, 0);
+  AskViewer(file, HELP_CONTENTS, 0);
   ASSERT_TRUE(ShowsTopic(title));
 }
 
@@ -292,7 +301,7 @@ TEST(HelpViewer, EveryContextNumberTheProgramsPassOpensItsTopic) {
       {kSysvaneDir + "\\Menkara95.HLP", 1038, "Disk Information"},
   };
   for (const auto& c : cases) {
-    WinHelpA(nullptr, c.file.c_str(), HELP_CONTEXT, c.number);
+    AskViewer(c.file, HELP_CONTEXT, c.number);
     EXPECT_TRUE(ShowsTopic(c.title)) << c.file << " " << c.number;
   }
   ShowContents(kCardwiseDir + "\\CRDWSE40.HLP", "Cardwise Help");
@@ -329,7 +338,7 @@ TEST(HelpViewer, CardwiseHelpCommandsButtonsAndF1OpenTheirTopics) {
   EXPECT_TRUE(ShowsTopic("Cardwise Help")) << "F1 in the main window";
   step("Help, How To Use Help", "How To Use Help", [&] { MenuKeys(main, 'H', {VK_DOWN, VK_RETURN}); }, main);
   step("Help, Contents", "Cardwise Help", [&] {
-    WinHelpA(nullptr, help.c_str(), HELP_CONTEXT, 2);
+    AskViewer(help, HELP_CONTEXT, 2);
     ASSERT_TRUE(ShowsTopic("How To Use Help"));
     MenuKeys(main, 'H', {'C'});
   }, main);
