@@ -2,7 +2,8 @@
 # its Windows test programs. This build's ctest runs them under Wine: the x86_64 tests (win64.*)
 # always, the i686 tests (win32.*) on a machine that runs 32-bit code (scripts/runs-32bit.sh finds
 # out; -DKV_RUNS_32BIT=yes|no forces its answer, e.g. for a dry run in a throwaway build folder).
-# Where they do not run, the i686 test programs and benchmarks are compiled but not linked.
+# Where they do not run, the i686 test programs and benchmarks are compiled for their diagnostics
+# only, and not linked (Project.cmake).
 include(ExternalProject)
 option(WITH_WIN "Cross-build the Windows programs with MinGW-w64" ON)
 set(WIN_ARCHS "x86_64;i686" CACHE STRING "MinGW-w64 architectures to build")

@@ -104,8 +104,8 @@ endfunction()
 set(KV_SYNTAX_ONLY ${CMAKE_CURRENT_LIST_DIR}/syntax-only.sh)
 
 # What only the tests of a build that does not link them use: the test programs' libraries
-# (GoogleTest, the shared main, libraries named *_testing), and the benchmarks and other programs
-# that link them (found through interface libraries too).
+# (GoogleTest, the shared main, libraries named *_testing), the programs that link them (the test
+# programs, and others found through interface libraries too) and the benchmarks.
 function(kv_is_test_library lib out)
   set(${out} NO PARENT_SCOPE)
   if(NOT TARGET ${lib})
@@ -177,11 +177,9 @@ function(kv_test)
   if(NOT MSVC)
     target_compile_options(${T_NAME} PRIVATE $<$<CONFIG:Release,RelWithDebInfo,MinSizeRel>:-O1>)
   endif()
-  if(NOT KV_LINK_TESTS)
-    # Still registered (folders may set properties of their tests); the top build's ctest does
-    # not include this build's tests.
-    kv_compile_only(${T_NAME})
-  endif()
+  # Without KV_LINK_TESTS the program is compiled for its diagnostics only (kv_compile_only_test_code
+  # finds it by its libraries) and still registered (folders may set properties of their tests);
+  # the top build's ctest does not include this build's tests.
   if(NOT T_TIMEOUT)
     set(T_TIMEOUT 120)
   endif()
