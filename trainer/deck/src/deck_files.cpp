@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "deck/markup.h"
 #include "deck/profile_io.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
@@ -58,8 +59,14 @@ LineKind ClassifyLine(std::string_view line) {
   if ((first == 'A' || first == 'a') && numbered) return LineKind::Answer;
   if (numbered) return LineKind::OtherNumbered;
   if (first == '[') return LineKind::Section;
-  if (line.empty()) return LineKind::Empty;
+  // A line of blanks and tabs is as empty as a line without characters.
+  if (line.find_first_not_of(" \t") == std::string_view::npos) return LineKind::Empty;
   if (second == 'l' || (line.size() > 4 && line[4] == 'C')) return LineKind::Excluded;
+  // Only a "name=value" line is an option line of an old-format deck; a title or a note the user
+  // wrote at the top of a deck is text that is not read.
+  const size_t eq = line.find('=');
+  if (eq == std::string_view::npos || line.substr(0, eq).find_first_not_of(" \t") == std::string_view::npos)
+    return LineKind::Text;
   return LineKind::Option;
 }
 
@@ -399,9 +406,9 @@ std::string historyText() {
 
 // The two lines of a stored pair text; an answer line that is missing, or too short for its label,
 // gets the label of pair n, so that it is read as the answer of its question again.
-std::string questionLineOf(const std::string& text) { return text.substr(0, text.find(kPairSeparator)); }
+std::string questionLineOf(const std::string& text) { return text.substr(0, PairSeparatorAt(text)); }
 std::string answerLineOf(const std::string& text, int32_t n) {
-  const size_t sep = text.find(kPairSeparator);
+  const size_t sep = PairSeparatorAt(text);
   std::string line = sep == std::string::npos ? std::string() : text.substr(sep + 4);
   if (ClassifyLine(line) != LineKind::Answer) line = "A" + std::to_string(n) + "=" + line;
   return line;

@@ -1,5 +1,7 @@
 #include "deck/markup.h"
 
+#include <algorithm>
+
 #include "deck/tostring.h"
 #include "deck/trainer_state.h"
 #include "platform/platform.h"
@@ -16,25 +18,37 @@ void TDisplayRecord::Clear() {
   AnswerKey.clear();
 }
 
-size_t AnswerPrefixLength(int32_t n) {
-  size_t p = 3;
-  for (int64_t limit = 10; n >= limit && p < 12; limit *= 10) ++p;
-  return p;
+size_t PairSeparatorAt(const std::string& pairText) {
+  // The question line may itself hold the separator's text: the separator is the first one that
+  // an answer line's label follows ("A" or "a" and a digit 1 to 9), else the last one.
+  size_t last = std::string::npos;
+  for (size_t at = pairText.find(kPairSeparator); at != std::string::npos;
+       at = pairText.find(kPairSeparator, at + 1)) {
+    const size_t after = at + 4;
+    if (after + 1 < pairText.size() && (pairText[after] == 'A' || pairText[after] == 'a') &&
+        pairText[after + 1] >= '1' && pairText[after + 1] <= '9')
+      return at;
+    last = at;
+  }
+  return last;
 }
 
-std::string SideText(const std::string& pairText, bool question, int32_t n) {
-  size_t sep = pairText.find(kPairSeparator);
+size_t LabelLength(const std::string& line) {
+  // A line without "=" (any line that begins with Q or A and a digit counts as a pair line): its
+  // side is what follows the two-character label.
+  const size_t eq = line.find('=');
+  return eq != std::string::npos ? eq + 1 : std::min<size_t>(line.size(), 2);
+}
+
+std::string SideText(const std::string& pairText, bool question, int32_t) {
+  const size_t sep = PairSeparatorAt(pairText);
   std::string side;
   if (question) {
-    std::string line = pairText.substr(0, sep);
-    size_t eq = line.find('=');
-    // A question line without "=" (any line that begins with Q and a digit counts as one): its
-    // side is what follows the two-character label.
-    side = eq != std::string::npos ? line.substr(eq + 1) : (line.size() > 2 ? line.substr(2) : std::string());
+    const std::string line = pairText.substr(0, sep);
+    side = line.substr(LabelLength(line));
   } else if (sep != std::string::npos) {
-    std::string line = pairText.substr(sep + 4);
-    size_t p = AnswerPrefixLength(n);
-    if (line.size() >= p) side = line.substr(p);
+    const std::string line = pairText.substr(sep + 4);
+    side = line.substr(LabelLength(line));
   }
   if (side.size() > kTextFieldMax) side.resize(kTextFieldMax);
   return side;

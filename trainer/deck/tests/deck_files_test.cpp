@@ -34,7 +34,9 @@ TEST(LineReader, ClassesAndCategories) {
       {"Q0=x", LineKind::Option},        {"QA=x", LineKind::Option},      {"Q=x", LineKind::Option},
       {"A1=x", LineKind::Answer},        {"a5", LineKind::Answer},        {"X1=x", LineKind::OtherNumbered},
       {"[Cardwise]", LineKind::Section}, {"", LineKind::Empty},           {"Hl", LineKind::Excluded},
-      {"abcdC", LineKind::Excluded},     {"Center=1", LineKind::Option},  {"x", LineKind::Option},
+      {"abcdC", LineKind::Excluded},     {"Center=1", LineKind::Option},  {"x", LineKind::Text},
+      {"My Spanish words", LineKind::Text}, {" \t  ", LineKind::Empty},  {"\t", LineKind::Empty},
+      {"=x", LineKind::Text},            {"  =5", LineKind::Text},        {"Size = 5", LineKind::Option},
   };
   for (const auto& c : cases) EXPECT_EQ(cw::ClassifyLine(c.line), c.kind) << c.line;
 

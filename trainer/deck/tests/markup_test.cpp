@@ -176,16 +176,30 @@ TEST(ParsePairSide, MessagesNameTheCurrentPair) {
             "Contain Only A .BMP OR A .AVI File.");
 }
 
-TEST(ParsePairSide, SideTextByPosition) {
-  // The answer prefix length depends on the pair's position, not on its label.
-  storePair(12, "Q12=q$#$!A012=answer");
-  ASSERT_TRUE(cw::ParsePairSide("A", 12));
-  EXPECT_EQ(cw::Side().DisplayRecord.Text, "=answer");
-  EXPECT_EQ(cw::AnswerPrefixLength(9), 3u);
-  EXPECT_EQ(cw::AnswerPrefixLength(10), 4u);
-  EXPECT_EQ(cw::AnswerPrefixLength(999), 5u);
-  EXPECT_EQ(cw::AnswerPrefixLength(1000), 6u);
-  EXPECT_EQ(cw::AnswerPrefixLength(5011), 6u);
+TEST(ParsePairSide, SideTextAfterTheLabel) {
+  // Each side begins after its label's "=", whatever number the label carries.
+  struct Case {
+    int32_t pair;
+    const char* text;
+    const char* question;
+    const char* answer;
+  } cases[] = {
+      {12, "Q12=q$#$!A012=answer", "q", "answer"},
+      {9, "Q10=<MC1>x%q$#$!A10=<FIB>1", "<MC1>x%q", "<FIB>1"},
+      {1, "Q2=two$#$!A2=dos", "two", "dos"},
+      {3, "Q99999=big$#$!A99999=<HC1>h%x", "big", "<HC1>h%x"},
+      {1, "Q1=a=b$#$!a1=c=d", "a=b", "c=d"},
+      {1, "Q1 no equals$#$!A1 none", " no equals", " none"},
+      {1, "Q1=x$#$!", "x", ""},
+      // The question may hold the separator's text: the separator is the one before the answer label.
+      {1, "Q1=Pay $#$! now$#$!A1=ok", "Pay $#$! now", "ok"},
+      {1, "Q1=q$#$!A1=a $#$!A1= b", "q", "a $#$!A1= b"},
+      {1, "Q1=q $#$!$#$!", "q $#$!", ""},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(cw::SideText(c.text, true, c.pair), c.question) << c.text;
+    EXPECT_EQ(cw::SideText(c.text, false, c.pair), c.answer) << c.text;
+  }
 
   // A side from the edit storage longer than 1000 characters is parsed from its first 1000.
   storePair(1, "Q1=x$#$!A1=y");

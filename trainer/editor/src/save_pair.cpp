@@ -241,25 +241,27 @@ std::string shownAfterStore(const std::string& memo) {
   return out;
 }
 
-// The first field in which two stored forms differ (memo texts as they read back), or None.
+// The first field in which two stored forms differ (memo texts as they read back), or None. The
+// fields are compared in the order in which they stand in the pair's lines, so that the field named
+// is the first one that does not read back (a field cut short makes the ones after it differ too).
 PairField firstDifference(const PairFields& want, const PairFields& got) {
   if (want.category != got.category) return PairField::Category;
   if (want.kind != got.kind) return want.kind == PairKind::MultipleChoice ? PairField::Choice1 : PairField::Question;
-  if (want.question != got.question) return PairField::Question;
   for (int k = 0; k < 6; ++k)
     if (want.choices[k] != got.choices[k]) return nth(PairField::Choice1, k);
-  if (want.correct != got.correct || want.correctNumber != got.correctNumber) return PairField::CorrectNumber;
   for (int k = 0; k < 3; ++k)
     if (want.hints[k] != got.hints[k]) return nth(PairField::Hint1, k);
   if (want.questionMedia != got.questionMedia) return PairField::QuestionMedia;
   if (want.questionPicture != got.questionPicture) return PairField::QuestionPicture;
-  if (want.answer != got.answer) return PairField::Answer;
+  if (want.question != got.question) return PairField::Question;
+  if (want.correct != got.correct || want.correctNumber != got.correctNumber) return PairField::CorrectNumber;
   for (int k = 0; k < 6; ++k)
     if (want.fillIns[k] != got.fillIns[k]) return nth(PairField::FillIn1, k);
   for (int k = 0; k < 3; ++k)
     if (want.comments[k] != got.comments[k]) return nth(PairField::Comment1, k);
   if (want.answerMedia != got.answerMedia) return PairField::AnswerMedia;
   if (want.answerPicture != got.answerPicture) return PairField::AnswerPicture;
+  if (want.answer != got.answer) return PairField::Answer;
   return PairField::None;
 }
 
@@ -295,6 +297,43 @@ PairFields fieldsOf(const ParsedSide& q, const ParsedSide& a) {
   return f;
 }
 
+// The fields of a parsed pair whole, as its lines hold them: each tag's whole text (the parse cuts
+// a category to 20 characters, a choice, fill-in answer, hint or comment to 300, a file name to
+// 256) and the memo texts expanded without the 1000 characters of a shown text.
+PairFields wholeFieldsOf(const ParsedSide& q, const ParsedSide& a) {
+  PairFields f = fieldsOf(q, a);
+  f.question = ExpandedCarets(q.DisplayRecord.Text, std::string::npos);
+  f.answer = ExpandedCarets(a.DisplayRecord.Text, std::string::npos);
+  for (const bool question : {true, false}) {
+    const ParsedSide& side = question ? q : a;
+    std::string* hints = question ? f.hints : f.comments;
+    std::string* choices = question ? f.choices : f.fillIns;
+    int h = 0, m = 0;
+    for (const SideTag& t : side.Tags) {
+      switch (t.letter) {
+        case 'N':
+          if (question) f.category = t.content;
+          break;
+        case 'B': (question ? f.questionPicture : f.answerPicture) = t.content; break;
+        case 'W': (question ? f.questionMedia : f.answerMedia) = t.content; break;
+        case 'H':
+          if (h < 3) hints[h++] = t.content;
+          break;
+        case 'M':
+          if (m < 6) choices[m++] = t.content;
+          break;
+        default: break;
+      }
+    }
+  }
+  return f;
+}
+
+// The text the editor shows in the answer text of a choice or fill-in pair without one.
+void showExplanation(PairFields& f, const std::string& answerText) {
+  if (answerText.empty() && f.kind != PairKind::Standard) f.answer = explanation();
+}
+
 // The text after the question's fill-in mark as a save writes it back: as the deck holds it, unless
 // it could not stand after the mark in the composed line (it would end the tags or the line).
 std::string keptMarkText(const std::string& text) {
@@ -323,6 +362,14 @@ const std::string* fieldText(const PairFields& f, PairField field) {
     case PairField::AnswerPicture: return &f.answerPicture;
     default: return nullptr;
   }
+}
+
+std::string* fieldText(PairFields& f, PairField field) {
+  return const_cast<std::string*>(fieldText(static_cast<const PairFields&>(f), field));
+}
+
+bool isIn(const std::vector<PairField>& fields, PairField field) {
+  return std::find(fields.begin(), fields.end(), field) != fields.end();
 }
 
 }  // namespace
@@ -427,13 +474,122 @@ PairFields StoredForm(const PairFields& in) {
   return s;
 }
 
-ComposedPair ComposePair(const PairFields& entered, int32_t n, const PairFields* before) {
+namespace {
+
+// Composes the lines of pair n from fields (the memo texts with CR LF line breaks; the fields in
+// kept are the stored pair's whole texts, not checked) and reads them back as the deck will: false
+// with the refusal when the lines cannot hold what a changed field asks for; else the pair text,
+// and misread, the first field in line order that does not read back as it stands in fields (None
+// when every field does; an empty memo line may come back holding the one blank that keeps it
+// apart).
+bool composeLines(const PairFields& fields, int32_t n, const std::vector<PairField>& kept, std::string& text,
+                  PairField& misread, Refusal& refusal) {
+  misread = PairField::None;
+  const bool choice = fields.kind == PairKind::MultipleChoice, fillIn = fields.kind == PairKind::FillIn;
+  const PairFields s = StoredForm(fields);
+  const std::string number = std::to_string(n);
+  // A "<" in a memo text reads as a tag after tags, or at the text's start.
+  const auto tagInText = [&](PairField field, const std::string& line, size_t label, const std::string& memo) {
+    if (memo.find('<') == std::string::npos || (line.size() == label && memo[0] != '<')) return false;
+    if (isIn(kept, field)) misread = field;
+    else refusal = tagCharacter(field, true);
+    return true;
+  };
+
+  std::string q = "Q" + number + "=";
+  const size_t qLabel = q.size();
+  if (!s.category.empty()) q += "<NAM>" + s.category;
+  if (fillIn) q += "<FIB>" + s.fillInMarkText;
+  if (choice)
+    for (int k = 0; k < 6; ++k)
+      if (!s.choices[k].empty()) q += "<MC" + std::to_string(k + 1) + ">" + s.choices[k];
+  for (int k = 0; k < 3; ++k)
+    if (!s.hints[k].empty()) q += "<HC" + std::to_string(k + 1) + ">" + s.hints[k];
+  if (!s.questionMedia.empty()) q += "<WAV>" + s.questionMedia;
+  if (!s.questionPicture.empty()) q += "<BMP>" + s.questionPicture;
+  if (!s.question.empty()) {
+    if (tagInText(PairField::Question, q, qLabel, s.question)) return misread != PairField::None;
+    q += (q.size() > qLabel ? "%" : "") + ConvertLineBreaks(s.question);
+  }
+
+  std::string a = "A" + number + "=";
+  const size_t aLabel = a.size();
+  if (choice) {
+    a += "<FIB>";
+    if (s.correct == CorrectAnswer::All) a += "A";
+    else if (s.correct == CorrectAnswer::None) a += "N";
+    else if (s.correct == CorrectAnswer::Number) a += s.correctNumber;
+  }
+  if (fillIn)
+    for (int k = 0; k < 6; ++k)
+      if (!s.fillIns[k].empty()) a += "<MC" + std::to_string(k + 1) + ">" + s.fillIns[k];
+  for (int k = 0; k < 3; ++k)
+    if (!s.comments[k].empty()) a += "<HC" + std::to_string(k + 1) + ">" + s.comments[k];
+  if (!s.answerMedia.empty()) a += "<WAV>" + s.answerMedia;
+  if (!s.answerPicture.empty()) a += "<BMP>" + s.answerPicture;
+  if (!s.answer.empty()) {
+    if (tagInText(PairField::Answer, a, aLabel, s.answer)) return misread != PairField::None;
+    a += (a.size() > aLabel ? "%" : "") + ConvertLineBreaks(s.answer);
+  }
+
+  if (q.size() > kLineMax) {
+    refusal = lineTooLong(true, q.size());
+    return false;
+  }
+  if (a.size() > kLineMax) {
+    refusal = lineTooLong(false, a.size());
+    return false;
+  }
+  text = q + kPairSeparator + a;
+
+  // Read back as the deck will read it: every field must come back as it stands in fields.
+  StoredPair back;
+  if (!ReadStoredPair(text, n, back)) {
+    refusal = notReadBack(PairField::Question);
+    return false;
+  }
+  // Each field as the user entered it (an empty memo line with the blank that keeps it apart).
+  PairFields want = s;
+  want.question = shownAfterStore(s.question);
+  want.answer = shownAfterStore(s.answer);
+  // What the fields read back as: each whole, but a changed memo text as the windows show it (cut
+  // to its 1000 characters), so that what the user typed is what the question window shows.
+  PairFields got = StoredForm(back.whole);
+  const PairFields shown = StoredForm(back.shown);
+  if (!isIn(kept, PairField::Question)) got.question = shown.question;
+  if (!isIn(kept, PairField::Answer)) got.answer = shown.answer;
+  got.deckName = want.deckName;
+  misread = firstDifference(want, got);
+  return true;
+}
+
+}  // namespace
+
+ComposedPair ComposePair(const PairFields& entered, int32_t n, const StoredPair* before) {
   PairFields fields = entered;
   fields.question = NormalizedLineBreaks(entered.question);
   fields.answer = NormalizedLineBreaks(entered.answer);
   ComposedPair result;
   Refusal& refusal = result.refusal;
   const bool choice = fields.kind == PairKind::MultipleChoice, fillIn = fields.kind == PairKind::FillIn;
+
+  // A field that still shows what the stored pair holds is one the user did not change: it goes
+  // back into the line whole, as the line held it, and no check or limit of typed text applies.
+  std::vector<PairField> kept;
+  if (before) {
+    for (int k = int(PairField::Category); k <= int(PairField::AnswerPicture); ++k) {
+      const PairField field = PairField(k);
+      std::string* now = fieldText(fields, field);
+      const std::string* shown = fieldText(before->shown, field);
+      const std::string* whole = fieldText(before->whole, field);
+      if (!now || !shown || !whole) continue;
+      const bool memo = field == PairField::Question || field == PairField::Answer;
+      if ((memo ? NormalizedLineBreaks(*shown) : *shown) != *now) continue;
+      kept.push_back(field);
+      *now = *whole;
+    }
+  }
+  const auto isKept = [&kept](PairField field) { return isIn(kept, field); };
   const bool answerText = fields.answer != explanation();
 
   // Every field that is written, in the order of the editor's pages.
@@ -456,12 +612,8 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n, const PairFields*
   checks.push_back({PairField::AnswerMedia, fields.answerMedia, false});
   checks.push_back({PairField::AnswerPicture, fields.answerPicture, false});
   for (const Check& c : checks) {
-    // A field as the deck holds it may be longer than the editor lets the user type: only a changed
-    // field is held to its limit.
-    const std::string* was = before ? fieldText(*before, c.field) : nullptr;
-    const size_t limit = was && *was == c.text                ? std::string::npos
-                         : c.field == PairField::Category ? kCategoryFieldLimit
-                                                          : kSingleFieldMax;
+    if (isKept(c.field)) continue;
+    const size_t limit = c.field == PairField::Category ? kCategoryFieldLimit : kSingleFieldMax;
     if (!fieldAccepted(c.field, c.text, c.memo, limit, refusal)) return result;
   }
 
@@ -511,80 +663,26 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n, const PairFields*
     return result;
   }
 
-  // Composing, from the stored form of the fields.
-  const PairFields s = StoredForm(fields);
-  const std::string number = std::to_string(n);
-  std::string q = "Q" + number + "=";
-  const size_t qLabel = q.size();
-  if (!s.category.empty()) q += "<NAM>" + s.category;
-  if (fillIn) q += "<FIB>" + s.fillInMarkText;
-  if (choice)
-    for (int k = 0; k < 6; ++k)
-      if (!s.choices[k].empty()) q += "<MC" + std::to_string(k + 1) + ">" + s.choices[k];
-  for (int k = 0; k < 3; ++k)
-    if (!s.hints[k].empty()) q += "<HC" + std::to_string(k + 1) + ">" + s.hints[k];
-  if (!s.questionMedia.empty()) q += "<WAV>" + s.questionMedia;
-  if (!s.questionPicture.empty()) q += "<BMP>" + s.questionPicture;
-  if (!s.question.empty()) {
-    if (s.question.find('<') != std::string::npos && (q.size() > qLabel || s.question[0] == '<')) {
-      refusal = tagCharacter(PairField::Question, true);
+  // Composing, from the stored form of the fields. A field the user did not change that cannot
+  // stand beside the changes (it would read back otherwise: a "%" in the last tag, a "<" in a text
+  // that now follows tags, ...) is left out and named in lostFields; a changed field that would
+  // not read back refuses the pair.
+  for (;;) {
+    std::string text;
+    PairField misread = PairField::None;
+    if (!composeLines(fields, n, kept, text, misread, refusal)) return result;
+    if (misread == PairField::None) {
+      result.ok = true;
+      result.text = text;
       return result;
     }
-    q += (q.size() > qLabel ? "%" : "") + ConvertLineBreaks(s.question);
-  }
-
-  std::string a = "A" + number + "=";
-  const size_t aLabel = a.size();
-  if (choice) {
-    a += "<FIB>";
-    if (s.correct == CorrectAnswer::All) a += "A";
-    else if (s.correct == CorrectAnswer::None) a += "N";
-    else if (s.correct == CorrectAnswer::Number) a += s.correctNumber;
-  }
-  if (fillIn)
-    for (int k = 0; k < 6; ++k)
-      if (!s.fillIns[k].empty()) a += "<MC" + std::to_string(k + 1) + ">" + s.fillIns[k];
-  for (int k = 0; k < 3; ++k)
-    if (!s.comments[k].empty()) a += "<HC" + std::to_string(k + 1) + ">" + s.comments[k];
-  if (!s.answerMedia.empty()) a += "<WAV>" + s.answerMedia;
-  if (!s.answerPicture.empty()) a += "<BMP>" + s.answerPicture;
-  if (!s.answer.empty()) {
-    if (s.answer.find('<') != std::string::npos && (a.size() > aLabel || s.answer[0] == '<')) {
-      refusal = tagCharacter(PairField::Answer, true);
+    if (!isKept(misread) || isIn(result.lostFields, misread)) {
+      refusal = notReadBack(misread);
       return result;
     }
-    a += (a.size() > aLabel ? "%" : "") + ConvertLineBreaks(s.answer);
+    result.lostFields.push_back(misread);
+    fieldText(fields, misread)->clear();
   }
-
-  if (q.size() > kLineMax) {
-    refusal = lineTooLong(true, q.size());
-    return result;
-  }
-  if (a.size() > kLineMax) {
-    refusal = lineTooLong(false, a.size());
-    return result;
-  }
-  const std::string text = q + kPairSeparator + a;
-
-  // Read back as the deck will read it: every field must come back as entered.
-  PairFields back;
-  if (!ParseStoredPair(text, n, back)) {
-    refusal = notReadBack(PairField::Question);
-    return result;
-  }
-  // Each field as the user entered it (an empty memo line with the blank that keeps it apart).
-  PairFields want = s;
-  want.question = shownAfterStore(s.question);
-  want.answer = shownAfterStore(s.answer);
-  back = StoredForm(back);
-  back.deckName = want.deckName;
-  if (PairField differs = firstDifference(want, back); differs != PairField::None) {
-    refusal = notReadBack(differs);
-    return result;
-  }
-  result.ok = true;
-  result.text = text;
-  return result;
 }
 
 bool ParseStoredPair(const std::string& pairText, int32_t n, PairFields& fields) {
@@ -594,13 +692,22 @@ bool ParseStoredPair(const std::string& pairText, int32_t n, PairFields& fields)
   return q.Valid && a.Valid;
 }
 
+bool ReadStoredPair(const std::string& pairText, int32_t n, StoredPair& pair) {
+  const ParsedSide q = ParseSideOf(pairText, "Q", n, ParsedSide(), false);
+  const ParsedSide a = ParseSideOf(pairText, "A", n, q, false);
+  pair.shown = fieldsOf(q, a);
+  showExplanation(pair.shown, a.DisplayRecord.Text);
+  pair.whole = wholeFieldsOf(q, a);
+  return q.Valid && a.Valid;
+}
+
 PairFields ReadPairFields(int32_t n) {
   ParsePairSide("Q", n);
   const ParsedSide q = Side();
   ParsePairSide("A", n);
   PairFields f = fieldsOf(q, Side());
   f.deckName = Settings().DeckName;
-  if (Side().DisplayRecord.Text.empty() && f.kind != PairKind::Standard) f.answer = explanation();
+  showExplanation(f, Side().DisplayRecord.Text);
   return f;
 }
 
@@ -663,23 +770,33 @@ void sideDrops(const ParsedSide& side, bool question, PairKind kind, const std::
   if (sideText.find('\0') != std::string::npos) out.push_back(where + "The Text After A NUL Character (Code 0)");
 }
 
+// Whether a question line holds, after a line feed that is not part of a CR LF line end, the
+// start of an answer line: a line end the deck reader does not take.
+bool answerAfterLineFeed(const std::string& line) {
+  for (size_t lf = line.find('\n'); lf != std::string::npos; lf = line.find('\n', lf + 1))
+    if (ClassifyLine(std::string_view(line).substr(lf + 1)) == LineKind::Answer) return true;
+  return false;
+}
+
 // The pair's text as loaded when the fields to be saved read back from it just as they read back
 // from the composed text and nothing of it would be dropped: saving it keeps its loaded lines.
 bool readsAsLoaded(const std::string& composed, int32_t n) {
   const DeckState& d = Deck();
   if (n < 1 || size_t(n) > d.LoadedPairLines.size() || size_t(n) > d.PairTexts.size()) return false;
   const std::string& loaded = d.PairTexts[size_t(n) - 1];
-  PairFields was, now;
-  if (!ParseStoredPair(loaded, n, was) || !ParseStoredPair(composed, n, now)) return false;
-  return StoredForm(was) == StoredForm(now) && DroppedBySave(loaded, n).empty();
+  StoredPair was, now;
+  if (!ReadStoredPair(loaded, n, was) || !ReadStoredPair(composed, n, now)) return false;
+  return StoredForm(was.whole) == StoredForm(now.whole) && DroppedBySave(loaded, n).empty();
 }
 
 // The question before a save that drops what the stored pair holds beyond the fields: true for Yes.
-bool dropAccepted(const std::vector<std::string>& dropped, int32_t n) {
-  TOstring t(1500);
+bool dropAccepted(const std::vector<std::string>& dropped, int32_t n, bool lostFields) {
+  TOstring t(2500);
   t.AddPChar("Pair ");
   t.AddInteger(n, 0);
-  t.AddPChar(" Holds Text That The Editor Cannot Show.  Saving The Pair Drops It From The Deck File:\r\n");
+  t.AddPChar(lostFields ? " Holds Text That Cannot Stay As It Is Beside Your Changes"
+                        : " Holds Text That The Editor Cannot Show");
+  t.AddPChar(".  Saving The Pair Drops It From The Deck File:\r\n");
   for (const std::string& item : dropped) {
     t.AddPChar("\r\n    ");
     t.AddString(item);
@@ -726,12 +843,22 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
     t.AddString(d.DeckFileName);
     t.AddPChar(", ");
     t.AddString(quotedContent(lineText));
-    t.AddPChar(", Is A Question Without An Answer Line Before The Next Question, So From Pair ");
+    if (answerAfterLineFeed(lineText)) {
+      // The answer line is there, but the line before it ends with a line feed alone, which does
+      // not end a line in a Cardwise file: the two read as one line.
+      t.AddPChar(", Ends With A Line Feed Alone (Code 10) Where It Should End With A Carriage Return And A ");
+      t.AddPChar("Line Feed (CR LF), So Its Answer Line Is Read As Part Of It, And From Pair ");
+    } else {
+      t.AddPChar(", Is A Question Without An Answer Line Before The Next Question, So From Pair ");
+    }
     t.AddInteger(misread, 0);
     t.AddPChar(" On The Pairs Do Not Match Their Lines In The File.  Saving ");
     t.AddPChar(n > d.PairCount ? "A New Pair" : "This Pair");
-    t.AddPChar(" Would Write Over The Lines Of Another Pair, So Nothing Is Saved.  Please Add The Missing ");
-    t.AddPChar("Answer Line (Or Remove The Question Line) In The Deck File, Then Open The Deck Again.");
+    t.AddPChar(" Would Write Over The Lines Of Another Pair, So Nothing Is Saved.  ");
+    if (answerAfterLineFeed(lineText))
+      t.AddPChar("Please Save The Deck File With CR LF Line Ends (In Notepad, For Example), Then Open The Deck Again.");
+    else
+      t.AddPChar("Please Add The Missing Answer Line (Or Remove The Question Line) In The Deck File, Then Open The Deck Again.");
     discard = box(refuse(PairField::None, "Pair Cannot Be Saved", t.Str()), platform::MB_ICONHAND_, leaving);
     return false;
   }
@@ -748,10 +875,10 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
 
   // The pair as the deck holds it: its fields' limits apply only to what the user changed, and the
   // text after its fill-in mark stays.
-  PairFields before;
-  if (n <= d.PairCount) ParseStoredPair(PairText(n), n, before);
+  StoredPair before;
+  if (n <= d.PairCount) ReadStoredPair(PairText(n), n, before);
   PairFields toSave = fields;
-  toSave.fillInMarkText = before.fillInMarkText;
+  toSave.fillInMarkText = before.whole.fillInMarkText;
   const ComposedPair composed = ComposePair(toSave, n, n <= d.PairCount ? &before : nullptr);
   if (!composed.ok) {
     if (refusedField) *refusedField = composed.refusal.field;
@@ -759,8 +886,16 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
     return false;
   }
   if (n <= d.PairCount) {
-    const std::vector<std::string> dropped = DroppedBySave(PairText(n), n);
-    if (!dropped.empty() && !dropAccepted(dropped, n)) {
+    std::vector<std::string> dropped = DroppedBySave(PairText(n), n);
+    // A field the user left alone that cannot stand beside the changes is named by the same
+    // question: No keeps the pair as it is.
+    for (const PairField lost : composed.lostFields) {
+      dropped.push_back(std::string(lost < PairField::Answer ? "In The Question: " : "In The Answer: ") + quoted(lost) + " (" +
+                        quotedContent(*fieldText(before.whole, lost)) +
+                        "), Which You Did Not Change But Which Would Not Read Back As It Is Beside Your Changes");
+    }
+    if (!dropped.empty() && !dropAccepted(dropped, n, !composed.lostFields.empty())) {
+      if (refusedField && !composed.lostFields.empty()) *refusedField = composed.lostFields[0];
       if (leaving) {
         TOstring t(300);
         t.AddPChar("Your Changes To Pair ");
@@ -782,7 +917,7 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
   if (n > d.PairCount) AddNewPair();
   StoreEditedPair(n, text);
   std::string category;
-  const std::string questionLine = text.substr(0, text.find(kPairSeparator));
+  const std::string questionLine = text.substr(0, PairSeparatorAt(text));
   d.PairCategory[size_t(n)] = LineCategory(questionLine, category) ? category : std::string("0");
   return true;
 }

@@ -25,7 +25,9 @@ class DeckIoError : public std::runtime_error {
 void ShowIoError(const DeckIoError& error);
 
 // ---- Deck text file lines. ---------------------------------------------------------------------------
-enum class LineKind { Comment, Question, Answer, OtherNumbered, Section, Empty, Excluded, Option };
+// Option: a "name=value" line that no other kind takes (the option lines of an old-format deck);
+// Text: any other line (not read). Empty: no characters, or blanks and tabs only.
+enum class LineKind { Comment, Question, Answer, OtherNumbered, Section, Empty, Excluded, Option, Text };
 LineKind ClassifyLine(std::string_view line);
 
 // Reads lines of a deck text or data file: a line ends at CR (a LF right after it belongs to the

@@ -44,11 +44,16 @@ struct ParsedSide {
   bool StoppedAtTag = false;   // the error was the last of Tags (not a picture beside a video)
 };
 
-// The side text of pair n: the question line after its first "=", or the answer line without
-// its first P characters (P by the pair's position); at most 1000 characters.
+// The side text of a stored pair (pair n): its line after the label, which ends at the line's first
+// "=" (a line without one: after its first two characters), whatever number the label carries, so
+// that a deck numbered with gaps or from another number reads as written; at most 1000 characters.
 std::string SideText(const std::string& pairText, bool question, int32_t n);
-// The answer-line prefix length of pair n: 3 below 10, 4 below 100, 5 below 1000, ...
-size_t AnswerPrefixLength(int32_t n);
+// The length of a pair line's label: up to and with its first "=", else its first two characters.
+size_t LabelLength(const std::string& line);
+// Where the separator between the question line and the answer line of a stored pair text stands:
+// the first "$#$!" that an answer label follows (a question may hold the separator's text), else
+// the last one; npos when there is none.
+size_t PairSeparatorAt(const std::string& pairText);
 
 // Parses side "Q" (question) or any other text (answer) of pair; shows a message box on an error.
 // The answer side goes on from before, the parse of the question side shown with it: it keeps its

@@ -82,10 +82,24 @@ struct ComposedPair {
   bool ok = false;
   std::string text;  // "Q<n>=..." "$#$!" "A<n>=..."
   Refusal refusal;
+  // Fields the user did not change that the text leaves out: as the stored pair held them they
+  // would not read back beside the changes (a "%" in what is now the last tag, a "<" in a text
+  // that now follows tags, ...). SavePair asks before it saves without them.
+  std::vector<PairField> lostFields;
 };
-// Checks the fields and composes pair n (1..kMaxPairs). With before (the pair's fields as stored),
-// a one-line field's length limit is checked only when the field differs from its stored value, so
-// that a field the user left alone never stops a save. The memo texts' line breaks are taken as
+// A stored pair's fields twice: as the editor shows them (the parse cuts a category to 20
+// characters, choices, fill-in answers, hints and comments to 300, file names to 256, a shown text
+// to 1000; the explanation in the answer text of a choice or fill-in pair without one), and whole,
+// as its lines hold them.
+struct StoredPair {
+  PairFields shown, whole;
+};
+// The stored pair text of pair n read quietly into both forms (false when a side does not parse).
+bool ReadStoredPair(const std::string& pairText, int32_t n, StoredPair& pair);
+// Checks the fields and composes pair n (1..kMaxPairs). With before (the pair as stored), every
+// field that still shows what the stored pair holds is one the user did not change: it goes back
+// whole, as the pair's line held it (whatever its length and characters), and is not checked; the
+// checks below hold for the fields the user changed. The memo texts' line breaks are taken as
 // NormalizedLineBreaks gives them. Refused, naming the field: a character that would change how
 // the stored line reads ("<" in a one-line field, and in a memo text at its start or when its side
 // also holds tags; "%" in a one-line field; "$#$!" anywhere; a tab or another control character
@@ -93,9 +107,10 @@ struct ComposedPair {
 // blank before it); a one-line field over its limit; a correct-answer number that is not 1 to 6 or
 // names an empty choice; a multiple-choice pair without choices; a picture together with a video
 // on one side; a line longer than a deck line can be (1000 characters, label included); and,
-// after composing, any field that the parser would not give back as it was entered (an empty memo
-// line may come back holding the one blank that keeps it apart). Shows nothing.
-ComposedPair ComposePair(const PairFields& fields, int32_t n, const PairFields* before = nullptr);
+// after composing, any changed field that the parser would not give back as it was entered (an
+// empty memo line may come back holding the one blank that keeps it apart). An unchanged field
+// that would not read back is left out and named in lostFields. Shows nothing.
+ComposedPair ComposePair(const PairFields& fields, int32_t n, const StoredPair* before = nullptr);
 
 // What a save of pair n would drop from its stored text pairText because the editor cannot show
 // it: a tag the parse stopped at (a fourth hint or comment, a seventh choice or fill-in answer, an
