@@ -411,6 +411,40 @@ TEST_F(DeckFiles, OldFormatDeckMovesItsOptionLines) {
   EXPECT_EQ(cw::Deck().LoadStatus, 1);
 }
 
+// Only "name=value" lines are option lines: a title line or a line of blanks or tabs at the top of
+// a deck moves nothing and shows no box; a deck with both moves only its option line.
+TEST_F(DeckFiles, OnlyNameValueLinesAreOptionLines) {
+  struct Case {
+    const char* name;
+    std::string deck;
+    std::vector<std::string> moved;  // the option lines after the migration lines; none: no box
+  } cases[] = {
+      {"a title line", "My Spanish words\r\nQ1=uno\r\nA1=one\r\n", {}},
+      {"a line of blanks", "   \r\nQ1=uno\r\nA1=one\r\n", {}},
+      {"a line of tabs and blanks", "\t \t\r\nQ1=uno\r\nA1=one\r\n", {}},
+      {"a title and an option line", "My Spanish words\r\nOwnKey=1\r\nQ1=uno\r\nA1=one\r\n", {"OwnKey=1"}},
+  };
+  for (const Case& c : cases) {
+    platform::test::ClearBoxes();
+    write("TITLE.CWS", c.deck);
+    load("TITLE.CWS");
+    EXPECT_EQ(cw::Deck().PairCount, 1) << c.name;
+    const std::string data = read("TITLE.CWD");
+    if (c.moved.empty()) {
+      for (const std::string& t : titles()) EXPECT_NE(t, "CWD File Creation") << c.name;
+      EXPECT_EQ(data.find("[Cardwise]\r\nRangeName="), std::string::npos) << c.name << ": " << data;
+    } else {
+      EXPECT_EQ(titles().front(), "CWD File Creation") << c.name;
+      const std::vector<std::string> l = lines(data);
+      ASSERT_GE(l.size(), 18 + c.moved.size()) << c.name;
+      EXPECT_EQ(std::vector<std::string>(l.begin() + 18, l.begin() + 18 + long(c.moved.size())), c.moved) << c.name;
+      EXPECT_EQ(data.find("My Spanish"), std::string::npos) << c.name;
+    }
+    cw::FreeDeck();
+    platform::RemoveFile(path("TITLE.CWD"));
+  }
+}
+
 TEST_F(DeckFiles, ReadOnlyDeckWritesNothing) {
   fixture("OLDFORMAT.CWS");
   cw::Deck().ReadOnlyDeck = 1;

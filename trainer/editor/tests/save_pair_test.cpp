@@ -829,6 +829,198 @@ TEST_F(EditorDeckTest, OnlyAChangedFieldIsHeldToItsLimit) {
   EXPECT_EQ(read("LIMIT.CWS"), "Q1=<NAM>HANDMADE-GROUP<HC1>" + longHint + "%Changed\r\nA1=Answer\r\n");
 }
 
+// A save changes only what the user changed: every field of a hand-made pair that the user left
+// alone goes back into its line as it was, whatever the editor's limits and checks for typed text
+// (over its limit, with "%", a tab or another control character, the separator's text, a text the
+// editor would write otherwise); only the changed field is written anew.
+TEST_F(EditorDeckTest, EveryUntouchedFieldGoesBackAsItWas) {
+  const std::string hint400(400, 'h'), choice350(350, 'c'), path300 = std::string(296, 'p') + ".bmp";
+  std::string carets;  // 900 characters stored, 1350 when shown: more than the window shows
+  for (int k = 0; k < 450; ++k) carets += "a^";
+  struct Case {
+    const char* name;
+    std::string question, answer;  // the pair's lines
+    void (*change)(PairFields&);
+    std::string newQuestion, newAnswer;  // the lines after the save
+  } cases[] = {
+      {"a 400-character hint", "Q1=<HC1>" + hint400 + "%Question", "A1=Answer",
+       [](PairFields& f) { f.question = "Changed"; }, "Q1=<HC1>" + hint400 + "%Changed", "A1=Answer"},
+      {"a 350-character choice", "Q1=<MC1>" + choice350 + "<MC2>b%Which?", "A1=<FIB>2",
+       [](PairFields& f) { f.question = "Which one?"; }, "Q1=<MC1>" + choice350 + "<MC2>b%Which one?", "A1=<FIB>2"},
+      {"a 23-character category", "Q1=<NAM>A-CATEGORY-OF-23-CHARS%Question", "A1=Answer",
+       [](PairFields& f) { f.answer = "New"; }, "Q1=<NAM>A-CATEGORY-OF-23-CHARS%Question", "A1=New"},
+      {"a 300-character picture name", "Q1=<BMP>" + path300 + "%Question", "A1=Answer",
+       [](PairFields& f) { f.hints[0] = "hint"; }, "Q1=<HC1>hint<BMP>" + path300 + "%Question", "A1=Answer"},
+      {"a hint with %", "Q1=<HC1>50% off<HC2>second%Question", "A1=Answer",
+       [](PairFields& f) { f.question = "Changed"; }, "Q1=<HC1>50% off<HC2>second%Changed", "A1=Answer"},
+      {"a comment with %, the answer changed", "Q1=Question", "A1=<HC1>100%<WAV>tone.wav%Answer",
+       [](PairFields& f) { f.answer = "Changed"; }, "Q1=Question", "A1=<HC1>100%<WAV>tone.wav%Changed"},
+      {"the separator in the question", "Q1=Price $#$! each", "A1=Answer",
+       [](PairFields& f) { f.answer = "New"; }, "Q1=Price $#$! each", "A1=New"},
+      {"the separator in a comment", "Q1=Question", "A1=<HC1>a$#$!b%Answer",
+       [](PairFields& f) { f.question = "Changed"; }, "Q1=Changed", "A1=<HC1>a$#$!b%Answer"},
+      {"a tab in the question", "Q1=a\tb", "A1=Answer", [](PairFields& f) { f.answer = "New"; }, "Q1=a\tb",
+       "A1=New"},
+      {"a control character in a hint", "Q1=<HC1>x\x01y%Question", "A1=Answer",
+       [](PairFields& f) { f.question = "Changed"; }, "Q1=<HC1>x\x01y%Changed", "A1=Answer"},
+      {"a line feed inside the question", "Q1=one\ntwo", "A1=Answer", [](PairFields& f) { f.answer = "New"; },
+       "Q1=one\ntwo", "A1=New"},
+      {"an answer text that begins with %", "Q1=Question", "A1=%50", [](PairFields& f) { f.question = "Q"; },
+       "Q1=Q", "A1=%50"},
+      {"a question longer than its window shows", "Q1=" + carets, "A1=Answer",
+       [](PairFields& f) { f.answer = "New"; }, "Q1=" + carets, "A1=New"},
+      {"a 350-character fill-in answer", "Q1=<FIB>%Fill in", "A1=<MC1>" + choice350,
+       [](PairFields& f) { f.question = "Fill it in"; }, "Q1=<FIB>%Fill it in", "A1=<MC1>" + choice350},
+  };
+  for (const Case& c : cases) {
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    const std::string deck = "[Cardwise]\r\n" + c.question + "\r\n" + c.answer + "\r\nQ2=next\r\nA2=pair\r\n";
+    writeDeck("UNTOUCHED.CWS", deck);
+    open("UNTOUCHED.CWS");
+    bool saved = false;
+    EXPECT_TRUE(saveChanged(1, c.change, &saved).empty()) << c.name << ": " << platform::test::Boxes()[0].text;
+    EXPECT_TRUE(saved) << c.name;
+    // Saved again unchanged, it stays as it is.
+    EXPECT_TRUE(saveChanged(1, [](PairFields&) {}).empty()) << c.name;
+    close();
+    EXPECT_EQ(read("UNTOUCHED.CWS"), "[Cardwise]\r\n" + c.newQuestion + "\r\n" + c.newAnswer + "\r\nQ2=next\r\nA2=pair\r\n")
+        << c.name;
+    platform::RemoveFile(path("UNTOUCHED.CWD"));
+  }
+}
+
+// A field the user left alone that cannot stand beside a change (a "%" in what becomes the last
+// tag, a "<" in a text that tags now come before) is named before the save; No keeps the pair as
+// it was, Yes saves the change without that field.
+TEST_F(EditorDeckTest, AnUntouchedFieldThatCannotStandBesideTheChangeIsAskedFor) {
+  struct Case {
+    const char* name;
+    std::string question, answer;
+    void (*change)(PairFields&);
+    const char* item;  // the item the question names
+    PairField field;   // the field the editor goes to after No
+    std::string newQuestion, newAnswer;  // the lines after Yes
+  } cases[] = {
+      {"a hint with % that becomes the last tag", "Q1=<HC1>50% off<BMP>p.bmp%Question", "A1=Answer",
+       [](PairFields& f) { f.questionPicture.clear(); },
+       "In The Question: The Field \"HINT 1\" (\"50% off\"), Which You Did Not Change", PairField::Hint1,
+       "Q1=Question", "A1=Answer"},
+      {"an answer text with < behind a new comment", "Q1=Question", "A1=a<b",
+       [](PairFields& f) { f.comments[0] = "note"; },
+       "In The Answer: The Field \"Text For Answer\" (\"a<b\"), Which You Did Not Change", PairField::Answer,
+       "Q1=Question", "A1=<HC1>note"},
+  };
+  for (const Case& c : cases) {
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    const std::string deck = c.question + "\r\n" + c.answer + "\r\n";
+    writeDeck("STAND.CWS", deck);
+    open("STAND.CWS");
+    platform::test::ClearBoxes();
+    platform::test::QueueAnswer(platform::ID_NO);
+    PairFields f = cw::ReadPairFields(1);
+    c.change(f);
+    PairField refused = PairField::None;
+    EXPECT_FALSE(save(1, f, &refused)) << c.name;
+    ASSERT_EQ(titles(), std::vector<std::string>{"Save Pair And Drop Text?"}) << c.name;
+    EXPECT_NE(platform::test::Boxes()[0].text.find(c.item), std::string::npos) << platform::test::Boxes()[0].text;
+    EXPECT_EQ(refused, c.field) << c.name;
+    EXPECT_EQ(cw::Deck().EditCount, 0) << c.name;
+    close();
+    EXPECT_EQ(read("STAND.CWS"), deck) << c.name;
+
+    open("STAND.CWS");
+    platform::test::QueueAnswer(platform::ID_YES);
+    EXPECT_TRUE(save(1, f)) << c.name;
+    close();
+    EXPECT_EQ(read("STAND.CWS"), c.newQuestion + "\r\n" + c.newAnswer + "\r\n") << c.name;
+    platform::RemoveFile(path("STAND.CWD"));
+  }
+}
+
+// Pairs whose labels do not count 1, 2, 3 (a pair deleted by hand, numbering from 2, a label of
+// five digits) read as written: each side begins after its label's "=". A save of such a pair keeps
+// the other pairs' lines.
+TEST_F(EditorDeckTest, RenumberedDecksReadAsWritten) {
+  struct Shown {
+    const char* question;
+    const char* answer;
+    const char* firstChoice;
+    const char* correct;
+  };
+  struct Case {
+    const char* name;
+    std::string deck;
+    std::vector<Shown> pairs;
+  } cases[] = {
+      {"pair 3 deleted by hand",
+       "Q1=one\r\nA1=uno\r\nQ2=two\r\nA2=dos\r\nQ4=four\r\nA4=cuatro\r\nQ10=<MC1>Mars<MC2>Jupiter%Largest?\r\n"
+       "A10=<FIB>2<HC1>Jupiter, by far%It is\r\n",
+       {{"one", "uno", "", ""}, {"two", "dos", "", ""}, {"four", "cuatro", "", ""}, {"Largest?", "It is", "Mars", "2"}}},
+      {"numbered from 2", "Q2=first\r\nA2=primero\r\nQ3=second\r\nA3=segundo\r\n",
+       {{"first", "primero", "", ""}, {"second", "segundo", "", ""}}},
+      {"a label of five digits", "Q1=a\r\nA1=b\r\nQ99999=<MC1>x<MC2>y%Which?\r\nA99999=<FIB>1%x it is\r\n",
+       {{"a", "b", "", ""}, {"Which?", "x it is", "x", "1"}}},
+      {"labels of fewer digits than the position",
+       "Q1=a\r\nA1=1\r\nQ1=b\r\nA1=2\r\nQ1=c\r\nA1=3\r\nQ1=d\r\nA1=4\r\nQ1=e\r\nA1=5\r\nQ1=f\r\nA1=6\r\nQ1=g\r\n"
+       "A1=7\r\nQ1=h\r\nA1=8\r\nQ1=i\r\nA1=9\r\nQ1=j\r\nA1=10\r\n",
+       {{"a", "1", "", ""}, {"b", "2", "", ""}, {"c", "3", "", ""}, {"d", "4", "", ""}, {"e", "5", "", ""},
+        {"f", "6", "", ""}, {"g", "7", "", ""}, {"h", "8", "", ""}, {"i", "9", "", ""}, {"j", "10", "", ""}}},
+  };
+  for (const Case& c : cases) {
+    cw::State() = cw::TrainerState();
+    cw::Deck().Today = 20260315;
+    cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+    writeDeck("NUMBERS.CWS", c.deck);
+    open("NUMBERS.CWS");
+    ASSERT_EQ(cw::Deck().PairCount, int32_t(c.pairs.size())) << c.name;
+    for (size_t k = 0; k < c.pairs.size(); ++k) {
+      const int32_t n = int32_t(k) + 1;
+      const PairFields f = cw::ReadPairFields(n);
+      EXPECT_EQ(f.question, c.pairs[k].question) << c.name << " " << n;
+      EXPECT_EQ(f.answer, c.pairs[k].answer) << c.name << " " << n;
+      EXPECT_EQ(f.choices[0], c.pairs[k].firstChoice) << c.name << " " << n;
+      EXPECT_EQ(f.correctNumber, c.pairs[k].correct) << c.name << " " << n;
+      // Shown in the study windows as in the editor, without a message.
+      ASSERT_TRUE(cw::ParsePairSide("Q", n)) << c.name << " " << n;
+      ASSERT_TRUE(cw::ParsePairSide("A", n)) << c.name << " " << n;
+      EXPECT_EQ(cw::Side().DisplayRecord.Text, c.pairs[k].answer) << c.name << " " << n;
+    }
+    EXPECT_TRUE(platform::test::Boxes().empty()) << c.name;
+    // Saved unchanged, every pair keeps its lines; a changed last pair gets the editor's labels.
+    for (int32_t n = 1; n <= cw::Deck().PairCount; ++n) EXPECT_TRUE(saveChanged(n, [](PairFields&) {}).empty());
+    const int32_t last = cw::Deck().PairCount;
+    EXPECT_TRUE(saveChanged(last, [](PairFields& f) { f.question = "Changed"; }).empty()) << c.name;
+    close();
+    std::string written = read("NUMBERS.CWS");
+    const size_t lastQuestion = c.deck.rfind("\r\nQ") + 2;
+    EXPECT_EQ(written.substr(0, lastQuestion), c.deck.substr(0, lastQuestion)) << c.name;
+    open("NUMBERS.CWS");
+    EXPECT_EQ(cw::ReadPairFields(last).question, "Changed") << c.name;
+    EXPECT_EQ(cw::ReadPairFields(last).answer, c.pairs.back().answer) << c.name;
+    close();
+    platform::RemoveFile(path("NUMBERS.CWD"));
+  }
+}
+
+// A line ending in a line feed alone holds its answer line: the refusal says it is the line end.
+TEST_F(EditorDeckTest, AnAnswerBehindALoneLineFeedIsNamedALineEndFault) {
+  writeDeck("LF.CWS", "Q1=a\r\nA1=b\r\nQ2=c\nA2=d\r\nQ3=e\r\nA3=f\r\n");
+  open("LF.CWS");
+  bool saved = false;
+  const auto boxes = saveChanged(2, [](PairFields& f) { f.question = "C"; }, &saved);
+  EXPECT_FALSE(saved);
+  ASSERT_EQ(boxes, std::vector<std::string>{"Pair Cannot Be Saved"});
+  const std::string& text = platform::test::Boxes()[0].text;
+  EXPECT_NE(text.find("Ends With A Line Feed Alone (Code 10)"), std::string::npos) << text;
+  EXPECT_NE(text.find("CR LF"), std::string::npos) << text;
+  EXPECT_EQ(text.find("Without An Answer Line"), std::string::npos) << text;
+  close();
+}
+
 // A question line without its answer line before the next question: the pairs from there on do
 // not match their lines, so their saves (and new pairs) are refused with the line named; the deck
 // never gains a second line of one pair or a phantom pair.
