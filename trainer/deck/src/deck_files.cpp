@@ -432,10 +432,12 @@ bool atLineStart(const std::string& text, size_t pos) {
 }
 
 void writeDeckText() {
-  const DeckState& d = Deck();
-  const std::string text = MergedDeckText();
-  if (text == d.LoadedDeckText) return;  // every pair reads as it was loaded: the file stays
+  DeckState& d = Deck();
+  std::string text = MergedDeckText();
+  // Every pair reads as the file holds it (as loaded, or as last written): the file stays.
+  if (text == (d.WrittenDeckText.empty() ? d.LoadedDeckText : d.WrittenDeckText)) return;
   if (!platform::WriteFileAtomic(d.DeckFileName, text)) throw DeckIoError(d.DeckFileName, platform::LastError());
+  d.WrittenDeckText = text == d.LoadedDeckText ? std::string() : std::move(text);
 }
 }  // namespace
 

@@ -63,6 +63,7 @@ void FreeDeck() {
   release(d.PairTexts);
   release(d.HistoryLines);
   std::string().swap(d.LoadedDeckText);
+  std::string().swap(d.WrittenDeckText);
   release(d.LoadedPairLines);
   release(d.EditStore);
   release(d.EditIndex);

@@ -919,6 +919,14 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
   std::string category;
   const std::string questionLine = text.substr(0, PairSeparatorAt(text));
   d.PairCategory[size_t(n)] = LineCategory(questionLine, category) ? category : std::string("0");
+  // The saved pair goes into the deck's files at once, written as the close writes them (each file
+  // replaced in one step), so that no saved pair waits for the close. A failed write is shown; the
+  // pair stays saved in memory, and the close writes it or asks.
+  try {
+    CloseDeckFiles();
+  } catch (const DeckIoError& e) {
+    ShowIoError(e);
+  }
   return true;
 }
 

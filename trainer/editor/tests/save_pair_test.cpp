@@ -592,6 +592,45 @@ TEST_F(SavePairTest, TheStoreGrowsPastElevenEditsAndEverythingIsWrittenAtTheClos
   EXPECT_EQ(cw::Deck().PairLastDay[18], 20260315);
 }
 
+// Each save reaches the deck's files at once: a program that ends without closing the deck after
+// fifty saved pairs (a crash, a power cut) loses none of them, and the data file holds a history
+// line for every pair the deck text holds. A change taken back is taken back in the file too.
+TEST_F(SavePairTest, EverySavedPairIsInTheFilesAtOnce) {
+  fixture("COMMENTS.CWS");
+  const std::string loaded = read("COMMENTS.CWS");
+  open("COMMENTS.CWS");
+  PairFields first = cw::ReadPairFields(1);
+  first.question = "Changed";
+  ASSERT_TRUE(save(1, first));
+  EXPECT_NE(read("COMMENTS.CWS").find("%Changed\r\n"), std::string::npos);
+  ASSERT_TRUE(save(1, cw::ReadPairFields(1)));  // saved again unchanged: no write needed, none made
+  first.question = "Which bird cannot fly?";
+  ASSERT_TRUE(save(1, first));
+  EXPECT_EQ(read("COMMENTS.CWS"), loaded);
+  for (int32_t n = 4; n < 54; ++n) {
+    ASSERT_TRUE(save(n, Standard("Question " + std::to_string(n), "Answer " + std::to_string(n)))) << n;
+    EXPECT_NE(read("COMMENTS.CWS").find("Q" + std::to_string(n) + "=Question " + std::to_string(n) + "\r\n"),
+              std::string::npos)
+        << n;
+  }
+  EXPECT_TRUE(platform::test::Boxes().empty());
+  const std::string written = read("COMMENTS.CWS");
+  const std::string data = read("COMMENTS.CWD");
+  // The program ends here without closing the deck.
+  cw::FreeDeck();
+  cw::State() = cw::TrainerState();
+  cw::Deck().Today = 20260315;
+  cw::Deck().ProgramIniPath = path("CARDWISE.INI");
+  open("COMMENTS.CWS");
+  ASSERT_EQ(cw::Deck().PairCount, 53);
+  EXPECT_EQ(cw::ReadPairFields(53).answer, "Answer 53");
+  EXPECT_EQ(read("COMMENTS.CWD"), data);  // no history line was missing
+  EXPECT_NE(data.find("Q&A53=20260315 0    0 0 0000\r\n"), std::string::npos);
+  // The close writes what the saves wrote.
+  close();
+  EXPECT_EQ(read("COMMENTS.CWS"), written);
+}
+
 TEST_F(SavePairTest, OpeningTheEditorWithoutSavingLeavesTheDeckText) {
   fixture("COMMENTS.CWS");
   const std::string before = read("COMMENTS.CWS");

@@ -90,11 +90,12 @@ std::string MergedDeckText();
 // (MergedDeckText) when the pair editor has changed a pair. Nothing for a read-only deck. Throws
 // DeckIoError.
 void SaveDeckData();
-// The close's writing of a deck: the data file is replaced in one step by a file holding the
-// settings (WriteSetUp), "LastDayUsed" and the history lines; then, when the editor has changed a
-// pair, the deck text file is replaced by MergedDeckText (through a temporary file as well; a deck
-// whose pairs all read as loaded is not written at all). Nothing for a read-only deck. Throws
-// DeckIoError; the previous files are then intact.
+// The close's writing of a deck, also made by each save of the pair editor: the data file is
+// replaced in one step by a file holding the settings (WriteSetUp), "LastDayUsed" and the history
+// lines; then, when the editor has changed a pair, the deck text file is replaced by MergedDeckText
+// (through a temporary file as well; a deck text that reads as the file already holds it is not
+// written at all). Nothing for a read-only deck. Throws DeckIoError; the previous files are then
+// intact.
 void CloseDeckFiles();
 
 }  // namespace cw

@@ -86,6 +86,9 @@ struct DeckState {
   // n): the close writes edited pairs into it and keeps the rest of the file as it was.
   std::string LoadedDeckText;
   std::vector<PairLines> LoadedPairLines;
+  // The deck text file as the trainer last wrote it since the load (the editor's saves write it at
+  // once); empty while the file is as loaded.
+  std::string WrittenDeckText;
 
   // ---- Edit storage of the pair editor. ------------------------------------------------------------
   uint8_t EditStoreActive = 0;

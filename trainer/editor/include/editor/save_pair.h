@@ -140,8 +140,10 @@ PairFields ReadPairFields(int32_t n);
 // The editor's save of pair n = CurrentPair: refuses a deck that was cut when it was loaded and a
 // pair number above 5000, takes over the deck name, composes the pair (ComposePair), asks before
 // it drops what the pair's stored text holds beyond the fields (DroppedBySave: Yes/No, No refuses
-// the save), keeps it in the edit storage, sets its category, and adds it as a new pair when n is
-// PairCount + 1. A deck whose pairs do not match their lines (a question line without an answer
+// the save; the question also names each field the user left alone that cannot stand beside the changes),
+// keeps it in the edit storage, sets its category, adds it as a new pair when n is PairCount + 1,
+// and writes the deck's files as the close does (CloseDeckFiles; a failed write shows its error and
+// the pair stays saved in memory for the close). A deck whose pairs do not match their lines (a question line without an answer
 // line before the next question line: the loader gave the later pairs the wrong lines, and a pair
 // counted for that line has no lines of its own) refuses saves from that pair on and the adding of
 // pairs, naming the line. A pair that reads back as it was loaded keeps its loaded text, so that an
