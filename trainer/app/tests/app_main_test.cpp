@@ -2,6 +2,8 @@
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
+#include <commctrl.h>
+
 #include <functional>
 
 #include "answer.h"
@@ -542,8 +544,10 @@ TEST_F(AppTest, APictureFolderThatIsGoneStopsNoDeck) {
   tk::testing::WhileModal([&] {
     auto* o = dynamic_cast<cw::TFOptionsDlg*>(tk::Application::ModalForm());
     ASSERT_NE(o, nullptr);
+    o->TabbedNotebook1.SetPageIndex(1);  // "Directories"
     Click(o->RBUseGraphicsDIR);
     o->EditGraphicsDir.SetText(pictures);
+    o->TabbedNotebook1.SetPageIndex(2);  // "Q&A Modes"
     Click(o->CheckBoxBackwards);  // answer first: this deck's own way of study
     Click(o->OKBtn);
   });
