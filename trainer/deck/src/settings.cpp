@@ -273,14 +273,17 @@ void FitDeckSettings(DeckSettings& settings, int32_t pairCount) {
 void SettleCarried(DeckSettings& s) {
   const DeckSettings builtIn;
   if (s.NumSeconds < 1 || s.NumSeconds > 60) s.NumSeconds = builtIn.NumSeconds;
-  if (s.UseGraphicsDIR == 1 && !ExistingFolder(s.GraphicsDIR)) {
+  // A folder that is gone is not handed on, in use or not.
+  if (!s.GraphicsDIR.empty() && !ExistingFolder(s.GraphicsDIR)) {
     s.UseGraphicsDIR = builtIn.UseGraphicsDIR;
     s.GraphicsDIR = builtIn.GraphicsDIR;
   }
-  if (s.UseSoundDIR == 1 && !ExistingFolder(s.SoundDIR)) {
+  if (!s.SoundDIR.empty() && !ExistingFolder(s.SoundDIR)) {
     s.UseSoundDIR = builtIn.UseSoundDIR;
     s.SoundDIR = builtIn.SoundDIR;
   }
+  if (s.UseGraphicsDIR == 1 && s.GraphicsDIR.empty()) s.UseGraphicsDIR = builtIn.UseGraphicsDIR;
+  if (s.UseSoundDIR == 1 && s.SoundDIR.empty()) s.UseSoundDIR = builtIn.UseSoundDIR;
 }
 
 DeckSettings HeldSettings() {

@@ -141,7 +141,7 @@ int32_t FittedHighRange(int32_t pairCount);
 void FitDeckSettings(DeckSettings& settings, int32_t pairCount);
 // A carried preference that the check would refuse takes its built-in value: a display time out of
 // range, a picture or media folder setting (UseGraphicsDIR with GraphicsDIR, UseSoundDIR with
-// SoundDIR) naming a folder that does not exist.
+// SoundDIR) naming a folder that does not exist, whether in use or not.
 void SettleCarried(DeckSettings& settings);
 // The settings as the open deck holds them: Settings() with the folder settings that fell back to
 // the deck's folder for this run (DeckState::GraphicsDIRHeld, SoundDIRHeld) put back at 1. This is
