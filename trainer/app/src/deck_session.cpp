@@ -79,6 +79,9 @@ void InitCWSFile(CardwiseHost& host) {
   // A deck that does not open leaves the settings as they were before it: its values reach no
   // other deck.
   const DeckSettings before = Settings();
+  // A data file that this open creates holds nothing of the deck until the deck opens: an open
+  // that fails takes it away again.
+  bool newDataFile = false;
   {
     WaitCursor wait;
     d.LoadStatus = 1;
@@ -106,12 +109,14 @@ void InitCWSFile(CardwiseHost& host) {
     }
     AddUsedFile(d.DeckFileName);
     host.UpdateUsedFileMenu();
+    newDataFile = !d.ReadOnlyDeck && !FileExists(d.DataFileName);
     try {
       LoadDeck();
     } catch (const DeckIoError& e) {
       ShowIoError(e);
       FreeDeck();
       Settings() = before;
+      if (newDataFile) RemoveFile(d.DataFileName);
       return;
     }
     host.SetMainWindowColour(d.MainWindowColor);
@@ -148,6 +153,7 @@ void InitCWSFile(CardwiseHost& host) {
       appBox(host, b, "Data Error", MB_ICONEXCLAMATION_);
       FreeDeck();
       Settings() = before;
+      if (newDataFile) RemoveFile(d.DataFileName);
       break;
     }
   }

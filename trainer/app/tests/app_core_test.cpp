@@ -2,6 +2,8 @@
 // running-copy caption test, the program settings file and the recent decks.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -550,6 +552,133 @@ TEST_F(DeckRoutines, AFailedDeckLeavesNothingBehind) {
   EXPECT_EQ(cw::Settings(), expected);
   ASSERT_TRUE(cw::CloseDeck(host));
   platform::test::RecordProcesses(false);
+}
+
+
+// What a deck takes from elsewhere (the values the deck before left in memory, the read defaults of
+// the keys its data file lacks) is a value the check accepts and one that keeps its text readable,
+// else the built-in value; a folder that is gone stops no deck; what the data file holds after the
+// close is what the deck held itself or what it ran with, never a value it did not hold.
+TEST_F(DeckRoutines, CarriedAndMissingValuesAreOnesTheDeckCanUse) {
+  const std::string gone = t.Path("GONE\\"), pictures = t.Path("PICS\\");
+  ASSERT_TRUE(platform::MakeDirectory(pictures));
+  const int32_t white = 0xFFFFFF, black = 0, grey = 0xC0C0C0;
+  using Keys = std::vector<std::pair<std::string, std::string>>;
+  struct Case {
+    const char* name;
+    std::function<void(cw::DeckSettings&)> last;  // the settings the deck before left in memory
+    std::string data;                             // its data file; empty: none
+    std::vector<std::string> notes;               // the texts the open's boxes begin with
+    std::function<void(const cw::DeckSettings&)> opened;  // the settings the deck runs with
+    Keys closed;                                  // keys of its data file after the close
+  };
+  const std::string stored = "[CARDWISE]\r\nNoPriority=1\r\nHighRange=2\r\nLastDayUsed=20261201\r\n";
+  const Case cases[] = {
+      {"picture folder gone",
+       [&](cw::DeckSettings& s) { s.UseGraphicsDIR = 1, s.GraphicsDIR = gone; }, "", {},
+       [](const cw::DeckSettings& s) { EXPECT_EQ(s.UseGraphicsDIR, 0); EXPECT_EQ(s.GraphicsDIR, ""); },
+       {{"UseGraphicsDIR", "0"}, {"GraphicsDIR", ""}}},
+      {"media folder gone",
+       [&](cw::DeckSettings& s) { s.UseSoundDIR = 1, s.SoundDIR = gone; }, "", {},
+       [](const cw::DeckSettings& s) { EXPECT_EQ(s.UseSoundDIR, 0); EXPECT_EQ(s.SoundDIR, ""); },
+       {{"UseSoundDIR", "0"}, {"SoundDIR", ""}}},
+      {"picture folder not in use, gone",
+       [&](cw::DeckSettings& s) { s.UseGraphicsDIR = 0, s.GraphicsDIR = gone; }, "", {},
+       [](const cw::DeckSettings& s) { EXPECT_EQ(s.UseGraphicsDIR, 0); EXPECT_EQ(s.GraphicsDIR, ""); },
+       {{"UseGraphicsDIR", "0"}, {"GraphicsDIR", ""}}},
+      {"picture folder in use, empty",
+       [&](cw::DeckSettings& s) { s.UseGraphicsDIR = 1, s.GraphicsDIR = ""; }, "", {},
+       [](const cw::DeckSettings& s) { EXPECT_EQ(s.UseGraphicsDIR, 0); }, {{"UseGraphicsDIR", "0"}}},
+      {"picture folder there",
+       [&](cw::DeckSettings& s) { s.UseGraphicsDIR = 1, s.GraphicsDIR = pictures; }, "", {},
+       [&](const cw::DeckSettings& s) { EXPECT_EQ(s.UseGraphicsDIR, 1); EXPECT_EQ(s.GraphicsDIR, pictures); },
+       {{"UseGraphicsDIR", "1"}, {"GraphicsDIR", pictures}}},
+      {"answer first, questions only, check case",
+       [](cw::DeckSettings& s) { s.Backwards = 1, s.QOnly = 1, s.CheckCase = 1, s.Center = 1; }, "", {},
+       [](const cw::DeckSettings& s) {
+         EXPECT_EQ(s.Backwards, 0); EXPECT_EQ(s.QOnly, 0); EXPECT_EQ(s.CheckCase, 0);
+         EXPECT_EQ(s.Center, 1);  // a preference: carried
+       },
+       {{"Backwards", "0"}, {"QOnly", "0"}, {"CheckCase", "0"}, {"Center", "1"}}},
+      {"display time out of range", [](cw::DeckSettings& s) { s.NumSeconds = 99; }, "", {},
+       [](const cw::DeckSettings& s) { EXPECT_EQ(s.NumSeconds, 5); }, {{"NumSeconds", "5"}}},
+      {"colour keys missing",
+       [&](cw::DeckSettings& s) { s.QFontColor = white, s.QCurBkGndColor = black; }, stored, {},
+       [](const cw::DeckSettings& s) {
+         const cw::DeckSettings builtIn;
+         EXPECT_EQ(s.QFontColor, builtIn.QFontColor); EXPECT_EQ(s.AFontColor, builtIn.AFontColor);
+         EXPECT_EQ(s.QCurBkGndColor, builtIn.QCurBkGndColor); EXPECT_EQ(s.ACurBkGndColor, builtIn.ACurBkGndColor);
+         EXPECT_EQ(s.MWCurBkGndColor, builtIn.MWCurBkGndColor);
+       },
+       {{"QFontColor", "0"}, {"QCurBkGndColor", "12632256"}, {"MWCurBkGndColor", "8454143"}}},
+      {"stored text colour, background missing",
+       nullptr, stored + "QFontName=Arial\r\nQFontColor=" + std::to_string(grey) + "\r\n", {},
+       [&](const cw::DeckSettings& s) { EXPECT_EQ(s.QFontColor, grey); EXPECT_EQ(s.QCurBkGndColor, black); },
+       {{"QFontColor", std::to_string(grey)}, {"QCurBkGndColor", "0"}}},
+      {"font name missing on a dark background",
+       nullptr, stored + "QFontColor=" + std::to_string(white) + "\r\nQCurBkGndColor=0\r\n", {},
+       [&](const cw::DeckSettings& s) {
+         EXPECT_EQ(s.QFontName, "Arial"); EXPECT_EQ(s.QFontColor, white); EXPECT_EQ(s.QCurBkGndColor, black);
+       },
+       {{"QFontName", "Arial"}, {"QFontColor", std::to_string(white)}}},
+      {"the deck's own picture folder gone",
+       nullptr, stored + "UseGraphicsDIR=1\r\nGraphicsDIR=" + gone + "\r\n",
+       {"The Directory Specified For .BMP Files Does Not Exist.\r\n\r\nFor Now"},
+       [&](const cw::DeckSettings& s) { EXPECT_EQ(s.UseGraphicsDIR, 0); EXPECT_EQ(s.GraphicsDIR, gone); },
+       {{"UseGraphicsDIR", "1"}, {"GraphicsDIR", gone}}},
+      {"both of the deck's own folders gone",
+       nullptr, stored + "UseGraphicsDIR=1\r\nGraphicsDIR=" + gone + "\r\nUseSoundDIR=1\r\nSoundDIR=" + gone + "\r\n",
+       {"The Directory Specified For .BMP Files Does Not Exist.\r\n"
+        "The Directory Specified For .AVI,.MID and .WAV Files Does Not Exist.\r\n\r\nFor Now"},
+       [](const cw::DeckSettings& s) { EXPECT_EQ(s.UseGraphicsDIR, 0); EXPECT_EQ(s.UseSoundDIR, 0); },
+       {{"UseGraphicsDIR", "1"}, {"UseSoundDIR", "1"}}},
+  };
+  const std::string deck = t.Path("SMALL.CWS"), data = t.Path("SMALL.CWD");
+  ASSERT_TRUE(platform::WriteFileAtomic(deck, DeckOf(2)));
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    platform::RemoveFile(data);
+    if (!c.data.empty()) {
+      ASSERT_TRUE(platform::WriteFileAtomic(data, c.data));
+    }
+    cw::Settings() = cw::DeckSettings();
+    if (c.last) c.last(cw::Settings());
+    platform::test::ClearBoxes();
+    cw::Deck().DeckFileName = deck;
+    cw::InitCWSFile(host);
+    ASSERT_EQ(cw::Deck().SessionActive, 1);
+    std::vector<std::string> notes;
+    for (const auto& b : platform::test::Boxes()) {
+      EXPECT_EQ(b.caption, "Options Data Error");
+      notes.push_back(b.text.substr(0, std::min(b.text.size(), c.notes.empty() ? 0 : c.notes[0].size())));
+    }
+    EXPECT_EQ(notes, c.notes);
+    c.opened(cw::Settings());
+    ASSERT_TRUE(cw::CloseDeck(host));
+    for (const auto& [key, value] : c.closed)
+      EXPECT_EQ(platform::ProfileString("CARDWISE", key.c_str(), "<none>", data, 300), value) << key;
+  }
+  platform::RemoveFolder(pictures);
+}
+
+// A deck that does not open leaves no data file behind that the open created: it would hold the
+// values in memory as the deck's own.
+TEST_F(DeckRoutines, AFailedOpenTakesAwayTheDataFileItCreated) {
+  cw::Settings().UseGraphicsDIR = 1;
+  cw::Settings().GraphicsDIR = t.Path("GONE\\");
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("EMPTY.CWS"), "[Cardwise]\r\n\r\n"));
+  cw::Deck().DeckFileName = t.Path("EMPTY.CWS");
+  cw::InitCWSFile(host);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  EXPECT_FALSE(platform::FileExists(t.Path("EMPTY.CWD")));
+  EXPECT_EQ(cw::Settings().UseGraphicsDIR, 1);  // the settings in memory as they were
+  // A data file that was there before stays.
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("EMPTY.CWD"), "[CARDWISE]\r\nDeckName=Kept\r\n"));
+  cw::InitCWSFile(host);
+  EXPECT_EQ(cw::Deck().SessionActive, 0);
+  std::string kept;
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("EMPTY.CWD"), kept));
+  EXPECT_NE(kept.find("DeckName=Kept"), std::string::npos) << kept;
 }
 
 }  // namespace

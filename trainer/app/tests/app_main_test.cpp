@@ -2,6 +2,8 @@
 // driven through its menu as a user would; message boxes are answered through the platform seam.
 #include "app_fixture.h"
 
+#include <commctrl.h>
+
 #include <functional>
 
 #include "answer.h"
@@ -9,6 +11,7 @@
 #include "deck/markup.h"
 #include "editor_form.h"
 #include "mode_dialogs.h"
+#include "options_dialog.h"
 #include "engine/recording.h"
 #include "program.h"
 #include "question.h"
@@ -302,6 +305,9 @@ TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
   ASSERT_TRUE(Shown(cw::FQuestion)) << ::testing::PrintToString(BoxTitles());
   EXPECT_TRUE(tk::testing::LooksRight(*main_)) << "with the sample deck";
   EXPECT_TRUE(tk::testing::LooksRight(*cw::FQuestion));
+  // The main window sets the pause before a tip shows: a second and a half.
+  EXPECT_EQ(tk::Application::HintPause(), 1500);
+  EXPECT_EQ(SendMessageA(cw::FQuestion->ToolTip(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), 1500);
 }
 
 TEST_F(AppTest, RelativeDeckPathWithAFolderOpensTheRightFile) {
@@ -524,6 +530,64 @@ TEST_F(AppTest, FileNewShowsTheEditorOnPairOne) {
   EXPECT_EQ(ReadFile(Decks("FRESH.CWS")),
             "[Cardwise]\r\nQ1=What is the capital of France?\r\nA1=Paris\r\nQ2=Second dummy question\r\n"
             "A2=Second dummy answer\r\nQ3=Third dummy question\r\nA3=Third dummy answer\r\n");
+}
+
+// A picture folder set in the options dialog and then removed stops no deck: File New opens the
+// new deck in the editor without a box and without the folder in its data file; the sample deck,
+// which holds the folder itself, opens with one note naming the setting and keeps it.
+TEST_F(AppTest, APictureFolderThatIsGoneStopsNoDeck) {
+  const std::string pictures = Decks("PICS");
+  ASSERT_TRUE(platform::MakeDirectory(pictures));
+  Start();
+  ClickMenu(main_->RunQuickDemo1);
+  ASSERT_EQ(cw::Deck().SessionActive, 1) << ::testing::PrintToString(BoxTitles());
+  tk::testing::WhileModal([&] {
+    auto* o = dynamic_cast<cw::TFOptionsDlg*>(tk::Application::ModalForm());
+    ASSERT_NE(o, nullptr);
+    o->TabbedNotebook1.SetPageIndex(1);  // "Directories"
+    Click(o->RBUseGraphicsDIR);
+    o->EditGraphicsDir.SetText(pictures);
+    o->TabbedNotebook1.SetPageIndex(2);  // "Q&A Modes"
+    Click(o->CheckBoxBackwards);  // answer first: this deck's own way of study
+    Click(o->OKBtn);
+  });
+  ClickMenu(main_->Options1);
+  ASSERT_EQ(cw::Settings().UseGraphicsDIR, 1) << ::testing::PrintToString(BoxTitles());
+  ASSERT_EQ(cw::Settings().Backwards, 1);
+  ClickMenu(main_->FileExitQA);
+  const std::string sampleData = Prog("EXAMPLES\\CRDWSE40.CWD");
+  ASSERT_EQ(platform::ProfileString("CARDWISE", "UseGraphicsDIR", "", sampleData), "1");
+  ASSERT_TRUE(platform::RemoveFolder(pictures));
+
+  platform::test::ClearBoxes();
+  main_->dialogs = [this](cw::DeckFileDialog& d) {
+    d.FileName = Decks("FRESH");
+    return true;
+  };
+  ClickMenu(main_->FileNew);
+  EXPECT_TRUE(platform::test::Boxes().empty()) << ::testing::PrintToString(BoxTitles());
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  ASSERT_TRUE(Shown(cw::FEditor));
+  EXPECT_EQ(cw::Settings().UseGraphicsDIR, 0);
+  EXPECT_EQ(cw::Settings().Backwards, 0);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseGraphicsDIR", "", Decks("FRESH.CWD")), "0");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "GraphicsDIR", "<none>", Decks("FRESH.CWD")), "");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "Backwards", "", Decks("FRESH.CWD")), "0");
+  ClickMenu(main_->FileExitQA);
+  ASSERT_EQ(cw::Deck().SessionActive, 0);
+
+  platform::test::ClearBoxes();
+  ClickMenu(main_->RunQuickDemo1);
+  ASSERT_EQ(BoxTitles(), std::vector<std::string>{"Options Data Error"});
+  EXPECT_NE(platform::test::Boxes()[0].text.find(".BMP"), std::string::npos) << platform::test::Boxes()[0].text;
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_TRUE(Shown(cw::FQuestion));
+  EXPECT_EQ(cw::Settings().UseGraphicsDIR, 0);  // pictures from the deck's own folder
+  EXPECT_EQ(cw::Settings().Backwards, 1);
+  ClickMenu(main_->FileExitQA);
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "UseGraphicsDIR", "", sampleData), "1");
+  EXPECT_EQ(platform::ProfileString("CARDWISE", "GraphicsDIR", "", sampleData), pictures + "\\");
+  EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Options Data Error"});
 }
 
 // The range dialog of the open deck sets the range low..high; the range mode is then chosen, as

@@ -93,6 +93,7 @@ void TFMain::FormCreate() {
   cw::Deck().IniSection = "CARDWISE";
   cw::Program().HelpFileName = "CRDWSE40.HLP";
   cw::Deck().SessionActive = 0;
+  tk::Application::SetHintPause(1500);  // tips show after a second and a half
   cw::Settings() = cw::DeckSettings();  // the deck settings start from their built-in values
   cw::Program().LastOptionsPage = "Q&&A Modes";
   platform::SystemTime now = platform::LocalTime();

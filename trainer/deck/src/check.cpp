@@ -14,12 +14,6 @@ void warn(const char* title, const char* text) {
   platform::MsgBox(nullptr, text, title, platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
 }
 
-bool existingFolder(const std::string& path) {
-  if (path.empty()) return false;
-  uint32_t a = platform::FileAttributes(path);
-  return a != platform::ATTR_INVALID && (a & platform::ATTR_DIRECTORY) != 0;
-}
-
 const char kDataError[] = "Data Error";
 const char kOptionsError[] = "Options Data Error";
 
@@ -33,9 +27,17 @@ std::string rangeText(const char* rule, const char* key, int32_t value, const ch
   b.AddPChar(need);
   return b.Str();
 }
+const char kNoPictureFolder[] = "The Directory Specified For .BMP Files Does Not Exist.";
+const char kNoMediaFolder[] = "The Directory Specified For .AVI,.MID and .WAV Files Does Not Exist.";
 }  // namespace
 
-uint16_t CheckSetUp(RangeRules range) {
+bool ExistingFolder(const std::string& path) {
+  if (path.empty()) return false;
+  uint32_t a = platform::FileAttributes(path);
+  return a != platform::ATTR_INVALID && (a & platform::ATTR_DIRECTORY) != 0;
+}
+
+uint16_t CheckSetUp(RangeRules range, FolderRules folders) {
   DeckState& d = Deck();
   DeckSettings& settings = Settings();
   uint16_t status = 1;
@@ -137,16 +139,35 @@ uint16_t CheckSetUp(RangeRules range) {
     }
   }
   if (status == 1) {
-    if (settings.UseStartDIR == 1 && !existingFolder(settings.StartDIR)) {
+    if (settings.UseStartDIR == 1 && !ExistingFolder(settings.StartDIR)) {
       warn(kOptionsError,
            "The Directory Specified For .CWS Files Does Not Exist - The Last Open .CWS Directory Will Be Used.");
       settings.UseStartDIR = 0;
       settings.UseLastOpenDIR = 1;
     }
-    if (settings.UseGraphicsDIR == 1 && !existingFolder(settings.GraphicsDIR))
-      fail(kOptionsError, "The Directory Specified For .BMP Files Does Not Exist.");
-    if (settings.UseSoundDIR == 1 && !existingFolder(settings.SoundDIR))
-      fail(kOptionsError, "The Directory Specified For .AVI,.MID and .WAV Files Does Not Exist.");
+    const bool noPictures = settings.UseGraphicsDIR == 1 && !ExistingFolder(settings.GraphicsDIR);
+    const bool noMedia = settings.UseSoundDIR == 1 && !ExistingFolder(settings.SoundDIR);
+    if (folders == FolderRules::Refuse) {
+      if (noPictures) fail(kOptionsError, kNoPictureFolder);
+      if (noMedia) fail(kOptionsError, kNoMediaFolder);
+    } else if (noPictures || noMedia) {
+      // A folder that is gone (a renamed folder, a drive not there) stops no deck: the run looks in
+      // the deck's own folder, one note names the settings, and the data file keeps them.
+      TOstring b(300);
+      if (noPictures) b.AddPChar(kNoPictureFolder);
+      if (noPictures && noMedia) b.AddPChar("\r\n");
+      if (noMedia) b.AddPChar(kNoMediaFolder);
+      b.AddPChar("\r\n\r\nFor Now, These Files Are Looked For In The Folder Of The .CWS File.");
+      warn(kOptionsError, b.GetPChar());
+      if (noPictures) {
+        settings.UseGraphicsDIR = 0;
+        d.GraphicsDIRHeld = true;
+      }
+      if (noMedia) {
+        settings.UseSoundDIR = 0;
+        d.SoundDIRHeld = true;
+      }
+    }
   }
   if (status == 1) {
     if (settings.UseHistory == 1 && settings.QOnly == 1)

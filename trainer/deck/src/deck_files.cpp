@@ -210,7 +210,8 @@ void ReadPairHistory() {
 namespace {
 std::string migrationLines() {
   const DeckSettings& settings = Settings();
-  std::string out = "[Cardwise]\r\nRangeName=" + settings.RangeName + "\r\n";
+  // The range name belongs to the deck: the built-in one, never the last deck's.
+  std::string out = "[Cardwise]\r\nRangeName=" + DeckSettings().RangeName + "\r\n";
   auto w4 = [](int32_t v) {
     TOstring b(24);
     b.AddInteger(v, 4);

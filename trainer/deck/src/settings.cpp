@@ -20,13 +20,13 @@ const std::vector<SettingRow>& table() {
   static const std::vector<SettingRow> rows = {
       {"DeckName", K::Text, D, 0, true, "", 13, &DeckSettings::DeckName, O},
       {"Center", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Center, C},
-      {"CheckCase", K::Flag16, D, 3, true, "0", 0, &DeckSettings::CheckCase, C},
-      {"QOnly", K::Flag16, D, 3, true, "0", 0, &DeckSettings::QOnly, C},
+      {"CheckCase", K::Flag16, D, 3, true, "0", 0, &DeckSettings::CheckCase, O},
+      {"QOnly", K::Flag16, D, 3, true, "0", 0, &DeckSettings::QOnly, O},
       {"NoPriority", K::Flag16, D, 3, true, "1", 0, &DeckSettings::NoPriority, O},
       {"UseList", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseList, O},
       {"UseRange", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseRange, O},
       {"UseHistory", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseHistory, O},
-      {"Backwards", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Backwards, C},
+      {"Backwards", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Backwards, O},
       {"UseTimer", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseTimer, C},
       {"NumSeconds", K::Int32, D, 3, true, "5", 0, &DeckSettings::NumSeconds, C},
       {"OnePass", K::Flag16, D, 3, true, "0", 0, &DeckSettings::OnePass, O},
@@ -85,10 +85,18 @@ const std::vector<SettingRow>& table() {
 }
 
 // The texts read for the colour, font-name and style keys; turned into settings after a good check.
+// The colour keys the data file lacks are listed in missing.
 struct ReadTexts {
   std::string QFontName, QFontStyle, QFontColor, AFontName, AFontStyle, AFontColor, MWCurBkGndColor,
       QCurBkGndColor, ACurBkGndColor;
+  std::vector<std::string> missing;
+  bool holds(const char* key) const { return std::find(missing.begin(), missing.end(), key) == missing.end(); }
 };
+
+// Whether the data file holds key (a missing key gives each read its own default).
+bool holdsKey(const platform::ProfileText& data, const std::string& section, const char* key) {
+  return data.GetString(section, key, "0", 2) == data.GetString(section, key, "1", 2);
+}
 
 // The text that a colour, font-name or style row is read into.
 std::string* scratchFor(ReadTexts& texts, const SettingRow& row) {
@@ -128,16 +136,31 @@ void clampGeometry(DeckSettings& s) {
   if (s.AHeight > cy) s.AHeight = cy;
 }
 
+// A text colour the deck did not choose itself stands out from its background: it becomes black or
+// white; when the deck chose the text colour but not the background, the background gives way.
+void keepReadable(int32_t& text, bool textHeld, int32_t& background, bool backgroundHeld) {
+  if (ColoursContrast(text, background)) return;
+  if (!textHeld) text = ColourOn(background);
+  else if (!backgroundHeld) background = ColourOn(text);
+}
+
 void convertTexts(const ReadTexts& t, DeckSettings& s) {
-  s.MWCurBkGndColor = ColourFromText(t.MWCurBkGndColor);
-  s.QCurBkGndColor = ColourFromText(t.QCurBkGndColor);
-  s.ACurBkGndColor = ColourFromText(t.ACurBkGndColor);
+  // A colour key the data file lacks is the built-in colour.
+  const DeckSettings builtIn;
+  auto colour = [&](const char* key, const std::string& text, int32_t DeckSettings::*member) {
+    s.*member = t.holds(key) ? ColourFromText(text) : builtIn.*member;
+  };
+  colour("MWCurBkGndColor", t.MWCurBkGndColor, &DeckSettings::MWCurBkGndColor);
+  colour("QCurBkGndColor", t.QCurBkGndColor, &DeckSettings::QCurBkGndColor);
+  colour("ACurBkGndColor", t.ACurBkGndColor, &DeckSettings::ACurBkGndColor);
   s.QFontName = t.QFontName.substr(0, 31);
   s.QFontStyle = StyleFromText(t.QFontStyle);
-  s.QFontColor = ColourFromText(t.QFontColor);
+  colour("QFontColor", t.QFontColor, &DeckSettings::QFontColor);
   s.AFontName = t.AFontName.substr(0, 31);
   s.AFontStyle = StyleFromText(t.AFontStyle);
-  s.AFontColor = ColourFromText(t.AFontColor);
+  colour("AFontColor", t.AFontColor, &DeckSettings::AFontColor);
+  const bool qTextHeld = t.holds("QFontColor") && s.QFontName != "A";
+  const bool aTextHeld = t.holds("AFontColor") && s.AFontName != "A";
   if (s.QFontName == "A") {
     s.QFontName = "Arial";
     s.QFontSize = 12;
@@ -150,6 +173,8 @@ void convertTexts(const ReadTexts& t, DeckSettings& s) {
     s.AFontStyle = fsBold;
     s.AFontColor = 0;
   }
+  keepReadable(s.QFontColor, qTextHeld, s.QCurBkGndColor, t.holds("QCurBkGndColor"));
+  keepReadable(s.AFontColor, aTextHeld, s.ACurBkGndColor, t.holds("ACurBkGndColor"));
 }
 
 void applySampleDeckRule(const DeckState& d, DeckSettings& settings) {
@@ -159,8 +184,8 @@ void applySampleDeckRule(const DeckState& d, DeckSettings& settings) {
 
 // One run of ReadSetUp. A deck data file without settings (no "NoPriority", or the value 2) gives
 // the deck its own settings' built-in values fitted to its pair count, and keeps the preferences in
-// memory; a writable deck has them written and then read back once (readAgain), and that read
-// checks and converts them: the check runs once on either road.
+// memory that the check accepts; a writable deck has them written and then read back once
+// (readAgain), and that read checks and converts them: the check runs once on either road.
 void readSetUp(bool readAgain) {
   platform::WaitCursor wait;
   DeckState& d = Deck();
@@ -168,10 +193,12 @@ void readSetUp(bool readAgain) {
   const std::string& section = d.IniSection;
   ReadTexts texts;
   bool keysRead = false;
+  if (!readAgain) d.GraphicsDIRHeld = d.SoundDIRHeld = false;
   platform::ProfileText data = LoadProfile(d.DataFileName);
   if (data.GetInt(section, "NoPriority", 2) == 2) {
     if (!readAgain) {
       FitDeckSettings(settings, d.PairCount);
+      SettleCarried(settings);
       applySampleDeckRule(d, settings);
       if (!d.ReadOnlyDeck) {
         WriteSetUp();
@@ -206,6 +233,7 @@ void readSetUp(bool readAgain) {
         case K::Style:
         case K::FontName:
           *scratchFor(texts, row) = data.GetString(section, row.key, row.readDefault, textSize);
+          if (row.kind == K::Colour && !holdsKey(data, section, row.key)) texts.missing.push_back(row.key);
           break;
       }
     }
@@ -241,6 +269,44 @@ void FitDeckSettings(DeckSettings& settings, int32_t pairCount) {
       std::visit([&](auto member) { settings.*member = builtIn.*member; }, row.member);
   settings.HighRange = FittedHighRange(pairCount);
 }
+
+void SettleCarried(DeckSettings& s) {
+  const DeckSettings builtIn;
+  if (s.NumSeconds < 1 || s.NumSeconds > 60) s.NumSeconds = builtIn.NumSeconds;
+  // A folder that is gone is not handed on, in use or not.
+  if (!s.GraphicsDIR.empty() && !ExistingFolder(s.GraphicsDIR)) {
+    s.UseGraphicsDIR = builtIn.UseGraphicsDIR;
+    s.GraphicsDIR = builtIn.GraphicsDIR;
+  }
+  if (!s.SoundDIR.empty() && !ExistingFolder(s.SoundDIR)) {
+    s.UseSoundDIR = builtIn.UseSoundDIR;
+    s.SoundDIR = builtIn.SoundDIR;
+  }
+  if (s.UseGraphicsDIR == 1 && s.GraphicsDIR.empty()) s.UseGraphicsDIR = builtIn.UseGraphicsDIR;
+  if (s.UseSoundDIR == 1 && s.SoundDIR.empty()) s.UseSoundDIR = builtIn.UseSoundDIR;
+}
+
+DeckSettings HeldSettings() {
+  DeckSettings s = Settings();
+  if (Deck().GraphicsDIRHeld) s.UseGraphicsDIR = 1;
+  if (Deck().SoundDIRHeld) s.UseSoundDIR = 1;
+  return s;
+}
+
+namespace {
+// Brightness from 0 to 255 of a Windows RGB value (red in the low byte).
+int brightness(int32_t colour) {
+  const uint32_t c = uint32_t(colour);
+  return int((299 * (c & 0xFF) + 587 * (c >> 8 & 0xFF) + 114 * (c >> 16 & 0xFF)) / 1000);
+}
+constexpr int kReadableStep = 64;
+}  // namespace
+
+bool ColoursContrast(int32_t text, int32_t background) {
+  return std::abs(brightness(text) - brightness(background)) >= kReadableStep;
+}
+
+int32_t ColourOn(int32_t background) { return brightness(background) >= 128 ? 0 : 0xFFFFFF; }
 
 bool NumberedRangeInUse(const DeckSettings& s) {
   if (s.NoPriority == 1 || s.UseList == 1) return false;
@@ -346,10 +412,10 @@ std::string WrittenValue(const SettingRow& row, const DeckSettings& settings) {
 
 bool WriteSettingsInto(platform::ProfileText& data) {
   const DeckState& d = Deck();
-  DeckSettings& settings = Settings();
+  clampGeometry(Settings());  // the clamped places stay in memory
+  const DeckSettings settings = HeldSettings();
   bool changed = false;
   for (const SettingRow& row : table()) {
-    if (row.member == SettingMember(&DeckSettings::QLeft)) clampGeometry(settings);
     std::string value = WrittenValue(row, settings);
     if (row.file == SettingFile::Program)
       platform::WriteProfileValue(d.IniSection.c_str(), row.key, value.c_str(), d.ProgramIniPath.c_str());

@@ -162,10 +162,11 @@ TEST_F(Settings, TheDecksOwnSettingsFitItsPairCount) {
   for (const cw::SettingRow& row : cw::SettingsTable())
     if (row.scope == cw::SettingScope::OwnDeck) own.push_back(row.key);
   EXPECT_EQ(own, (std::vector<std::string>{
-                     "DeckName", "NoPriority", "UseList", "UseRange", "UseHistory", "OnePass", "Continuous",
-                     "Numerical", "RandomOrder", "Frequency", "LowRange", "HighRange", "UseNamedRange", "RangeName",
-                     "UnFrequency", "ShortFrequency", "LongFrequency", "UseEntireFile", "ShortThreshold",
-                     "LongAnsThreshold", "LongDayThreshold", "LastQuestionAsked"}));
+                     "DeckName", "CheckCase", "QOnly", "NoPriority", "UseList", "UseRange", "UseHistory",
+                     "Backwards", "OnePass", "Continuous", "Numerical", "RandomOrder", "Frequency", "LowRange",
+                     "HighRange", "UseNamedRange", "RangeName", "UnFrequency", "ShortFrequency", "LongFrequency",
+                     "UseEntireFile", "ShortThreshold", "LongAnsThreshold", "LongDayThreshold",
+                     "LastQuestionAsked"}));
 }
 
 TEST_F(Settings, AMissingHighRangeIsFittedAndAStoredOneIsKept) {
@@ -187,14 +188,26 @@ TEST_F(Settings, AMissingHighRangeIsFittedAndAStoredOneIsKept) {
 }
 
 TEST_F(Settings, OnTheReadAgainRoadTheCheckRunsOnce) {
-  // A carried preference that fails (a picture folder that is gone) shows its box once.
+  // A carried preference the check would refuse (a picture folder that is gone) is not carried: the
+  // deck opens without a box and its data file gets the built-in value.
   deck(2);
   write("X.CWD", "[CARDWISE]\r\n");
   cw::Settings().UseGraphicsDIR = 1;
   cw::Settings().GraphicsDIR = "Q:\\none\\";
   cw::ReadSetUp();
-  EXPECT_EQ(cw::Deck().LoadStatus, 0);
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
+  EXPECT_TRUE(titles().empty());
+  EXPECT_EQ(key("UseGraphicsDIR"), "0");
+  EXPECT_EQ(key("GraphicsDIR"), "");
+  // The deck's own folder setting, gone: one note, the deck opens, the data file keeps the setting.
+  write("X.CWD", "[CARDWISE]\r\nNoPriority=1\r\nHighRange=2\r\nUseGraphicsDIR=1\r\nGraphicsDIR=Q:\\none\\\r\n");
+  cw::ReadSetUp();
+  EXPECT_EQ(cw::Deck().LoadStatus, 1);
   EXPECT_EQ(titles(), (std::vector<std::string>{"Options Data Error"}));
+  EXPECT_EQ(cw::Settings().UseGraphicsDIR, 0);
+  cw::WriteSetUp();
+  EXPECT_EQ(key("UseGraphicsDIR"), "1");
+  EXPECT_EQ(key("GraphicsDIR"), "Q:\\none\\");
   // A stored range that does not fit the range mode: one box, naming the key and what it needs.
   platform::test::ClearBoxes();
   cw::Settings() = cw::DeckSettings();
@@ -229,7 +242,7 @@ TEST_F(Settings, ReadsTextsColoursStylesAndFonts) {
   EXPECT_EQ(cw::Settings().AFontColor, 0);
   EXPECT_EQ(cw::Settings().MWCurBkGndColor, 77);
   EXPECT_EQ(cw::Settings().QCurBkGndColor, 0);
-  EXPECT_EQ(cw::Settings().ACurBkGndColor, 1);
+  EXPECT_EQ(cw::Settings().ACurBkGndColor, cw::DeckSettings().ACurBkGndColor);  // missing: built-in
   EXPECT_EQ(cw::Settings().Center, 1);  // the low 16 bits
   EXPECT_EQ(cw::Settings().RangeName, "1");
   EXPECT_EQ(cw::Settings().GraphicsDIR, "1");
@@ -261,6 +274,44 @@ TEST_F(Settings, TextConversions) {
   }
   EXPECT_EQ(cw::LeadingNumber("  -20abc"), -20);
   EXPECT_EQ(cw::LeadingNumber("abc"), 0);
+}
+
+// The colours of a data file that lacks some colour keys: a missing colour is the built-in one, and
+// a text colour the deck did not choose (missing, or the font rule's black) stands out from its
+// background; colours the deck chose both are its own.
+TEST_F(Settings, MissingColourKeysNeverMakeTextUnreadable) {
+  const int32_t white = 0xFFFFFF, black = 0, grey = 0xC0C0C0, navy = 0x800000;
+  struct Case {
+    const char* keys;
+    int32_t text, background;
+  };
+  const Case cases[] = {
+      {"", black, grey},
+      {"QCurBkGndColor=0\r\n", white, black},
+      {"QCurBkGndColor=8388608\r\n", white, navy},
+      {"QFontName=Arial\r\nQFontColor=12632256\r\n", grey, black},
+      {"QFontColor=16777215\r\nQCurBkGndColor=0\r\n", white, black},  // no font name: the font rule's black
+      {"QFontName=Arial\r\nQFontColor=0\r\nQCurBkGndColor=0\r\n", black, black},  // the deck's own choice
+      {"QFontName=Arial\r\nQFontColor=1\r\n", 1, grey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys);
+    deck(2);
+    cw::Settings().QFontColor = white;  // the deck before: white on black
+    cw::Settings().QCurBkGndColor = black;
+    write("X.CWD", std::string("[CARDWISE]\r\nNoPriority=1\r\nHighRange=2\r\nLastDayUsed=20260315\r\n") + c.keys);
+    cw::ReadSetUp();
+    ASSERT_EQ(cw::Deck().LoadStatus, 1);
+    EXPECT_EQ(cw::Settings().QFontColor, c.text);
+    EXPECT_EQ(cw::Settings().QCurBkGndColor, c.background);
+    EXPECT_EQ(cw::Settings().AFontColor, black);
+    EXPECT_EQ(cw::Settings().ACurBkGndColor, grey);
+  }
+  EXPECT_TRUE(cw::ColoursContrast(black, grey));
+  EXPECT_FALSE(cw::ColoursContrast(white, grey));
+  EXPECT_FALSE(cw::ColoursContrast(1, black));
+  EXPECT_EQ(cw::ColourOn(grey), black);
+  EXPECT_EQ(cw::ColourOn(navy), white);
 }
 
 TEST_F(Settings, SampleDeckNameAndNotepadReload) {
@@ -504,7 +555,8 @@ TEST_F(Settings, CheckRules) {
     cw::Deck().LastDayUsedText = "20260315";
     platform::test::ClearBoxes();
     r.set();
-    EXPECT_EQ(cw::CheckSetUp(), r.status) << r.name;
+    // As the options dialog judges them (where a missing folder is refused).
+    EXPECT_EQ(cw::CheckSetUp(cw::RangeRules::WhereUsed, cw::FolderRules::Refuse), r.status) << r.name;
     std::vector<std::string> texts;
     for (const auto& b : platform::test::Boxes()) {
       texts.push_back(b.text);
@@ -552,6 +604,27 @@ TEST_F(Settings, CheckRepairs) {
   EXPECT_EQ(titles(), std::vector<std::string>{"Options Data Error"});
   EXPECT_EQ(cw::Settings().UseStartDIR, 0);
   EXPECT_EQ(cw::Settings().UseLastOpenDIR, 1);
+
+  // Missing picture and media folders elsewhere: one note naming both, the deck's folder for the
+  // run, the settings held for the data file.
+  platform::test::ClearBoxes();
+  cw::Settings().UseGraphicsDIR = 1;
+  cw::Settings().UseSoundDIR = 1;
+  cw::Settings().GraphicsDIR = path("gone") + "\\";
+  EXPECT_EQ(cw::CheckSetUp(), 1);
+  ASSERT_EQ(titles(), std::vector<std::string>{"Options Data Error"});
+  EXPECT_EQ(platform::test::Boxes()[0].text,
+            "The Directory Specified For .BMP Files Does Not Exist.\r\n"
+            "The Directory Specified For .AVI,.MID and .WAV Files Does Not Exist.\r\n\r\n"
+            "For Now, These Files Are Looked For In The Folder Of The .CWS File.");
+  EXPECT_EQ(cw::Settings().UseGraphicsDIR, 0);
+  EXPECT_EQ(cw::Settings().UseSoundDIR, 0);
+  EXPECT_TRUE(cw::Deck().GraphicsDIRHeld && cw::Deck().SoundDIRHeld);
+  EXPECT_EQ(cw::HeldSettings().UseGraphicsDIR, 1);
+  EXPECT_EQ(cw::HeldSettings().UseSoundDIR, 1);
+  platform::test::ClearBoxes();
+  EXPECT_EQ(cw::CheckSetUp(), 1);  // judged again: nothing more to say
+  EXPECT_TRUE(platform::test::Boxes().empty());
 
   // Existing folders pass.
   platform::test::ClearBoxes();

@@ -232,6 +232,7 @@ const std::vector<std::string>& HistoryKeys() {
 
 void ClearPriorityList() {
   DeckState& d = Deck();
+  if (d.ReadOnlyDeck) return;
   for (int32_t n = 1; n <= d.PairCount && size_t(n) < d.ListState.size(); ++n) {
     int32_t& state = d.ListState[size_t(n)];
     if (state == 1) state = 0;

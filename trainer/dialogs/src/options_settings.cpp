@@ -78,7 +78,12 @@ void TakeOverOptions(const OptionsEntries& e, DeckSettings& s) {
 bool AcceptOptions(const OptionsEntries& entries) {
   const DeckSettings before = Settings();
   TakeOverOptions(entries, Settings());
-  if (CheckSetUp() == 1) return true;
+  // The folders were typed here: one that does not exist keeps the dialog open.
+  if (CheckSetUp(RangeRules::WhereUsed, FolderRules::Refuse) == 1) {
+    // The dialog showed the folder settings the deck holds, and they now stand as taken over.
+    Deck().GraphicsDIRHeld = Deck().SoundDIRHeld = false;
+    return true;
+  }
   Settings() = before;
   return false;
 }

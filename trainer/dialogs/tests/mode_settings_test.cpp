@@ -239,18 +239,25 @@ TEST_F(ModeDialogs, OpeningShowsTheSettings) {
   EXPECT_TRUE(p.randomOrder);
 }
 
-TEST_F(ModeDialogs, ClearPriorityListKeepsDisabledPairsDisabledAlsoOnAReadOnlyDeck) {
-  for (uint16_t readOnly : {0, 1}) {
-    SCOPED_TRACE(readOnly);
+TEST_F(ModeDialogs, ClearPriorityListKeepsDisabledPairsDisabledAndLeavesAReadOnlyDeckAlone) {
+  struct Case {
+    uint16_t readOnly;
+    std::vector<int32_t> after;
+    size_t boxes;
+  };
+  for (const Case& c : {Case{0, {0, 0, 2, 2}, 1}, Case{1, {0, 1, 2, 3}, 0}}) {
+    SCOPED_TRACE(c.readOnly);
+    platform::test::ClearBoxes();
     Load({"", "", "", ""});
-    Deck().ReadOnlyDeck = readOnly;
+    Deck().ReadOnlyDeck = c.readOnly;
     Deck().ListState = {0, 0, 1, 2, 3, 0, 0};
     ClearPriorityList();
-    EXPECT_EQ(std::vector<int32_t>(Deck().ListState.begin() + 1, Deck().ListState.begin() + 5),
-              (std::vector<int32_t>{0, 0, 2, 2}));
-    ASSERT_EQ(platform::test::Boxes().size(), 1u);
-    EXPECT_EQ(platform::test::Boxes()[0].text, "The Priority List Has Been Cleared");
-    EXPECT_EQ(platform::test::Boxes()[0].caption, "Priority List");
+    EXPECT_EQ(std::vector<int32_t>(Deck().ListState.begin() + 1, Deck().ListState.begin() + 5), c.after);
+    ASSERT_EQ(platform::test::Boxes().size(), c.boxes);
+    if (c.boxes) {
+      EXPECT_EQ(platform::test::Boxes()[0].text, "The Priority List Has Been Cleared");
+      EXPECT_EQ(platform::test::Boxes()[0].caption, "Priority List");
+    }
     FreeDeck();
   }
 }

@@ -169,4 +169,27 @@ TEST_F(AcceptOptionsTest, RefusedLeavesTheSettingsAcceptedKeepsThem) {
   EXPECT_EQ(Settings().GraphicsDIR, Dir() + "\\");
 }
 
+
+// A deck whose own picture folder was gone when it opened runs on its own folder; the dialog shows
+// the setting as the deck holds it, refuses it while the folder is missing, and once the user has
+// changed it the data file gets what the dialog took over.
+TEST_F(AcceptOptionsTest, AFolderThatFellBackIsShownAsTheDeckHoldsIt) {
+  Load({"", "", ""});
+  Settings().UseGraphicsDIR = 0;
+  Settings().GraphicsDIR = "Z:\\no\\such\\folder\\";
+  Deck().GraphicsDIRHeld = true;
+  OptionsEntries e = OptionsEntriesFromSettings(HeldSettings());
+  EXPECT_TRUE(e.useGraphicsDir);
+  EXPECT_EQ(e.graphicsDir, "Z:\\no\\such\\folder\\");
+  platform::test::ClearBoxes();
+  EXPECT_FALSE(AcceptOptions(e));
+  EXPECT_EQ(Texts(), std::vector<std::string>{"The Directory Specified For .BMP Files Does Not Exist."});
+  EXPECT_TRUE(Deck().GraphicsDIRHeld);
+  EXPECT_EQ(Settings().UseGraphicsDIR, 0);
+  e.useGraphicsDir = false;
+  EXPECT_TRUE(AcceptOptions(e));
+  EXPECT_FALSE(Deck().GraphicsDIRHeld);
+  EXPECT_EQ(HeldSettings().UseGraphicsDIR, 0);
+}
+
 }  // namespace

@@ -126,7 +126,7 @@ void TFOptionsDlg::FormShow() {
   host_.SetStudyTimer(StudyWindow::Answer, false);
   SetShowHint(Settings().EnableTips == 1);
   TabbedNotebook1.SetPageIndex(OptionsPageToOpen(Program().LastOptionsPage));
-  LoadControls(OptionsEntriesFromSettings(Settings()));
+  LoadControls(OptionsEntriesFromSettings(HeldSettings()));  // the folders as the deck holds them
 }
 
 void TFOptionsDlg::FormHide() {

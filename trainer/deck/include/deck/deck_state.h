@@ -133,6 +133,10 @@ struct DeckState {
   std::string LastDayUsedText;
   // The main window's colour as ReadSetUp left it (the deck's MWCurBkGndColor).
   int32_t MainWindowColor = 0;
+  // The deck's data file holds UseGraphicsDIR (UseSoundDIR) 1 for a folder that was missing when
+  // the settings were judged: the run looks in the deck's own folder (the setting is 0 in memory)
+  // and the data file keeps the 1 (HeldSettings).
+  bool GraphicsDIRHeld = false, SoundDIRHeld = false;
 
   // ---- File names. ----------------------------------------------------------------------------------
   std::string DeckFileName;    // the deck text file (.CWS)

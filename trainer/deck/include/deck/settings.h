@@ -7,15 +7,21 @@
 //
 // Two kinds of setting (the scope of each row of SettingsTable()):
 // - The deck's own settings describe one deck's contents and how it is studied, and never come
-//   from another deck: DeckName; the selection mode NoPriority, UseList, UseRange, UseHistory and
-//   the first mode's order OnePass, Continuous, Numerical, RandomOrder; the list and range weight
-//   Frequency; the range LowRange, HighRange, UseNamedRange, RangeName; the history weights
-//   UnFrequency, ShortFrequency, LongFrequency, its range choice UseEntireFile and its thresholds
-//   ShortThreshold, LongAnsThreshold, LongDayThreshold; LastQuestionAsked. A deck without stored
-//   settings gets their built-in values, with HighRange at most its pair count (FitDeckSettings).
-// - The preferences (window places, fonts and colours, Center, CheckCase, QOnly, Backwards, the
-//   timer and auto-pilot times, hints, comments and tips, the folders, the editor's two choices)
-//   are carried from the deck open before to a deck that has none stored.
+//   from another deck: DeckName; how its pairs are put, CheckCase, QOnly and Backwards; the
+//   selection mode NoPriority, UseList, UseRange, UseHistory and the first mode's order OnePass,
+//   Continuous, Numerical, RandomOrder; the list and range weight Frequency; the range LowRange,
+//   HighRange, UseNamedRange, RangeName; the history weights UnFrequency, ShortFrequency,
+//   LongFrequency, its range choice UseEntireFile and its thresholds ShortThreshold,
+//   LongAnsThreshold, LongDayThreshold; LastQuestionAsked. A deck without stored settings gets
+//   their built-in values, with HighRange at most its pair count (FitDeckSettings).
+// - The preferences (window places, fonts and colours, Center, the timer and auto-pilot times,
+//   hints, comments and tips, the folders, the editor's two choices) are carried from the deck open
+//   before to a deck that has none stored; a carried value that the check would refuse (a folder
+//   that is gone) gives way to its built-in value (SettleCarried).
+//
+// A value a deck did not hold itself never reaches its data file as its own and never makes text
+// unreadable: a colour key the data file lacks is the built-in colour, and a text colour the deck
+// did not choose is turned black or white where it would not stand out from its background.
 #pragma once
 
 #include <cstdint>
@@ -133,6 +139,20 @@ int32_t FittedHighRange(int32_t pairCount);
 // The deck's own settings (scope OwnDeck) take their built-in values, HighRange fitted to
 // pairCount; the preferences stay as they are.
 void FitDeckSettings(DeckSettings& settings, int32_t pairCount);
+// A carried preference that the check would refuse takes its built-in value: a display time out of
+// range, a picture or media folder setting (UseGraphicsDIR with GraphicsDIR, UseSoundDIR with
+// SoundDIR) naming a folder that does not exist, whether in use or not.
+void SettleCarried(DeckSettings& settings);
+// The settings as the open deck holds them: Settings() with the folder settings that fell back to
+// the deck's folder for this run (DeckState::GraphicsDIRHeld, SoundDIRHeld) put back at 1. This is
+// what WriteSetUp writes and what the options dialog shows.
+DeckSettings HeldSettings();
+// Whether two colours (Windows RGB values) differ enough in brightness for text in one to be read on
+// the other; ColourOn gives black or white, whichever stands out more on background.
+bool ColoursContrast(int32_t text, int32_t background);
+int32_t ColourOn(int32_t background);
+// Whether path names an existing folder.
+bool ExistingFolder(const std::string& path);
 // Whether the numbered range LowRange..HighRange chooses pairs: in the range mode, and in the
 // history mode when it draws from pair numbers (neither the entire deck nor a named range). The
 // first of NoPriority, UseList, UseRange, UseHistory that is 1 is the mode, as in the selection.
@@ -141,8 +161,12 @@ bool NumberedRangeInUse(const DeckSettings& settings);
 // Which settings the range rules of CheckSetUp judge: the stored range only where it is used
 // (NumberedRangeInUse), or always (a dialog that has just taken a typed range).
 enum class RangeRules { WhereUsed, Always };
+// What a picture or media folder setting naming a missing folder does: the run falls back to the
+// deck's own folder (the setting is 0 in memory, held at 1 for the data file) with one note naming
+// the settings, or, for the options dialog where the folders are typed, the check fails.
+enum class FolderRules { FallBack, Refuse };
 // Judges the settings; 1 valid, 0 a rule failed (its message shown), 3 the deck has no pairs.
-uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed);
+uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed, FolderRules folders = FolderRules::FallBack);
 
 // Text conversions used by the settings.
 std::string StyleText(TFontStyles styles);            // "[fsBold][fsItalic]..."

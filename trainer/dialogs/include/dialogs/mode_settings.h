@@ -91,8 +91,8 @@ const std::vector<std::string>& RangeKeys();
 const std::vector<std::string>& HistoryKeys();
 
 // ---- The two buttons that act at once. -------------------------------------------------------------
-// Every pair leaves the priority list (1 -> 0, 3 -> 2) and a box says so. On a read-only deck the
-// change holds for the run (the deck's files are never written).
+// Every pair leaves the priority list (1 -> 0, 3 -> 2) and a box says so. On a read-only deck it
+// does nothing and shows nothing.
 void ClearPriorityList();
 // Asks first; Yes sets CorrectToday, LongDayCount and LearnedState of every pair to 0.
 void ResetAllToUnlearned();

@@ -42,8 +42,9 @@ std::string FolderSetting(const std::string& typed);
 // nothing is taken over.
 void TakeOverOptions(const OptionsEntries& entries, DeckSettings& settings);
 
-// OK of the options dialog: TakeOverOptions on the settings in memory, then the settings check.
-// True when the check passed. Refused: every setting is as it was before the call.
+// OK of the options dialog: TakeOverOptions on the settings in memory, then the settings check (a
+// folder that does not exist is refused here). True when the check passed. Refused: every setting
+// is as it was before the call.
 bool AcceptOptions(const OptionsEntries& entries);
 
 // The four pages in tab order with their help topics, and the help topic of the notebook.
