@@ -28,6 +28,11 @@ struct AppState {
   int hintPause = 500;
   std::function<void(int)> help;
   HWND helper = nullptr;
+  HWND messageRoot = nullptr;     // the parent of message-only windows
+  bool helperSuspect = false;     // told of a close, destroy or new parent: looked at before the next message
+  std::vector<Event> soon;         // Application::Soon
+  bool wakePosted = false;
+  bool backlog = false;            // the last message had waited long in the queue
 };
 
 AppState& S() {
@@ -35,12 +40,60 @@ AppState& S() {
   return s;
 }
 
+// The helper's own message: work for Application::Soon is waiting.
+constexpr UINT kWake = WM_APP + 0x3F00;
+// Another program may send or post the helper anything: nothing closes, destroys or moves it, and
+// a destruction all the same (its parent changed and taken down) is told before the next message,
+// which makes a new one with every timer.
+void CreateHelper();
+void KeepHelper();
+
 LRESULT CALLBACK HelperProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  if (msg == WM_TIMER) {
-    Timer::Tick(wp);
-    return 0;
+  switch (msg) {
+    case WM_TIMER:
+      Timer::Tick(wp);
+      return 0;
+    case kWake:
+      S().wakePosted = false;
+      Application::RunSoon();
+      return 0;
+    case WM_CLOSE:
+    case WM_SYSCOMMAND:
+    case WM_SETREDRAW:
+    case WM_ENABLE:
+      return 0;
+    case WM_DESTROY:
+    case WM_NCDESTROY:
+    case WM_WINDOWPOSCHANGED:
+      // A message-only window of this thread stays one; a real end is seen before the next message.
+      if (h == S().helper) {
+        S().helperSuspect = true;
+        PostThreadMessageA(GetCurrentThreadId(), WM_NULL, 0, 0);
+      }
+      return 0;
+    default:
+      return DefWindowProcA(h, msg, wp, lp);
   }
-  return DefWindowProcA(h, msg, wp, lp);
+}
+
+void CreateHelper() {
+  AppState& s = S();
+  s.helper = CreateWindowExA(0, "tkHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Application::Instance(), nullptr);
+  if (s.helper && !s.messageRoot) s.messageRoot = GetAncestor(s.helper, GA_PARENT);
+}
+
+void KeepHelper() {
+  AppState& s = S();
+  if (!s.helperSuspect) return;
+  s.helperSuspect = false;
+  HWND h = s.helper;
+  if (h && IsWindow(h) && GetWindowThreadProcessId(h, nullptr) == GetCurrentThreadId()) {
+    // Made another window's child: a message-only window again.
+    if (GetAncestor(h, GA_PARENT) != s.messageRoot) SetParent(h, HWND_MESSAGE);
+    return;
+  }
+  CreateHelper();
+  Timer::StartAgain();
 }
 
 void RegisterClassOnce(const char* name, WNDPROC proc, UINT style, HBRUSH brush) {
@@ -69,7 +122,7 @@ void Application::Initialize() {
   RegisterClassOnce("tkPanel", DefWindowProcA, CS_DBLCLKS, nullptr);
   RegisterClassOnce("tkPicture", DefWindowProcA, CS_DBLCLKS, nullptr);
   RegisterClassOnce("tkHelper", HelperProc, 0, nullptr);
-  s.helper = CreateWindowExA(0, "tkHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), nullptr);
+  CreateHelper();
   HeldWindows::InstallModalHold();
 }
 
@@ -77,7 +130,27 @@ HINSTANCE Application::Instance() { return GetModuleHandleA(nullptr); }
 
 HWND Application::HelperWindow() {
   Initialize();
+  KeepHelper();
   return S().helper;
+}
+
+void Application::Soon(Event work) {
+  AppState& s = S();
+  s.soon.push_back(std::move(work));
+  // Wakes the loop when it waits; any other message runs the work as well, so a post that fails
+  // or waits behind others delays nothing.
+  if (!s.wakePosted) s.wakePosted = PostMessageA(HelperWindow(), kWake, 0, 0) != FALSE;
+}
+
+void Application::RunSoon() {
+  AppState& s = S();
+  KeepHelper();
+  Timer::FireOverdue();
+  while (!s.soon.empty()) {
+    std::vector<Event> work;
+    work.swap(s.soon);
+    for (Event& e : work) Guard([&] { e(); });
+  }
 }
 
 const std::string& Application::Title() { return S().title; }
@@ -154,6 +227,8 @@ int Application::KeyShiftState() {
 void Application::OverrideShiftState(int shift) { S().shiftOverride = shift; }
 
 bool Application::Dispatch(MSG& msg, bool translate) {
+  // What must not wait behind other programs' messages runs before each message.
+  RunSoon();
   if (msg.hwnd && (msg.message == WM_KEYDOWN || msg.message == WM_SYSKEYDOWN || msg.message == WM_CHAR ||
                    msg.message == WM_SYSCHAR || msg.message == WM_KEYUP)) {
     HWND top = GetAncestor(msg.hwnd, GA_ROOT);
@@ -166,22 +241,47 @@ bool Application::Dispatch(MSG& msg, bool translate) {
   return false;
 }
 
+namespace {
+// How long a message may have waited in the queue before input is taken ahead of posted messages.
+constexpr DWORD kBacklogMs = 50;
+// The longest DoEvents goes on while messages keep coming.
+constexpr DWORD kDoEventsMs = 10;
+
+// Takes the next message, waiting for one when wait. Windows hands out posted messages before
+// input, paints and timers: while the posted messages wait long in the queue (another program may
+// post thousands a second), input that waits is taken first, and timers that fall due run from the
+// check before each message (RunSoon).
+BOOL TakeMessage(MSG& m, bool wait) {
+  AppState& s = S();
+  if (s.backlog && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) return TRUE;
+  BOOL r = wait ? GetMessageA(&m, nullptr, 0, 0) : PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);
+  // (A message's time is when it was posted.)
+  s.backlog = r && GetTickCount() - m.time > kBacklogMs;
+  return r;
+}
+}  // namespace
+
 void Application::ProcessMessages() {
   Initialize();
   MSG m;
-  while (PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE)) {
+  // What is waiting now: a message that came after the call began is the last one handled (a
+  // queue that never empties never holds the caller).
+  const DWORD start = GetTickCount();
+  while (TakeMessage(m, false)) {
     if (m.message == WM_QUIT) {
       S().terminated = true;
       break;
     }
     Dispatch(m);
+    if (GetTickCount() - start > kDoEventsMs) break;
   }
+  RunSoon();
 }
 
 bool Application::HandleOneMessage() {
   Initialize();
   MSG m;
-  BOOL r = GetMessageA(&m, nullptr, 0, 0);
+  BOOL r = TakeMessage(m, true);
   if (r == 0 || r == -1) {
     S().terminated = true;
     return false;

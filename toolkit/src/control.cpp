@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include <algorithm>
+#include <unordered_map>
 
 #include "toolkit/application.h"
 #include "toolkit/controls.h"
@@ -14,8 +15,23 @@
 
 namespace tk {
 
-const char* const detail::kProp = "tk.control";
-using detail::kProp;
+namespace detail {
+namespace {
+// The link from each window of the toolkit to its object, kept in the process: another program
+// may remove or set a window's properties, but never reaches this.
+std::unordered_map<HWND, Control*>& Links() {
+  static std::unordered_map<HWND, Control*> links;
+  return links;
+}
+}  // namespace
+void Link(HWND h, Control* c) { Links()[h] = c; }
+void Unlink(HWND h, const Control* c) {
+  auto it = Links().find(h);
+  if (it != Links().end() && it->second == c) Links().erase(it);
+}
+}  // namespace detail
+using detail::Link;
+using detail::Unlink;
 
 namespace {
 
@@ -115,7 +131,7 @@ void Control::CreateChild(Control& parent, const char* windowClass, DWORD style,
 
 void Control::Attach(HWND h) {
   hwnd_ = h;
-  SetPropA(h, kProp, this);
+  Link(h, this);
   oldProc_ = reinterpret_cast<WNDPROC>(SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SubclassProc)));
 }
 
@@ -128,7 +144,7 @@ Control::~Control() {
   if (hwnd_) {
     HWND h = hwnd_;
     hwnd_ = nullptr;
-    RemovePropA(h, kProp);
+    Unlink(h, this);
     if (oldProc_) SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
     DestroyWindow(h);
   }
@@ -147,7 +163,7 @@ void Control::RecreateWindow(DWORD style, DWORD exStyle) {
   bool focused = GetFocus() == hwnd_;
   HWND old = hwnd_;
   hwnd_ = nullptr;
-  RemovePropA(old, kProp);
+  Unlink(old, this);
   SetWindowLongPtrA(old, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(oldProc_));
   DestroyWindow(old);
   CreateChild(*parent_, className_.c_str(), style & ~WS_VISIBLE, exStyle);
@@ -164,7 +180,12 @@ void Control::RecreateWindow(DWORD style, DWORD exStyle) {
   if (focused) ::SetFocus(hwnd_);
 }
 
-Control* Control::FromHandle(HWND h) { return h ? static_cast<Control*>(GetPropA(h, kProp)) : nullptr; }
+// Only a window the toolkit linked, and only while its object still holds that window.
+Control* Control::FromHandle(HWND h) {
+  if (!h) return nullptr;
+  auto it = detail::Links().find(h);
+  return it != detail::Links().end() && it->second->hwnd_ == h ? it->second : nullptr;
+}
 
 Form* Control::OwnerForm() const {
   const Control* c = this;
@@ -185,7 +206,7 @@ LRESULT CALLBACK Control::SubclassProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (!c) return DefWindowProcA(h, msg, wp, lp);
   if (msg == WM_NCDESTROY) {
     WNDPROC old = c->oldProc_;
-    RemovePropA(h, kProp);
+    Unlink(h, c);
     c->hwnd_ = nullptr;
     return old ? CallWindowProcA(old, h, msg, wp, lp) : DefWindowProcA(h, msg, wp, lp);
   }

@@ -14,7 +14,8 @@
 
 namespace tk {
 
-using detail::kProp;
+using detail::Link;
+using detail::Unlink;
 
 namespace {
 
@@ -57,7 +58,7 @@ Form::~Form() {
   if (hwnd_) {
     HWND h = hwnd_;
     hwnd_ = nullptr;
-    RemovePropA(h, kProp);
+    Unlink(h, this);
     DestroyWindow(h);
   }
   Application::FormDestroyed(this);
@@ -74,6 +75,7 @@ void CALLBACK Form::LetGoOfLostWindows(HWND, UINT, UINT_PTR id, DWORD) {
   forms.swap(LostWindows());
   for (Form* f : forms) {
     if (!f->hwnd_ || IsWindow(f->hwnd_)) continue;
+    Unlink(f->hwnd_, f);
     f->hwnd_ = nullptr;
     f->visible_ = false;
     Application::FormDestroyed(f);
@@ -83,7 +85,7 @@ void CALLBACK Form::LetGoOfLostWindows(HWND, UINT, UINT_PTR id, DWORD) {
 LRESULT CALLBACK Form::FormProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
   if (msg == WM_NCCREATE) {
     auto* f = static_cast<Form*>(reinterpret_cast<CREATESTRUCTA*>(lp)->lpCreateParams);
-    SetPropA(h, kProp, static_cast<Control*>(f));
+    Link(h, f);
     f->hwnd_ = h;
   }
   auto* f = dynamic_cast<Form*>(Control::FromHandle(h));
@@ -95,7 +97,7 @@ LRESULT CALLBACK Form::FormProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     LostWindows().push_back(f);
     SetTimer(nullptr, 0, 0, &LetGoOfLostWindows);
   } else if (msg == WM_NCDESTROY) {
-    RemovePropA(h, kProp);
+    Unlink(h, f);
     f->hwnd_ = nullptr;
     f->visible_ = false;
     Application::FormDestroyed(f);

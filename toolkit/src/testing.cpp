@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <deque>
 #include <map>
+#include <stdexcept>
 #include <sstream>
 
 namespace tk::testing {
@@ -218,6 +219,21 @@ void PumpFor(unsigned ms) {
       MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
     }
   }
+}
+
+namespace {
+DWORD WINAPI RunCall(LPVOID p) {
+  (*static_cast<std::function<void()>*>(p))();
+  return 0;
+}
+}  // namespace
+
+void FromAnotherThread(std::function<void()> make) {
+  HANDLE t = CreateThread(nullptr, 0, &RunCall, &make, 0, nullptr);
+  if (!t) throw std::runtime_error("Cannot start a thread");
+  while (MsgWaitForMultipleObjects(1, &t, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) Pump();
+  CloseHandle(t);
+  Pump();
 }
 
 bool Click(Control& c) {

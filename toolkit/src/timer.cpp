@@ -1,5 +1,9 @@
 // Timers of the window thread, delivered to the application's helper window.
+#include <windows.h>
+
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "toolkit/application.h"
 #include "toolkit/timer.h"
@@ -32,7 +36,10 @@ void Timer::Update() {
   HWND h = Application::HelperWindow();
   if (running_) KillTimer(h, id_);
   running_ = enabled_ && interval_ > 0 && SetTimer(h, id_, interval_, nullptr) != 0;
+  Due();
 }
+
+void Timer::Due() { due_ = GetTickCount() + interval_; }
 
 void Timer::SetEnabled(bool on) {
   if (on == enabled_) return;
@@ -52,7 +59,33 @@ void Timer::Fire() {
 
 void Timer::Tick(UINT_PTR id) {
   auto it = Timers().find(id);
-  if (it != Timers().end()) it->second->Fire();
+  if (it == Timers().end()) return;
+  Timer* t = it->second;
+  // Most of an interval before it falls due: not the system's tick.
+  if (int(t->due_ - GetTickCount()) > int(t->interval_ * 3 / 4)) return;
+  t->Due();
+  t->Fire();
+}
+
+void Timer::FireOverdue() {
+  const DWORD now = GetTickCount();
+  std::vector<UINT_PTR> late;
+  for (auto& [id, t] : Timers())
+    if (t->running_ && int(now - t->due_) >= int(std::max(t->interval_, 20u))) late.push_back(id);
+  for (UINT_PTR id : late) {
+    auto it = Timers().find(id);  // (a timer's handler may end another timer)
+    if (it == Timers().end() || !it->second->running_) continue;
+    it->second->Due();
+    it->second->Fire();
+  }
+}
+
+void Timer::StartAgain() {
+  for (auto& [id, t] : Timers()) {
+    if (!t->running_) continue;
+    t->running_ = false;
+    t->Update();
+  }
 }
 
 }  // namespace tk

@@ -2,6 +2,7 @@
 // the default error handler, key preview, twips.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <initializer_list>
 #include <stdexcept>
 
@@ -540,3 +541,44 @@ TEST_F(FormTest, RunEndsWhenTheMainFormClosesOrTheLastFormIsDestroyed) {
 }
 
 }  // namespace
+
+
+// The link from a window to its form or control lives in the program: another program that removes
+// or sets the window property a toolkit may keep there changes nothing, and crashes nothing.
+TEST_F(FormTest, AWindowPropertyRemovedOrSetFromOutsideChangesNothing) {
+  Dialog d;
+  int clicks = 0;
+  d.OK.SetModalResult(tk::mrNone);
+  d.OK.OnClick = [&] { ++clicks; };
+  d.Show();
+  tt::Pump();
+  const HWND windows[] = {d.hwnd(), d.OK.hwnd(), d.Name.hwnd()};
+  for (bool remove : {true, false}) {
+    tt::FromAnotherThread([&] {
+      for (HWND h : windows) {
+        if (remove) {
+          RemovePropA(h, "tk.control");
+        } else {
+          for (const char* name : {"tk.control", "tk.form"})
+            SetPropA(h, name, reinterpret_cast<HANDLE>(static_cast<intptr_t>(0x12345670)));
+        }
+      }
+      // Messages after it: a click, a size change, a resize of the form.
+      SendMessageA(d.OK.hwnd(), BM_CLICK, 0, 0);
+      SendMessageA(d.hwnd(), WM_SIZE, 0, MAKELPARAM(300, 200));
+      MoveWindow(d.hwnd(), 50, 50, 320, 240, TRUE);
+    });
+    EXPECT_EQ(clicks, remove ? 1 : 3);
+    EXPECT_EQ(tk::Control::FromHandle(d.hwnd()), &d);
+    EXPECT_EQ(tk::Control::FromHandle(d.OK.hwnd()), &d.OK);
+    tt::Click(d.OK);
+    EXPECT_EQ(clicks, remove ? 2 : 4);
+  }
+  // A window the toolkit never took leads nowhere, whatever its properties say.
+  SetPropA(GetDesktopWindow(), "tk.control", reinterpret_cast<HANDLE>(static_cast<intptr_t>(0x12345670)));
+  EXPECT_EQ(tk::Control::FromHandle(GetDesktopWindow()), nullptr);
+  RemovePropA(GetDesktopWindow(), "tk.control");
+  d.Close();
+  tt::Pump();
+  EXPECT_EQ(d.Count("close"), 1);
+}

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <windows.h>
 #include <stdexcept>
 
 #include "platform/platform.h"
@@ -54,6 +55,100 @@ TEST(Timer, AnExceptionInATickIsReportedAndTheTimerGoesOn) {
   EXPECT_GE(ticks, 2);
   ASSERT_GE(platform::test::Boxes().size(), 1u);
   EXPECT_EQ(platform::test::Boxes()[0].text, "tick failed");
+}
+
+namespace {
+int TicksIn(tk::Timer& t, unsigned ms) {
+  int ticks = 0;
+  t.OnTimer = [&] { ++ticks; };
+  tt::PumpFor(ms);
+  t.OnTimer = nullptr;
+  return ticks;
+}
+}  // namespace
+
+// The helper window where the timers live outlives whatever another program sends or posts it;
+// made the child of another window that is then destroyed, it is made again with every timer.
+TEST(Timer, TheHelperWindowOutlivesWhatOtherProgramsDoToIt) {
+  tk::Timer t(20);
+  const HWND helper = tk::Application::HelperWindow();
+  tt::FromAnotherThread([helper] {
+    PostMessageA(helper, WM_CLOSE, 0, 0);
+    PostMessageA(helper, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(helper, WM_CLOSE, 0, 0);
+    SendMessageA(helper, WM_SYSCOMMAND, SC_CLOSE, 0);
+    SendMessageA(helper, WM_DESTROY, 0, 0);
+    SendMessageA(helper, WM_NCDESTROY, 0, 0);
+    PostMessageA(helper, WM_NCDESTROY, 0, 0);
+  });
+  EXPECT_TRUE(IsWindow(helper));
+  EXPECT_EQ(tk::Application::HelperWindow(), helper);
+  EXPECT_GE(TicksIn(t, 300), 3) << "closed and destroyed by messages";
+  // The parent race: another thread's window becomes its parent and is destroyed at once.
+  tt::FromAnotherThread([helper] {
+    HWND other = CreateWindowExA(0, "STATIC", "another program", WS_POPUP, 0, 0, 10, 10, nullptr, nullptr, nullptr,
+                                 nullptr);
+    SetParent(helper, other);
+    DestroyWindow(other);
+  });
+  const HWND now = tk::Application::HelperWindow();
+  EXPECT_TRUE(IsWindow(now));
+  EXPECT_EQ(GetWindowThreadProcessId(now, nullptr), GetCurrentThreadId());
+  EXPECT_GE(TicksIn(t, 300), 3) << "given another parent";
+}
+
+namespace {
+// Posts plain messages to a window, as fast as it can, until stopped.
+struct Flood {
+  HWND target;
+  volatile LONG stop = 0;
+  static DWORD WINAPI Run(LPVOID p) {
+    auto* f = static_cast<Flood*>(p);
+    const UINT kinds[] = {WM_NULL, WM_PAINT, WM_TIMER};
+    for (unsigned i = 0; !f->stop; ++i) {
+      PostMessageA(f->target, kinds[i % 3], 1, 0);
+      if (i % 64 == 63) Sleep(0);
+    }
+    return 0;
+  }
+};
+}  // namespace
+
+// Another program posting thousands of messages a second holds back neither the timers, nor input,
+// nor the work a handler leaves for after its message, nor a DoEvents of the program.
+TEST(Timer, AFloodOfPostedMessagesHoldsBackNeitherTicksNorInput) {
+  tk::Form f;
+  f.Show();
+  tt::Pump();
+  tk::Timer t(20);
+  int ticks = 0, keys = 0, soon = 0;
+  t.OnTimer = [&] { ++ticks; };
+  f.OnMessage = [&](UINT msg, WPARAM&, LPARAM&, LRESULT&) {
+    if (msg == WM_KEYDOWN) ++keys;
+    return false;
+  };
+  Flood flood{f.hwnd()};
+  HANDLE thread = CreateThread(nullptr, 0, &Flood::Run, &flood, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  Sleep(100);  // a queue full of posted messages
+  DWORD start = GetTickCount();
+  tk::Application::ProcessMessages();
+  EXPECT_LT(GetTickCount() - start, 200u) << "DoEvents returns";
+  SetForegroundWindow(f.hwnd());
+  keybd_event(VK_SHIFT, 0, 0, 0);
+  keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  tk::Application::Soon([&] { ++soon; });
+  start = GetTickCount();
+  while (GetTickCount() - start < 1000) tk::Application::HandleOneMessage();
+  InterlockedExchange(&flood.stop, 1);
+  WaitForSingleObject(thread, 10000);
+  CloseHandle(thread);
+  tt::Pump();
+  EXPECT_GE(ticks, 10);
+  EXPECT_GE(keys, 1);
+  EXPECT_EQ(soon, 1);
+  t.OnTimer = nullptr;
+  f.OnMessage = nullptr;
 }
 
 TEST(ShortCut, Parsing) {

@@ -129,9 +129,10 @@ bool KeepCovering(PlaceChange& c, int screenW, int screenH) {
   return outside;
 }
 
-bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle) {
+bool KeepCoveringStyle(bool exStyle, uint32_t oldStyle, uint32_t& newStyle) {
+  const uint32_t disabled = newStyle & ~oldStyle & kWsDisabled;
   const uint32_t kept = exStyle ? ((newStyle | kWsExTopmost) & ~(kWsExLayered | kWsExTransparent))
-                                : ((newStyle | kWsVisible) & ~kWsMinimize);
+                                : ((newStyle | kWsVisible) & ~(kWsMinimize | kWsChild | disabled));
   const bool outside = kept != newStyle;
   newStyle = kept;
   return outside;
@@ -145,7 +146,7 @@ CoverRepair RepairsFor(const CoverState& s, int screenW, int screenH) {
   CoverRepair r;
   r.parent = !s.topLevel;
   r.region = s.region;
-  r.styles = s.seeThrough;
+  r.styles = s.seeThrough || s.child;
   r.enable = !s.enabled && !s.dialog;
   r.place = r.parent || s.minimised || s.otherInFront ||
             !CoversScreen(s.left, s.top, s.right, s.bottom, s.visible, s.topmost, screenW, screenH);

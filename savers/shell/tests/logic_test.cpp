@@ -169,12 +169,16 @@ TEST(SaverCovering, ChangesAreTurnedIntoOnesThatKeepTheScreenCovered) {
 }
 
 TEST(SaverCovering, StylesAndTheCoveringCheck) {
-  struct Case { bool ex; uint32_t asked; bool outside; uint32_t kept; };
+  struct Case { bool ex; uint32_t asked; bool outside; uint32_t kept; uint32_t before = 0x94000000u; };
   const Case cases[] = {
       {false, 0x94000000u, false, 0x94000000u},  // popup, visible, clip siblings
       {false, 0x84000000u, true, 0x94000000u},   // WS_VISIBLE cleared
       {false, 0xB4000000u, true, 0x94000000u},   // WS_MINIMIZE set
-      {false, 0x9C000000u, false, 0x9C000000u},  // disabled by its own prompt: its own business
+      {false, 0x9C000000u, false, 0x9C000000u, 0x9C000000u},  // disabled by its own prompt: its own business
+      {false, 0x9C000000u, true, 0x94000000u},   // WS_DISABLED set as a style
+      {false, 0xD4000000u, true, 0x94000000u},   // WS_CHILD set
+      {false, 0x5C000000u, true, 0x94000000u},   // a disabled, hidden child
+      {false, 0x9C000000u, true, 0x94000000u, 0x84000000u},  // shown and disabled at once
       {true, 0x88u, false, 0x88u},               // top-most tool window
       {true, 0x80u, true, 0x88u},                // WS_EX_TOPMOST cleared
       {true, 0x80088u, true, 0x88u},             // WS_EX_LAYERED set
@@ -183,7 +187,7 @@ TEST(SaverCovering, StylesAndTheCoveringCheck) {
   };
   for (const Case& c : cases) {
     uint32_t style = c.asked;
-    EXPECT_EQ(KeepCoveringStyle(c.ex, style), c.outside) << std::hex << c.asked;
+    EXPECT_EQ(KeepCoveringStyle(c.ex, c.ex ? c.asked : c.before, style), c.outside) << std::hex << c.asked;
     EXPECT_EQ(style, c.kept) << std::hex << c.asked;
   }
   EXPECT_TRUE(CoversScreen(0, 0, 1024, 768, true, true, 1024, 768));
@@ -205,6 +209,7 @@ TEST(SaverCovering, EachBreakOfTheCoveringStateHasItsRepair) {
       {"a child of another window", [](CoverState& s) { s.topLevel = false; }, kParent | kPlace},
       {"a region", [](CoverState& s) { s.region = true; }, kRegion},
       {"see-through", [](CoverState& s) { s.seeThrough = true; }, kStyles},
+      {"the child style", [](CoverState& s) { s.child = true; }, kStyles},
       {"disabled", [](CoverState& s) { s.enabled = false; }, kEnable},
       {"disabled by its own prompt", [](CoverState& s) { s.enabled = false; s.dialog = true; }, 0},
       {"hidden", [](CoverState& s) { s.visible = false; }, kPlace},

@@ -260,7 +260,7 @@ TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
   RunningSaver s(true);
   for (bool otherThread : {false, true}) {
     for (const savertest::OutsideChange& c : kOutsideChanges) {
-      if ((c.outsideOnly && !otherThread) || c.onPrompt) continue;
+      if ((c.outsideOnly && !otherThread) || c.onPrompt || c.otherProcessOnly) continue;
       const std::string what = std::string(c.what) + (otherThread ? " from another thread" : "");
       int prompts = 0;
       bool foregroundBack = false;
@@ -294,7 +294,7 @@ TEST(SaverWindow, EveryOutsideChangeIsUndoneAndEndsOnlyAnUnprotectedSaver) {
   // Without protection each change ends the saver, as any input does.
   for (bool otherThread : {false, true}) {
     for (const savertest::OutsideChange& c : kOutsideChanges) {
-      if ((c.outsideOnly && !otherThread) || c.onPrompt) continue;
+      if ((c.outsideOnly && !otherThread) || c.onPrompt || c.otherProcessOnly) continue;
       const std::string what = std::string(c.what) + (otherThread ? " from another thread" : "");
       RunningSaver u(false);
       if (otherThread) FromAnotherThread(c.make, u.hwnd());

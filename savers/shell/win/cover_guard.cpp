@@ -8,11 +8,23 @@ DWORD ThreadOf(HWND w) { return GetWindowThreadProcessId(w, nullptr); }
 
 CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::function<bool()> protection,
                        std::function<void()> lost)
-    : window_(window), input_(std::move(input)), protection_(std::move(protection)), lost_(std::move(lost)) {
+    : window_(window), input_(std::move(input)), protection_(std::move(protection)), lost_(std::move(lost)),
+      self_(std::make_shared<CoverGuard*>(this)) {
   probe_ = CreateRectRgn(0, 0, 0, 0);
   reclaimTimer_.OnTimer = [this] {
     reclaimTimer_.SetEnabled(false);
     CheckForeground();
+  };
+  frontTimer_.OnTimer = [this] {
+    if (!Active() || GetTickCount() - frontSince_ > 3000) {
+      frontTimer_.SetEnabled(false);
+      return;
+    }
+    HWND dialog = OwnDialog();
+    if (OtherWindowInFront(window_.hwnd()) || (dialog && OtherWindowInFront(dialog))) {
+      frontSince_ = GetTickCount();
+      if (Repair() && !protection_()) input_();
+    }
   };
   dialogTimer_.OnTimer = [this] {
     if (!IsWindow(window_.hwnd())) {
@@ -27,66 +39,96 @@ CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::funct
   // Nothing minimises the saver, from this program or another.
   minimiseLock_.OnRefused = [this] { OutsideChange(); };
   minimiseLock_.Lock(window_.hwnd());
+  // A click on the saver is input (its window never hears of it); one on another program's
+  // window in front also brings the saver in front again.
+  clickLock_.OnDropped = [this](bool other) {
+    Soon(&CoverGuard::clickPending_, other ? &CoverGuard::ClickRefused : &CoverGuard::Input);
+  };
 }
 
 CoverGuard::~CoverGuard() {
   Stop();
+  *self_ = nullptr;
   if (probe_) DeleteObject(probe_);
 }
 
 void CoverGuard::Start() {
   active_ = true;
   dialogTimer_.SetEnabled(true);
+  clickLock_.Lock(window_.hwnd());
 }
 
 void CoverGuard::Stop() {
   active_ = false;
   reclaimTimer_.SetEnabled(false);
   dialogTimer_.SetEnabled(false);
+  frontTimer_.SetEnabled(false);
+  clickLock_.Unlock();
 }
 
 bool CoverGuard::Active() const { return active_ && window_.hwnd() != nullptr; }
 
-void CoverGuard::PostOnce(bool& posted, UINT msg) {
-  if (posted) return;
-  posted = true;
-  window_.PostUserMessage(msg);
+void CoverGuard::Soon(bool CoverGuard::*pending, void (CoverGuard::*work)()) {
+  if (this->*pending) return;
+  this->*pending = true;
+  std::weak_ptr<CoverGuard*> self = self_;
+  tk::Application::Soon([self, pending, work] {
+    auto guard = self.lock();
+    if (!guard || !*guard) return;
+    CoverGuard* g = *guard;
+    g->*pending = false;
+    (g->*work)();
+  });
 }
+
+void CoverGuard::InputSoon() { Soon(&CoverGuard::inputPending_, &CoverGuard::Input); }
 
 void CoverGuard::OutsideChange() {
-  if (Active()) PostOnce(changePosted_, kOutsideChange);
+  if (Active()) Soon(&CoverGuard::changePending_, &CoverGuard::Changed);
 }
 
-bool CoverGuard::UserMessage(UINT msg) {
-  switch (msg) {
-    case kCheckForeground:
-      checkPosted_ = false;
-      CheckForeground();
-      return true;
-    case kRestore:
-      restorePosted_ = false;
-      if (Active()) Repair();
-      return true;
-    case kOutsideChange:
-      changePosted_ = false;
-      if (!Active()) return true;
-      Repair();  // (when a change came without asking first)
-      if (protection_()) KeepDialogsInFront();
-      else input_();  // as any input
-      return true;
-    default:
-      return false;
-  }
+void CoverGuard::Restore() {
+  if (Active()) Repair();
+}
+
+void CoverGuard::Changed() {
+  if (!Active()) return;
+  Repair();  // (when a change came without asking first)
+  if (protection_()) KeepDialogsInFront();
+  else input_();  // as any input
+}
+
+// A click on another program's window, put in front of the saver or its dialog: it never got the
+// click; the saver comes in front again, and the click is input as any other.
+void CoverGuard::ClickRefused() {
+  if (!Active()) return;
+  Repair();
+  input_();
 }
 
 void CoverGuard::Check() {
   if (!Active()) return;
-  // The whole state is looked at only when what Windows never tells shows a break (each call to
-  // the window system costs a round trip under Wine), or while its own dialog is up.
+  // The whole state is looked at only when something shows a break (each call to the window
+  // system that leaves the process costs a round trip under Wine), or while its own dialog is up.
+  // The styles, the parent and the visibility of its own window are read inside the process; a
+  // region and a parent come with a move message (HandleMessage); only another window in front
+  // needs the round trip.
   HWND w = window_.hwnd();
-  const bool looksBroken = tk::Application::ModalForm() != nullptr || OtherWindowInFront(w) ||
-                           GetWindowRgn(w, probe_) != ERROR || GetAncestor(w, GA_PARENT) != GetDesktopWindow();
+  const LONG style = GetWindowLongA(w, GWL_STYLE), ex = GetWindowLongA(w, GWL_EXSTYLE);
+  const bool styleBroken = !(style & WS_VISIBLE) || (style & (WS_CHILD | WS_MINIMIZE)) || !(ex & WS_EX_TOPMOST) ||
+                           (ex & (WS_EX_LAYERED | WS_EX_TRANSPARENT));
+  const bool inFront = OtherWindowInFront(w);
+  if (inFront) WatchTheFront();
+  const bool looksBroken = tk::Application::ModalForm() != nullptr || styleBroken || !IsWindowEnabled(w) ||
+                           GetAncestor(w, GA_PARENT) != GetDesktopWindow() || inFront;
   if (looksBroken && Repair() && !protection_()) input_();
+}
+
+// Another program put a window in front: it may do so again and again. For a while the front is
+// looked at on a timer of its own, as often as the system's timers go, between the scene's ticks.
+void CoverGuard::WatchTheFront() {
+  frontSince_ = GetTickCount();
+  frontTimer_.SetEnabled(true);
 }
 
 bool CoverGuard::OtherWindowInFront(HWND w) const {
@@ -117,6 +159,7 @@ CoverState CoverGuard::Observe() const {
   const LONG ex = GetWindowLongA(w, GWL_EXSTYLE);
   s.topmost = (ex & WS_EX_TOPMOST) != 0;
   s.seeThrough = (ex & (WS_EX_LAYERED | WS_EX_TRANSPARENT)) != 0;
+  s.child = (GetWindowLongA(w, GWL_STYLE) & WS_CHILD) != 0;
   s.region = GetWindowRgn(w, probe_) != ERROR;
   s.otherInFront = OtherWindowInFront(w);
   // A modal window of the saver holds it disabled from before it shows until after it hides.
@@ -133,13 +176,18 @@ CoverState CoverGuard::Observe() const {
 }
 
 bool CoverGuard::Repair() {
-  const CoverRepair r = RepairsFor(Observe(), tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
+  const CoverState state = Observe();
+  const CoverRepair r = RepairsFor(state, tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
   if (!r.Any()) return false;
+  if (state.otherInFront) WatchTheFront();
   HWND w = window_.hwnd();
   restoring_ = true;
   if (r.parent) SetParent(w, nullptr);
   if (r.region) SetWindowRgn(w, nullptr, TRUE);
-  if (r.styles) SetWindowLongA(w, GWL_EXSTYLE, GetWindowLongA(w, GWL_EXSTYLE) & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT));
+  if (r.styles) {
+    SetWindowLongA(w, GWL_EXSTYLE, GetWindowLongA(w, GWL_EXSTYLE) & ~(WS_EX_LAYERED | WS_EX_TRANSPARENT));
+    SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) & ~WS_CHILD);
+  }
   if (r.enable) EnableWindow(w, TRUE);
   restoring_ = false;
   if (r.place) Cover();
@@ -156,7 +204,7 @@ bool CoverGuard::Repair() {
       EnableWindow(dialog, TRUE);
       SetWindowPos(dialog, HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_SHOWWINDOW | SWP_NOACTIVATE);
       // The foreground comes back to it at the pace of every reclaim.
-      PostOnce(checkPosted_, kCheckForeground);
+      Soon(&CoverGuard::checkPending_, &CoverGuard::CheckForeground);
     }
   }
   return true;
@@ -248,8 +296,9 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (restoring_) return false;
       const CoverRepair r = RepairsFor(Observe(), tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
       const bool unasked = (reinterpret_cast<WINDOWPOS*>(lp)->flags & SWP_NOSENDCHANGING) && r.place;
-      if (unasked || r.parent) {
-        PostOnce(restorePosted_, kRestore);
+      // (A region set from outside comes with this message too.)
+      if (unasked || r.parent || r.region) {
+        Soon(&CoverGuard::restorePending_, &CoverGuard::Restore);
         OutsideChange();
       }
       return false;
@@ -258,7 +307,7 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       if (wp == WPARAM(GWL_STYLE) || wp == WPARAM(GWL_EXSTYLE)) {
         auto* style = reinterpret_cast<STYLESTRUCT*>(lp);
         uint32_t kept = style->styleNew;
-        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), kept)) {
+        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), style->styleOld, kept)) {
           style->styleNew = kept;
           OutsideChange();
         }
@@ -268,9 +317,10 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       // So is a style set from another thread of the process, whose answer to the asking the
       // system does not carry back.
       if (!restoring_ && (wp == WPARAM(GWL_STYLE) || wp == WPARAM(GWL_EXSTYLE))) {
-        uint32_t style = reinterpret_cast<STYLESTRUCT*>(lp)->styleNew;
-        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), style)) {
-          PostOnce(restorePosted_, kRestore);
+        auto* change = reinterpret_cast<STYLESTRUCT*>(lp);
+        uint32_t style = change->styleNew;
+        if (KeepCoveringStyle(wp == WPARAM(GWL_EXSTYLE), change->styleOld, style)) {
+          Soon(&CoverGuard::restorePending_, &CoverGuard::Restore);
           OutsideChange();
         }
       }
@@ -278,7 +328,7 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ENABLE:
       // Disabled by anything but its own prompt or notice (which holds it meanwhile).
       if (!wp && !restoring_) {
-        PostOnce(restorePosted_, kRestore);
+        Soon(&CoverGuard::restorePending_, &CoverGuard::Restore);
         if (!tk::Application::ModalForm()) OutsideChange();
       }
       return false;
@@ -286,11 +336,19 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       // Not its end (that one the toolkit never passes on): another program's message.
       OutsideChange();
       return true;
+    case WM_SETREDRAW:
+      // Switching the drawing off hides the window without a word (its visible style is cleared):
+      // no one outside does that to the saver.
+      if (!wp) {
+        OutsideChange();
+        return true;
+      }
+      return false;
     case WM_ACTIVATEAPP:
-      if (!wp) PostOnce(checkPosted_, kCheckForeground);
+      if (!wp) Soon(&CoverGuard::checkPending_, &CoverGuard::CheckForeground);
       return false;
     case WM_ACTIVATE:
-      if (LOWORD(wp) == WA_INACTIVE || OwnDialog()) PostOnce(checkPosted_, kCheckForeground);
+      if (LOWORD(wp) == WA_INACTIVE || OwnDialog()) Soon(&CoverGuard::checkPending_, &CoverGuard::CheckForeground);
       return false;
     default:
       return false;

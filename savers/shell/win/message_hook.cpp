@@ -152,4 +152,61 @@ void MinimiseLock::Unlock() {
   }
 }
 
+// ---- ClickLock --------------------------------------------------------------------------------------
+
+namespace {
+std::vector<ClickLock*>& ClickLocks() {
+  static std::vector<ClickLock*> locks;
+  return locks;
+}
+HHOOK g_mouseHook = nullptr;
+
+bool IsButton(WPARAM msg) {
+  switch (msg) {
+    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_XBUTTONDOWN: case WM_XBUTTONUP:
+      return true;
+    default:
+      return false;
+  }
+}
+
+LRESULT CALLBACK MouseProc(int code, WPARAM wp, LPARAM lp) {
+  if (code == HC_ACTION && IsButton(wp) && !ClickLocks().empty()) {
+    const POINT pt = reinterpret_cast<MSLLHOOKSTRUCT*>(lp)->pt;
+    HWND under = WindowFromPoint(pt);
+    HWND top = under ? GetAncestor(under, GA_ROOT) : nullptr;
+    const DWORD thread = top ? GetWindowThreadProcessId(top, nullptr) : 0;
+    for (ClickLock* l : ClickLocks()) {
+      const bool own = thread == GetWindowThreadProcessId(l->Window(), nullptr);
+      if (own && top != l->Window() && IsWindowEnabled(top) && IsWindowVisible(top)) continue;  // its prompt
+      if (l->OnDropped) l->OnDropped(!own);
+      return 1;  // dropped
+    }
+  }
+  return CallNextHookEx(g_mouseHook, code, wp, lp);
+}
+}  // namespace
+
+ClickLock::~ClickLock() { Unlock(); }
+
+void ClickLock::Lock(HWND window) {
+  Unlock();
+  if (!window || !IsWindow(window)) return;
+  window_ = window;
+  ClickLocks().push_back(this);
+  if (!g_mouseHook) g_mouseHook = SetWindowsHookExA(WH_MOUSE_LL, &MouseProc, GetModuleHandleA(nullptr), 0);
+}
+
+void ClickLock::Unlock() {
+  if (!window_) return;
+  auto& locks = ClickLocks();
+  locks.erase(std::remove(locks.begin(), locks.end(), this), locks.end());
+  window_ = nullptr;
+  if (locks.empty() && g_mouseHook) {
+    UnhookWindowsHookEx(g_mouseHook);
+    g_mouseHook = nullptr;
+  }
+}
+
 }  // namespace saver

@@ -63,4 +63,27 @@ class MinimiseLock {
   HWND window_ = nullptr;
 };
 
+// Keeps mouse clicks from every window but one window's own dialog while it is on: a low-level mouse
+// hook of the process drops each press and release of a button before any window hears of it,
+// unless it lies over a shown, enabled window of the same thread other than the window itself (its
+// prompt). (Windows picks the window under the pointer only after the hook: another program's
+// window raised at that moment would get a click the hook let through for the window beneath.)
+class ClickLock {
+ public:
+  ClickLock() = default;
+  ~ClickLock();
+  ClickLock(const ClickLock&) = delete;
+  ClickLock& operator=(const ClickLock&) = delete;
+
+  void Lock(HWND window);
+  void Unlock();
+  HWND Window() const { return window_; }
+  // Runs (inside the hook) each time a click is dropped: (true) it lay over another program's
+  // window, (false) over the locked window.
+  std::function<void(bool other)> OnDropped;
+
+ private:
+  HWND window_ = nullptr;
+};
+
 }  // namespace saver

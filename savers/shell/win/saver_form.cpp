@@ -43,11 +43,12 @@ void frmSaver::PrepareHooks() {
   WinHook2.Watch(hwnd(), {WM_ACTIVATE});
   WinHook2.SetHookEnabled(true);  // on at design
   // Every key press reaches the saver, whatever the toolkit's key handling would do with it (Tab,
-  // Enter, Esc): a key down for the window is taken off the queue and answered by kKeyPressed.
+  // Enter, Esc): a key down for the window is taken off the queue and answered before the next
+  // message.
   keyWatch_.Watch(hwnd(), {WM_KEYDOWN, WM_SYSKEYDOWN});
   keyWatch_.OnMessage = [this](HWND, UINT&, WPARAM, LPARAM, bool& discard) {
     discard = true;
-    PostUserMessage(kKeyPressed);
+    guard_.InputSoon();
   };
   keyWatch_.SetHookEnabled(true);
 }
@@ -101,7 +102,6 @@ void frmSaver::FormActivate() {
 }
 
 void frmSaver::UserMessage(UINT msg, WPARAM, LPARAM) {
-  if (guard_.UserMessage(msg)) return;
   if (msg == kShown && FirstActivation) FormActivate();
 }
 

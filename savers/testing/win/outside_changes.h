@@ -2,18 +2,31 @@
 // move or size it, take it out of the top-most band, clear its visibility, take the foreground from
 // it, send it the last message of a window's life, make it another window's child, clip it to a
 // region, make it see-through, show a top-most window of its own in front of it, disable it or its
-// prompt. The saver's tests make each change from another thread and from another process; the
-// saver undoes it at once and stays covering the screen.
+// prompt; close its toolkit's helper window, remove or forge the link from its window to the saver,
+// flood it with posted messages while changing it or typing, set a disabling or child style,
+// switch its drawing off, raise a top-most window in front of it again and again and click there.
+// The saver's tests make each change from another thread and from another process; the saver
+// undoes it at once and stays covering the screen.
 #pragma once
 
 #include <windows.h>
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
 #include <vector>
 
 namespace savertest {
+
+// The toolkit's helper window (where its timers live) of the thread that shows w.
+inline HWND HelperOf(HWND w) {
+  const DWORD thread = GetWindowThreadProcessId(w, nullptr);
+  for (HWND h = FindWindowExA(HWND_MESSAGE, nullptr, "tkHelper", nullptr); h;
+       h = FindWindowExA(HWND_MESSAGE, h, "tkHelper", nullptr))
+    if (GetWindowThreadProcessId(h, nullptr) == thread) return h;
+  return nullptr;
+}
 
 // The window is shown, enabled (unless its own prompt holds it), not minimised, top level, without a
 // region, over the whole screen, top-most, neither layered nor click-through, and no shown window
@@ -46,6 +59,8 @@ inline ::testing::AssertionResult Covering(HWND w) {
     }
   }
   if (!held && !IsWindowEnabled(w)) return ::testing::AssertionFailure() << "disabled";
+  if (GetWindowLongA(w, GWL_STYLE) & WS_CHILD) return ::testing::AssertionFailure() << "of the child style";
+  if (!HelperOf(w)) return ::testing::AssertionFailure() << "without its helper window (its timers)";
   return ::testing::AssertionSuccess();
 }
 
@@ -105,6 +120,8 @@ struct OutsideChange {
   // Wine itself may put the saver back in front of this before the saver looks; from another
   // process it then never sees the change (a protected saver is covering either way).
   bool wineMayUndo = false;
+  bool otherProcessOnly = false;  // means something only from another process (a flood of another thread
+                                  // meets the test's own loop, not the saver's)
 };
 
 // Windows a change left open for the checks after it (another program's window in front); the
@@ -173,6 +190,151 @@ inline void ShowATopmostWindowInFront(HWND saver) {
   LeftOpen().push_back(other);
 }
 
+// Posts the saver window plain messages, thousands a second, from a thread of its own while it
+// lives (another program flooding the saver's queue).
+class Flood {
+ public:
+  explicit Flood(HWND target) : target_(target) { thread_ = CreateThread(nullptr, 0, &Run, this, 0, nullptr); }
+  ~Flood() {
+    stop_ = true;
+    WaitForSingleObject(thread_, 10000);
+    CloseHandle(thread_);
+  }
+  long Posted() const { return posted_; }
+
+ private:
+  static DWORD WINAPI Run(LPVOID p) {
+    auto* f = static_cast<Flood*>(p);
+    const UINT kinds[] = {WM_NULL, WM_PAINT, WM_TIMER};
+    for (unsigned i = 0; !f->stop_; ++i) {
+      if (PostMessageA(f->target_, kinds[i % 3], 1, 0)) ++f->posted_;
+      if (i % 64 == 63) Sleep(0);
+    }
+    return 0;
+  }
+  HWND target_;
+  HANDLE thread_ = nullptr;
+  std::atomic<bool> stop_{false};
+  std::atomic<long> posted_{0};
+};
+
+// Whether the saver answered input: its prompt is up, or it ended.
+inline bool Answered(HWND saver) { return !IsWindow(saver) || !IsWindowVisible(saver) || PromptOf(saver) != nullptr; }
+
+// During a flood, a region is set (the saver must take it off within a moment), or a key is
+// pressed (the saver must answer it within a moment); the flood goes on a while after that.
+inline void RegionDuringAFlood(HWND saver) {
+  Flood flood(saver);
+  Sleep(300);
+  SetWindowRgn(saver, CreateRectRgn(0, 0, 200, 150), TRUE);
+  const DWORD start = GetTickCount();
+  HRGN probe = CreateRectRgn(0, 0, 0, 0);
+  while (IsWindow(saver) && GetWindowRgn(saver, probe) != ERROR && GetTickCount() - start < 3000) Sleep(5);
+  DeleteObject(probe);
+  EXPECT_LT(GetTickCount() - start, 1000u) << "the region stayed during the flood";
+  Sleep(300);
+  if (IsWindow(saver)) {
+    EXPECT_GT(flood.Posted(), 200);
+  }
+}
+inline void KeyDuringAFlood(HWND saver) {
+  Flood flood(saver);
+  Sleep(300);
+  keybd_event(VK_SHIFT, 0, 0, 0);
+  keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  const DWORD start = GetTickCount();
+  while (!Answered(saver) && GetTickCount() - start < 3000) Sleep(5);
+  EXPECT_LT(GetTickCount() - start, 1000u) << "the key waited behind the flood";
+  Sleep(300);
+}
+
+// Closes the toolkit's helper window of the saver's thread every way a message can, then shows a
+// top-most window in front of the saver (which only its timers see).
+inline void CloseItsHelper(HWND saver) {
+  HWND helper = HelperOf(saver);
+  ASSERT_NE(helper, nullptr);
+  PostMessageA(helper, WM_CLOSE, 0, 0);
+  PostMessageA(helper, WM_SYSCOMMAND, SC_CLOSE, 0);
+  SendMessageA(helper, WM_CLOSE, 0, 0);
+  SendMessageA(helper, WM_DESTROY, 0, 0);
+  SendMessageA(helper, WM_NCDESTROY, 0, 0);
+  PostMessageA(helper, WM_NCDESTROY, 0, 0);
+  Sleep(200);
+  ShowATopmostWindowInFront(saver);
+}
+
+// The window property another program may remove or set, then a move of the saver.
+inline void ForgeTheLink(HWND saver, bool remove) {
+  if (remove) RemovePropA(saver, "tk.control");
+  else SetPropA(saver, "tk.control", reinterpret_cast<HANDLE>(static_cast<intptr_t>(0x12345670)));
+  MoveWindow(saver, 0, 0, 200, 150, TRUE);
+}
+
+// A window of another program: top-most, raised in front of the saver again and again (every 5 to
+// 100 ms) for two seconds while a click lands on it every 60 ms. No click may reach it, and it
+// stands in front of the saver a small share of the time at most (Windows tells the saver nothing:
+// it looks at the front every 10 ms once a window stood there; a loaded machine stretches that).
+struct Raiser {
+  HWND saver;
+  std::atomic<bool> stop{false};
+  std::atomic<long> clicks{0};
+  HWND window = nullptr;
+  static LRESULT CALLBACK Proc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_LBUTTONDOWN || msg == WM_RBUTTONDOWN)
+      ++reinterpret_cast<Raiser*>(GetWindowLongPtrA(h, GWLP_USERDATA))->clicks;
+    return DefWindowProcA(h, msg, wp, lp);
+  }
+  static DWORD WINAPI Run(LPVOID p) {
+    auto* r = static_cast<Raiser*>(p);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "SaverTestRaiser";
+    RegisterClassA(&wc);
+    r->window = CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "Raised again and again", WS_POPUP | WS_BORDER, 100,
+                                100, 400, 300, nullptr, nullptr, wc.hInstance, nullptr);
+    SetWindowLongPtrA(r->window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(r));
+    const int pauses[] = {5, 20, 100, 10, 50};
+    for (unsigned i = 0; !r->stop; ++i) {
+      SetWindowPos(r->window, HWND_TOPMOST, 100, 100, 400, 300, SWP_SHOWWINDOW | SWP_NOACTIVATE);
+      PumpUntil([r] { return r->stop.load(); }, pauses[i % 5]);
+    }
+    DestroyWindow(r->window);
+    return 0;
+  }
+};
+inline void RaiseAgainAndAgain(HWND saver) {
+  Raiser r{saver};
+  HANDLE t = CreateThread(nullptr, 0, &Raiser::Run, &r, 0, nullptr);
+  while (!r.window) Sleep(1);
+  const DWORD start = GetTickCount();
+  int samples = 0, inFront = 0;
+  DWORD lastClick = start;
+  while (GetTickCount() - start < 2000 && IsWindow(saver) && IsWindowVisible(saver)) {
+    ++samples;
+    if (InFrontOf(r.window, saver)) ++inFront;
+    if (GetTickCount() - lastClick >= 60) {
+      lastClick = GetTickCount();
+      // A click in the middle of the other window (the pointer goes back to rest afterwards).
+      POINT rest;
+      GetCursorPos(&rest);
+      SetCursorPos(300, 250);
+      mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+      mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+      SetCursorPos(rest.x, rest.y);
+    }
+    Sleep(2);
+  }
+  const bool saverThere = IsWindow(saver) && IsWindowVisible(saver);
+  r.stop = true;
+  WaitForSingleObject(t, 10000);
+  CloseHandle(t);
+  EXPECT_EQ(r.clicks.load(), 0) << "clicks reached the other window";
+  if (saverThere && samples > 0) {
+    EXPECT_LT(inFront * 100 / samples, 40) << "% of the time in front of the saver";
+  }
+}
+
 // The changes, each as another program makes it.
 inline void Place(HWND w, HWND after, int x, int y, int cx, int cy, UINT flags) {
   SetWindowPos(w, after, x, y, cx, cy, flags);
@@ -226,6 +388,18 @@ inline const OutsideChange kOutsideChanges[] = {
     {"EnableWindow FALSE", [](HWND w) { EnableWindow(w, FALSE); }, false, false},
     {"EnableWindow FALSE on its prompt", [](HWND w) { EnableWindow(PromptOf(w), FALSE); }, false, true, true},
     {"SW_HIDE on its prompt", [](HWND w) { ShowWindow(PromptOf(w), SW_HIDE); }, false, true, true},
+    {"its helper window closed, destroyed and SC_CLOSE, then a window in front", &CloseItsHelper, false, true, false,
+     true},
+    {"its link property removed, then moved", [](HWND w) { ForgeTheLink(w, true); }, false, false},
+    {"its link property set to another value, then moved", [](HWND w) { ForgeTheLink(w, false); }, false, false},
+    {"a region set during a flood of posted messages", &RegionDuringAFlood, false, true, false, false, true},
+    {"a key pressed during a flood of posted messages", &KeyDuringAFlood, true, true, false, false, true},
+    {"WS_DISABLED set as a style",
+     [](HWND w) { SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) | WS_DISABLED); }, false, false},
+    {"WS_CHILD set as a style",
+     [](HWND w) { SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) | WS_CHILD); }, false, false},
+    {"WM_SETREDRAW FALSE", [](HWND w) { SendMessageA(w, WM_SETREDRAW, FALSE, 0); }, false, false},
+    {"a top-most window raised again and again and clicked", &RaiseAgainAndAgain, true, true, false, false, true},
 };
 
 }  // namespace savertest

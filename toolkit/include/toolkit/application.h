@@ -29,12 +29,21 @@ class Application {
   static Form* MainForm();
   static void SetMainForm(Form* form);
 
-  // Handles every message that is waiting now (DoEvents) and returns. Timers, posted messages,
+  // Handles every message that is waiting now (DoEvents) and returns; while messages keep coming,
+  // it returns after a few milliseconds all the same. Timers, posted messages,
   // paints and input all run. WM_QUIT sets Terminated().
   static void ProcessMessages();
   static void DoEvents() { ProcessMessages(); }
-  // Waits for one message and handles it (returns false on WM_QUIT).
+  // Waits for one message and handles it (returns false on WM_QUIT). While posted messages keep
+  // coming without a pause, input that waits is handled first.
   static bool HandleOneMessage();
+  // Runs work once the message being handled now is done, before the next message of the thread
+  // is handled, however many messages other programs post meanwhile (the loop is woken for it).
+  // For a reaction to a message another program sends, which must not wait behind the queue.
+  static void Soon(Event work);
+  // What runs before each message: the work for Soon, timers that a busy queue held back (see
+  // Timer), and the helper window kept.
+  static void RunSoon();
   // Runs one message through the toolkit's key handling (menu shortcuts, Tab, Enter for the
   // default button, Esc for the cancel button, key preview) and dispatches it (after
   // TranslateMessage when translate). Returns true when the key handling consumed the message.
@@ -81,7 +90,9 @@ class Application {
 
   // Internals.
   static HINSTANCE Instance();
-  static HWND HelperWindow();   // a message-only window for timers and queued work
+  // A message-only window for timers and queued work. Nothing another program sends or posts it
+  // closes or moves it; should it be gone all the same, a new one is made with every timer.
+  static HWND HelperWindow();
   static void FormCreated(Form* f);
   static void FormDestroyed(Form* f);
   static void EnterModal(Form* f);

@@ -69,9 +69,12 @@ int MouseShiftState(WPARAM keys);
 // The button of a mouse-button message (WM_xBUTTONDOWN, WM_xBUTTONUP, WM_LBUTTONDBLCLK).
 MouseButton MouseButtonOf(UINT msg);
 
+class Control;
 namespace detail {
-// The window property that leads from a window to its Control (or Form).
-extern const char* const kProp;
+// The link from a window to its Control (or Form), kept inside the process (Control::FromHandle
+// reads it): set when the toolkit takes the window, removed when it lets go of it.
+void Link(HWND h, Control* c);
+void Unlink(HWND h, const Control* c);
 }  // namespace detail
 
 // Modal results (the message-box result values).

@@ -22,6 +22,9 @@ namespace tk::testing {
 void Pump();
 // Pumps for about ms milliseconds (lets real timers tick).
 void PumpFor(unsigned ms);
+// Runs make on a thread of its own (another program's calls, as far as the windows of this thread
+// can tell) while this thread answers its messages, until it returns.
+void FromAnotherThread(std::function<void()> make);
 
 // Clicks: buttons, check boxes and radio buttons through BM_CLICK; other controls through a
 // left mouse press and release at their centre (their OnClick, OnMouseDown/Up run).

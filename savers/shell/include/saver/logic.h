@@ -70,6 +70,7 @@ bool IsMinimiseCommand(int showCommand);
 // styles (WM_STYLECHANGING), is turned into one that leaves it so.
 constexpr uint32_t kSwpNoSize = 0x1, kSwpNoMove = 0x2, kSwpNoZOrder = 0x4, kSwpHideWindow = 0x80;
 constexpr uint32_t kWsVisible = 0x10000000, kWsMinimize = 0x20000000, kWsExTopmost = 0x8;
+constexpr uint32_t kWsChild = 0x40000000, kWsDisabled = 0x08000000;
 constexpr uint32_t kWsExTransparent = 0x20, kWsExLayered = 0x80000;
 // Where a change puts the window in the z-order (the window it is placed after).
 enum class ZPlace { Top, Topmost, NotTopmost, Bottom, AfterOwnWindow, AfterOtherWindow };
@@ -81,22 +82,26 @@ struct PlaceChange {
 // Makes the change leave the saver covering a screen of screenW x screenH pixels, in front of every
 // window but its own. True when it had asked for something else: an outside change.
 bool KeepCovering(PlaceChange& change, int screenW, int screenH);
-// The same for a new style (exStyle: the extended style): visible and not minimised; top-most,
+// The same for a new style (exStyle: the extended style): visible, not minimised, not a child, and
+// not newly disabled (oldStyle: the style before; disabled by its own prompt, it stays so); top-most,
 // neither layered nor click-through (the styles that make a window see-through).
-bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle);
+bool KeepCoveringStyle(bool exStyle, uint32_t oldStyle, uint32_t& newStyle);
+inline bool KeepCoveringStyle(bool exStyle, uint32_t& newStyle) { return KeepCoveringStyle(exStyle, newStyle, newStyle); }
 // Whether a window with this rectangle and state covers the screen as the saver must.
 bool CoversScreen(int left, int top, int right, int bottom, bool visible, bool topmost, int screenW, int screenH);
 
 // The state the running saver keeps, whatever another program does to its window: one visible,
 // enabled, top-level, top-most window over the whole screen, without a region or see-through
 // styles, with nothing in front of it but its own prompt or notice, which is itself shown and
-// enabled. Windows tells the window of most changes; a region and another window put in front are
-// seen only by looking, which the saver does on each tick of its scene. What its window shows now:
+// enabled. Windows tells the window of most changes (a region too, with the move message that
+// follows it); another window put in front is seen only by looking, which the saver does on each
+// tick of its scene. What its window shows now:
 struct CoverState {
   int left = 0, top = 0, right = 0, bottom = 0;  // the window's rectangle in screen pixels
   bool visible = true, minimised = false, enabled = true, topLevel = true, topmost = true;
   bool region = false;        // a window region clips it
   bool seeThrough = false;    // WS_EX_LAYERED or WS_EX_TRANSPARENT
+  bool child = false;         // the WS_CHILD style (set as a style, without a parent)
   bool otherInFront = false;  // a shown window of another program lies in front of it or its dialog
   bool dialog = false;        // its own prompt or notice is up; it holds the saver disabled meanwhile
   bool dialogShown = true, dialogEnabled = true;
@@ -106,7 +111,7 @@ struct CoverState {
 struct CoverRepair {
   bool parent = false;   // top level again
   bool region = false;   // the region removed
-  bool styles = false;   // the see-through styles cleared
+  bool styles = false;   // the see-through styles and the child style cleared
   bool enable = false;   // enabled again
   bool place = false;    // full screen, shown, top-most and in front (its dialog then in front of it)
   bool dialog = false;   // its dialog shown, enabled and in front, with the foreground
