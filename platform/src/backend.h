@@ -9,7 +9,8 @@ namespace platform::detail {
 // The answer of a message box that nobody answers: its first button (OK, Yes, Abort or Retry).
 int FirstButton(unsigned style);
 
-// The help viewer itself (WinHelpA); the host backend has none and answers false.
+// The help viewer itself (WinHelpA), called on the help courier's thread; the host backend has
+// none and answers false.
 bool CallHelpViewer(const HelpRequest& request);
 
 // The installed modal hold taken for one box or one wait for a program, when task-modal boxes are

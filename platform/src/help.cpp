@@ -1,10 +1,12 @@
 // The way to the help viewer, the same on every backend: the file check, the program's box, the
-// stand-in of the test programs, and what HELP_QUIT_ must close at the end.
+// stand-in of the test programs, the courier that hands the requests to the viewer, and what
+// HELP_QUIT_ must close at the end.
 #include <algorithm>
 #include <utility>
 #include <vector>
 
 #include "backend.h"
+#include "platform/help_courier.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
 
@@ -27,10 +29,22 @@ std::vector<std::pair<void*, std::string>>& Opened() {
   return opened;
 }
 
+// How long the program's end waits for its HELP_QUIT_ to reach the viewer: a viewer that is
+// there answers it at once; a viewer still starting, or holding an earlier request with a box of
+// its own, is not waited for longer.
+constexpr int kQuitWaitMs = 2000;
+
+// The program's one courier; it lives to the end of the process (its thread may still be in the
+// viewer's hands then).
+HelpCourier& Courier() {
+  static HelpCourier* courier = new HelpCourier(detail::CallHelpViewer);
+  return *courier;
+}
+
 bool Call(const HelpRequest& request) {
   const StandIns* s = InstalledStandIns();
   if (s && s->help) return s->help(request);
-  return detail::CallHelpViewer(request);
+  return Courier().Send(request);
 }
 }  // namespace
 
@@ -62,14 +76,21 @@ bool OpenHelp(const HelpRequest& request, const std::string& boxCaption) {
 }
 
 void CloseHelp() {
+  std::vector<HelpRequest> quits;
   for (const auto& [owner, file] : Opened()) {
     HelpRequest quit;
     quit.owner = owner;
     quit.file = file;
     quit.command = HELP_QUIT_;
-    Call(quit);
+    quits.push_back(quit);
   }
   Opened().clear();
+  const StandIns* s = InstalledStandIns();
+  if (s && s->help) {
+    for (const HelpRequest& quit : quits) s->help(quit);
+  } else if (!quits.empty()) {
+    Courier().Finish(quits, kQuitWaitMs);
+  }
 }
 
 }  // namespace platform

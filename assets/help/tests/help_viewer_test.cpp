@@ -275,6 +275,73 @@ struct Program {
   }
 };
 
+// ---- help files damaged inside -------------------------------------------------------------------
+
+// The ways a whole help file was seen damaged inside while its first 16 bytes (mark, directory,
+// free block, length) stay as they were: the program's own check takes it, and the viewer shows
+// its own box about it.
+enum class Damage { CrLf, ZeroedFrom16, DirectoryZeroed };
+const char* Name(Damage d) {
+  switch (d) {
+    case Damage::CrLf: return "line ends converted to CR LF";
+    case Damage::ZeroedFrom16: return "zeroed from offset 16";
+    default: return "64 bytes zeroed at its directory";
+  }
+}
+std::string Damaged(const std::string& bytes, Damage d) {
+  std::string out = bytes;
+  switch (d) {
+    case Damage::CrLf:  // a text-mode copy
+      out = bytes.substr(0, 16);
+      for (size_t i = 16; i < bytes.size(); ++i) {
+        if (bytes[i] == '\n') out += '\r';
+        out += bytes[i];
+      }
+      break;
+    case Damage::ZeroedFrom16:
+      std::fill(out.begin() + 16, out.end(), '\0');
+      break;
+    case Damage::DirectoryZeroed: {
+      const size_t at = size_t(uint8_t(bytes[4])) | size_t(uint8_t(bytes[5])) << 8 | size_t(uint8_t(bytes[6])) << 16 |
+                        size_t(uint8_t(bytes[7])) << 24;
+      std::fill(out.begin() + std::min(at, out.size()), out.begin() + std::min(at + 64, out.size()), '\0');
+      break;
+    }
+  }
+  return out;
+}
+// Puts the damaged copy in place of a program's help file; the file passes the program's check.
+void Damage(const std::string& file, Damage d) {
+  std::string bytes;
+  ASSERT_TRUE(platform::ReadWholeFile(file, bytes)) << file;
+  const std::string damaged = Damaged(bytes, d);
+  ASSERT_NE(damaged, bytes);
+  ASSERT_EQ(damaged.substr(0, 16), bytes.substr(0, 16));
+  ASSERT_TRUE(platform::WriteFileAtomic(file, damaged));
+  ASSERT_EQ(platform::CheckHelpFile(file), platform::HelpFileState::Usable) << Name(d);
+}
+
+// A message box of another process than the program's (the viewer's own box).
+HWND ForeignBox(DWORD programPid) {
+  return TopWindow([&](HWND w) {
+    return ClassOf(w) == "#32770" && ProcessOf(w) != programPid && ProcessOf(w) != GetCurrentProcessId();
+  });
+}
+HWND WaitForeignBox(DWORD programPid) {
+  HWND box = nullptr;
+  WaitFor([&] { return (box = ForeignBox(programPid)) != nullptr; }, 20000);
+  return box;
+}
+// Answers a box with its OK button, and waits until it is gone.
+bool Answer(HWND box) {
+  PostMessageA(box, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), 0);
+  return WaitFor([&] { return !IsWindow(box) || !IsWindowVisible(box); }, 10000);
+}
+// Waits until no viewer window and no box of the viewer is left.
+bool ViewerGone(DWORD programPid) {
+  return WaitFor([&] { return !FindWindowA("MS_WINHELP", nullptr) && !ForeignBox(programPid); }, 15000);
+}
+
 const std::string kCardwiseDir = platform::ExtractFileDir(platform::FullPath(CARDWISE_EXE));
 const std::string kSysvaneDir = platform::ExtractFileDir(platform::FullPath(SYSVANE_EXE));
 
@@ -291,6 +358,7 @@ TEST(HelpViewer, EveryContextNumberTheProgramsPassOpensItsTopic) {
       {kCardwiseDir + "\\CRDWSE40.HLP", 12, "Priority Questions From List"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 13, "Priority Questions From Range"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 14, "Priority Questions From History"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", 15, "File Statistics"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 16, "The Question Window"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 17, "The Answer Window"},
       {kCardwiseDir + "\\CRDWSE40.HLP", 29, "Colors & Fonts"},
@@ -444,6 +512,109 @@ TEST(HelpViewer, SysvaneHelpOpensItsTopicsWhileTheMonitorRunsOn) {
 
   EXPECT_EQ(MessageBoxes(), "");
   sysvane.End(monitor);
+  QuitViewer();
+  RemoveTree(dir);
+}
+
+// Whatever the viewer does with a damaged file, the program's window thread does not wait on it:
+// with the viewer's own box open, the monitor answers at once, paints and goes on refreshing, and
+// Cardwise's windows answer and paint.
+TEST(HelpViewer, TheViewersBoxAboutADamagedFileStopsNoProgram) {
+  for (Damage d : {Damage::CrLf, Damage::ZeroedFrom16, Damage::DirectoryZeroed}) {
+    SCOPED_TRACE(Name(d));
+    {
+      const std::string dir = ProgramCopy("help_damaged_sysvane", kSysvaneDir,
+                                          {"Sysvane.exe", "cpu32.dll", "click.wav", "Sysvane.HLP"});
+      Damage(dir + "\\Sysvane.HLP", d);
+      Program sysvane;
+      ASSERT_TRUE(sysvane.Start(dir + "\\Sysvane.exe", ""));
+      const DWORD pid = sysvane.Pid();
+      HWND monitor = nullptr;
+      ASSERT_TRUE(WaitFor([&] { return (monitor = TopWindow([&](HWND w) {
+                                          return ProcessOf(w) == pid && Text(w) == "Sysvane" &&
+                                                 GetWindowLongA(w, GWL_STYLE) & WS_CAPTION;
+                                        })) != nullptr; },
+                          20000));
+      MenuKeys(monitor, 'H', {'L'});
+      HWND box = WaitForeignBox(pid);
+      ASSERT_NE(box, nullptr) << "the viewer shows no box; windows:" << Screen();
+      for (int i = 0; i < 4; ++i) {
+        EXPECT_TRUE(Responsive(monitor, 500)) << i;
+        EXPECT_TRUE(Repaints(monitor)) << i;
+      }
+      EXPECT_TRUE(Refreshes(monitor));
+      EXPECT_TRUE(IsWindowVisible(box)) << "the viewer's box was open all along";
+      EXPECT_TRUE(Answer(box));
+      EXPECT_TRUE(Responsive(monitor));
+      sysvane.End(monitor);
+      EXPECT_TRUE(ViewerGone(pid)) << Screen();
+      RemoveTree(dir);
+    }
+    {
+      const std::string dir = ProgramCopy("help_damaged_cardwise", kCardwiseDir,
+                                          {"cardwise.exe", "CRDWSE40.HLP", "EXAMPLES\\CRDWSE40.CWS",
+                                           "EXAMPLES\\SATURN.BMP", "EXAMPLES\\CHIME.WAV"});
+      Damage(dir + "\\CRDWSE40.HLP", d);
+      Program cardwise;
+      ASSERT_TRUE(cardwise.Start(dir + "\\cardwise.exe", "\"" + dir + "\\EXAMPLES\\CRDWSE40.CWS\""));
+      const DWORD pid = cardwise.Pid();
+      HWND main = WaitWindow(pid, "Cardwise32");
+      HWND question = WaitWindow(pid, "Question - ");
+      ASSERT_NE(main, nullptr);
+      ASSERT_NE(question, nullptr);
+      PressF1(question);
+      HWND box = WaitForeignBox(pid);
+      ASSERT_NE(box, nullptr) << "the viewer shows no box; windows:" << Screen();
+      for (HWND w : {question, main}) {
+        EXPECT_TRUE(Responsive(w, 500));
+        EXPECT_TRUE(Repaints(w));
+      }
+      EXPECT_TRUE(IsWindowVisible(box));
+      EXPECT_TRUE(Answer(box));
+      cardwise.End(main);
+      EXPECT_TRUE(ViewerGone(pid)) << Screen();
+      RemoveTree(dir);
+    }
+  }
+}
+
+// Help asked for ten times more while the viewer's box is open asks no more; the program closed
+// while that box is open ends at once, and its last request closes the viewer, box and all.
+TEST(HelpViewer, HelpAskedAgainAndAgainAndTheEndWhileTheViewersBoxIsOpen) {
+  const std::string dir = ProgramCopy("help_damaged_end", kSysvaneDir, {"Sysvane.exe", "cpu32.dll", "click.wav", "Sysvane.HLP"});
+  Damage(dir + "\\Sysvane.HLP", Damage::ZeroedFrom16);
+  Program sysvane;
+  ASSERT_TRUE(sysvane.Start(dir + "\\Sysvane.exe", ""));
+  const DWORD pid = sysvane.Pid();
+  HWND monitor = nullptr;
+  ASSERT_TRUE(WaitFor([&] { return (monitor = TopWindow([&](HWND w) {
+                                      return ProcessOf(w) == pid && Text(w) == "Sysvane" && GetWindowLongA(w, GWL_STYLE) & WS_CAPTION;
+                                    })) != nullptr; },
+                      20000));
+  MenuKeys(monitor, 'H', {'L'});
+  HWND box = WaitForeignBox(pid);
+  ASSERT_NE(box, nullptr) << Screen();
+  for (int i = 0; i < 10; ++i) {
+    MenuKeys(monitor, 'H', {'L'});
+    EXPECT_TRUE(Responsive(monitor, 500)) << i;
+  }
+  // Answered: the same request asked again while the viewer held it is not asked once more.
+  EXPECT_TRUE(Answer(box));
+  EXPECT_TRUE(ViewerGone(pid)) << "a second box came:" << Screen();
+  EXPECT_TRUE(Responsive(monitor));
+
+  // Asked again, and the program closed while the viewer's box is open.
+  MenuKeys(monitor, 'H', {'L'});
+  box = WaitForeignBox(pid);
+  ASSERT_NE(box, nullptr) << Screen();
+  const auto closed = std::chrono::steady_clock::now();
+  PostMessageA(monitor, WM_CLOSE, 0, 0);
+  EXPECT_EQ(WaitForSingleObject(sysvane.pi.hProcess, 10000), WAIT_OBJECT_0) << "the program does not end";
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - closed).count();
+  RecordProperty("end_with_viewer_box_seconds", std::to_string(seconds));
+  EXPECT_TRUE(ViewerGone(pid)) << "the viewer stays after the program:" << Screen();
+  if (HWND left = ForeignBox(pid)) Answer(left);
+  sysvane.End(nullptr);
   QuitViewer();
   RemoveTree(dir);
 }

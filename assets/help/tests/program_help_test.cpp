@@ -74,6 +74,7 @@ TEST(ProgramHelp, CardwiseOpensATopicOfItsOwnForEveryContextItPasses) {
       {12, "Priority Questions From List"},
       {13, "Priority Questions From Range"},
       {14, "Priority Questions From History"},
+      {15, "File Statistics"},                  // F1 in the statistics window
       {16, "The Question Window"},              // F1 in the study windows
       {17, "The Answer Window"},
       {29, "Colors & Fonts"},                   // the options dialog's Help, by page: the

@@ -128,40 +128,39 @@ void DiskReport::GetDrives() {
 
 void DiskReport::CheckDrive(const std::string& root) {
   unsigned type = api_.DriveType(root);
-  if (type == kDriveFixed || type == kDriveRemote) Show(root);
+  std::string error;
+  if ((type == kDriveFixed || type == kDriveRemote) && !Show(root, error))
+    view_.Message(error, DiskView::MessageKind::Error);
 }
 
 void DiskReport::DriveChosen(int index) {
   if (index < 0 || index >= int(drives_.size())) return;
-  selected_ = index;
   const std::string& root = drives_[size_t(index)].root;
-  switch (api_.DriveType(root)) {
-    case kDriveFixed:
-    case kDriveRemote:
-    case kDriveRemovable:
-    case kDriveRamDisk:
-      Show(root);
-      break;
-    case kDriveCdRom:
-      view_.Message(kCannotCheckCdRom);
-      break;
-    default:
-      // Gone since the list was made (a drive letter whose folder was removed): asked all the
-      // same, so that the report says why it cannot be read.
-      Show(root);
-      break;
+  // Every type but a CD-ROM drive is read; a drive gone since the list was made (a drive letter
+  // whose folder was removed) is asked all the same, so that the report says why it cannot be read.
+  const bool cdRom = api_.DriveType(root) == kDriveCdRom;
+  std::string error;
+  if (!cdRom && Show(root, error)) {
+    selected_ = index;
+    return;
   }
+  // Not shown: the list goes back to the drive that the caption and the figures still name, before
+  // the box says why.
+  view_.SelectDrive(selected_);
+  if (cdRom) view_.Message(kCannotCheckCdRom, DiskView::MessageKind::Notice);
+  else view_.Message(error, DiskView::MessageKind::Error);
 }
 
-void DiskReport::Show(const std::string& root) {
+bool DiskReport::Show(const std::string& root, std::string& error) {
   DiskSpace space;
-  uint32_t error = 0;
-  if (!api_.FreeSpace(root, space, error)) {
-    view_.Message(DriveErrorText(root, error, api_.ErrorText(error)));
-    return;
+  uint32_t code = 0;
+  if (!api_.FreeSpace(root, space, code)) {
+    error = DriveErrorText(root, code, api_.ErrorText(code));
+    return false;
   }
   view_.ShowFigures(FigureTexts(FiguresOf(space)));
   view_.SetCaption(DiskCaption(root));
+  return true;
 }
 
 }  // namespace sysv

@@ -1,6 +1,10 @@
 // The about box and the splash under Wine.
 #include <gtest/gtest.h>
 
+#include <windows.h>
+
+#include <algorithm>
+
 #include "about_box.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -144,6 +148,17 @@ TEST(Splash, LetteringFitsItsLabelsAndTheWindowLooksRight) {
   EXPECT_GE(splash.Label2.GetFont().size, 30) << "the edition line stays big lettering";
   splash.Start();
   EXPECT_TRUE(tt::LooksRight(splash)) << "drawn";
+  // Every line can be read: its lettering has a face of dark pixels on the light window, not only
+  // light and grey edges.
+  for (tk::Label* l : {&splash.Label1, &splash.Label2, &splash.Label3_0, &splash.Label3_1}) {
+    int dark = 0;
+    for (int y = l->Top(); y < l->Top() + l->Height(); ++y)
+      for (int x = l->Left(); x < l->Left() + l->Width(); ++x) {
+        const COLORREF c = GetPixel(splash.DrawDC(), x, y);
+        if (std::max({GetRValue(c), GetGValue(c), GetBValue(c)}) <= 0x40) ++dark;
+      }
+    EXPECT_GE(dark, 50) << l->Caption();
+  }
   tt::Pump();
 }
 

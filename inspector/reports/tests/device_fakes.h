@@ -93,6 +93,7 @@ struct DiskWindow : DiskView {
   std::array<std::string, 6> figures;
   int figureWrites = 0;
   std::vector<std::string> messages;
+  std::vector<MessageKind> messageKinds;
   void AddDrive(const std::string& text) override { entries.push_back(text); }
   void SelectDrive(int index) override { selected = index; }
   void SetCaption(const std::string& c) override { caption = c; }
@@ -100,7 +101,10 @@ struct DiskWindow : DiskView {
     figures = t;
     ++figureWrites;
   }
-  void Message(const std::string& text) override { messages.push_back(text); }
+  void Message(const std::string& text, MessageKind kind) override {
+    messages.push_back(text);
+    messageKinds.push_back(kind);
+  }
 };
 
 // ---- Multimedia --------------------------------------------------------------------------------

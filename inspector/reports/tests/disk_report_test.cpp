@@ -192,6 +192,80 @@ TEST_F(DiskReportTest, ADriveThatCannotBeReadIsReportedAndChangesNothing) {
   EXPECT_EQ(window.caption, "Disk Information (C:\\)");
 }
 
+// After a drive that is not shown, the list goes back to the drive whose caption and figures stay
+// on the screen; the box that says why has the error icon when the drive cannot be read.
+TEST(DiskReportFaults, ListCaptionAndFiguresAlwaysNameOneDrive) {
+  using Kind = DiskView::MessageKind;
+  struct Step {
+    int chosen;
+    const char* removedFirst = nullptr;  // this drive is taken away just before
+  };
+  struct Case {
+    const char* name;
+    const char* windows;
+    std::vector<Step> steps;
+    int list;             // the entry the list names at the end
+    const char* caption;  // the caption's drive
+    const char* total;    // the total shown: whose figures they are ("" none)
+    const char* box;      // the last box
+    Kind kind;
+  } cases[] = {
+      {"a mapped drive whose folder is gone", "C:\\W", {{5}}, 1, "C:\\", "10737418240",
+       "Drive S:\\ cannot be read: the path was not found (error 3).", Kind::Error},
+      {"a network drive whose server is gone", "C:\\W", {{4}}, 1, "C:\\", "10737418240",
+       "Drive N:\\ cannot be read: the network path was not found (error 53).", Kind::Error},
+      {"an empty floppy drive", "C:\\W", {{0}}, 1, "C:\\", "10737418240", "Drive A:\\ is not ready (error 21).",
+       Kind::Error},
+      {"a CD-ROM drive", "C:\\W", {{2}}, 1, "C:\\", "10737418240", "Cannot check CD-ROM drives", Kind::Notice},
+      {"a ramdisk, then a CD-ROM drive", "C:\\W", {{3}, {2}}, 3, "E:\\", "67108864", "Cannot check CD-ROM drives",
+       Kind::Notice},
+      {"a ramdisk, then a mapped drive whose folder is gone", "C:\\W", {{3}, {5}}, 3, "E:\\", "67108864",
+       "Drive S:\\ cannot be read: the path was not found (error 3).", Kind::Error},
+      {"a drive removed while the report is open", "C:\\W", {{6}, {1}, {6, "U:\\"}}, 1, "C:\\", "10737418240",
+       "Drive U:\\ cannot be read: the drive does not exist (error 15).", Kind::Error},
+      {"the drive shown is removed and chosen again", "C:\\W", {{6}, {6, "U:\\"}}, 6, "U:\\", "1457664",
+       "Drive U:\\ cannot be read: the drive does not exist (error 15).", Kind::Error},
+      {"the Windows drive cannot be read at load", "N:\\W", {}, 4, "N:\\", "",
+       "Drive N:\\ cannot be read: the network path was not found (error 53).", Kind::Error},
+      {"the Windows drive unread, then a drive gone", "N:\\W", {{5}}, 4, "N:\\", "",
+       "Drive S:\\ cannot be read: the path was not found (error 3).", Kind::Error},
+      {"failures, then a drive that is read", "C:\\W", {{5}, {2}, {4}, {3}}, 3, "E:\\", "67108864",
+       "Drive N:\\ cannot be read: the network path was not found (error 53).", Kind::Error},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    fake::Drives api;
+    fake::DiskWindow window;
+    api.drives = {{"A:\\", kDriveRemovable, "", {}, kErrorNotReady},
+                  {"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0},
+                  {"D:\\", kDriveCdRom, "", {}, 0},
+                  {"E:\\", kDriveRamDisk, "", fake::Space(64 * 1024 * 1024, 1024 * 1024), 0},
+                  {"N:\\", kDriveRemote, "\\gone\\share", {}, kErrorBadNetPath},
+                  {"S:\\", kDriveFixed, "", {}, kErrorPathNotFound},
+                  {"U:\\", kDriveRemovable, "", fake::Space(1457664, 0), 0}};
+    api.windowsDirectory = c.windows;
+    DiskReport report(api, window);
+    report.GetDrives();
+    for (const Step& step : c.steps) {
+      if (step.removedFirst)
+        for (fake::Drive& d : api.drives)
+          if (d.root == step.removedFirst) {
+            d.type = kDriveNoRootDir;
+            d.error = kErrorInvalidDrive;
+          }
+      window.selected = step.chosen;  // the user's choice marks the entry
+      report.DriveChosen(step.chosen);
+    }
+    EXPECT_EQ(window.selected, c.list);
+    EXPECT_EQ(report.Selected(), c.list);
+    EXPECT_EQ(window.caption, DiskCaption(c.caption));
+    EXPECT_EQ(window.figures[3], c.total);
+    ASSERT_FALSE(window.messages.empty());
+    EXPECT_EQ(window.messages.back(), c.box);
+    EXPECT_EQ(window.messageKinds.back(), c.kind);
+  }
+}
+
 TEST_F(DiskReportTest, ChoosingADriveShowsItsFiguresAndNamesIt) {
   Drive("C:\\", kDriveFixed, fake::Space(10 * GB, 4 * GB));
   Drive("E:\\", kDriveRamDisk, fake::Space(64 * 1024 * 1024, 1024 * 1024));

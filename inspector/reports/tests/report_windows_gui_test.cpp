@@ -69,16 +69,28 @@ TEST_F(ReportWindowTest, DiskReportShowsTheWindowsDriveAndRefusesACdDrive) {
     EXPECT_EQ(form.Displays()[k]->ForeColor(), 0x00FF00u);
   }
 
+  // A drive not shown: the list goes back to the drive the caption and the figures name, before
+  // the box comes up (the list named the other drive over them while the box was open).
+  int listedWhileBoxOpen = -2;
+  platform::test::WhileNextBoxOpen([&] { listedWhileBoxOpen = form.Combo1.ItemIndex(); });
   ASSERT_TRUE(tt::ChooseItem(form.Combo1, 2));
   EXPECT_EQ(Messages(), (std::vector<std::string>{"Cannot check CD-ROM drives"}));
   EXPECT_EQ(platform::test::Boxes()[0].caption, "Sysvane");
+  EXPECT_EQ(platform::test::Boxes()[0].style, unsigned(platform::MB_OK_ | platform::MB_ICONEXCLAMATION_));
+  EXPECT_EQ(listedWhileBoxOpen, 1);
+  EXPECT_EQ(form.Combo1.ItemIndex(), 1);
   EXPECT_EQ(Captions(form), c);
+  platform::test::WhileNextBoxOpen([&] { listedWhileBoxOpen = form.Combo1.ItemIndex(); });
   ASSERT_TRUE(tt::ChooseItem(form.Combo1, 0));
   EXPECT_EQ(Messages().back(), "Drive A:\\ is not ready (error 21).");
+  EXPECT_EQ(platform::test::Boxes().back().style, unsigned(platform::MB_OK_ | platform::MB_ICONHAND_));
+  EXPECT_EQ(listedWhileBoxOpen, 1);
+  EXPECT_EQ(form.Combo1.ItemIndex(), 1);
   EXPECT_EQ(Captions(form), c);
   EXPECT_EQ(form.Caption(), "Disk Information (C:\\)");
   ASSERT_TRUE(tt::ChooseItem(form.Combo1, 3));
   EXPECT_EQ(form.Caption(), "Disk Information (N:\\)");
+  EXPECT_EQ(form.Combo1.ItemIndex(), 3);
   EXPECT_EQ(form.Displays()[5]->Caption(), "0");
 
   tt::ClickMenu(form.mnUDone);

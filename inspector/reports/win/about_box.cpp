@@ -79,7 +79,8 @@ frmDlgInfo::frmDlgInfo() {
   Label4.SetWordWrap(true);
   Label4.SetTransparent(true);
   Label4.SetCaption(
-      "Sysvane only reads what the system reports about itself; it changes no setting of this computer.");
+      "Sysvane reads what the system reports about itself and changes no setting of this computer. Only "
+      "its tray menu acts on the computer: it can shut it down or restart it, after asking first.");
   Picture1.OnClick = [this] { Picture1Click(); };
   Label1.OnClick = [this] { FocusOk(); };
 }

@@ -70,7 +70,9 @@ void DiskForm::ShowFigures(const std::array<std::string, 6>& texts) {
     if (lcd[k]) lcd[k]->Caption(texts[k]);
 }
 
-void DiskForm::Message(const std::string& text) { platform::MsgBox(hwnd(), text, kProgramTitle, platform::MB_OK_); }
+void DiskForm::Message(const std::string& text, MessageKind kind) {
+  ReportMessage(*this, text, kind == MessageKind::Error);
+}
 
 void DiskForm::mnuHelpClick() {
   insp::clsHelpAgent help;

@@ -40,7 +40,7 @@ class DiskForm : public tk::Form, private DiskView {
   void SelectDrive(int index) override;
   void SetCaption(const std::string& caption) override { tk::Form::SetCaption(caption); }
   void ShowFigures(const std::array<std::string, 6>& texts) override;
-  void Message(const std::string& text) override;
+  void Message(const std::string& text, MessageKind kind) override;
 
   DiskReport report_;
   std::array<std::unique_ptr<insp::PictureContainer>, 6> lcdBox_;

@@ -20,8 +20,9 @@ void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips) {
   insp::CenterForm(form);
 }
 
-void ReportMessage(tk::Form& form, const std::string& text) {
-  platform::MsgBox(form.hwnd(), text, kProgramTitle, platform::MB_OK_ | platform::MB_ICONEXCLAMATION_);
+void ReportMessage(tk::Form& form, const std::string& text, bool error) {
+  platform::MsgBox(form.hwnd(), text, kProgramTitle,
+                   platform::MB_OK_ | (error ? platform::MB_ICONHAND_ : platform::MB_ICONEXCLAMATION_));
 }
 
 void ReportShadows::Draw(tk::Form& form, std::initializer_list<tk::Control*> controls) {

@@ -20,8 +20,9 @@ struct ReportScreen {
 
 void PlaceReport(tk::Form& form, int lessHeightTwips, int lessWidthTwips);
 
-// A report's message: the exclamation icon, an OK button and the program's title.
-void ReportMessage(tk::Form& form, const std::string& text);
+// A report's message: an OK button, the program's title, and the exclamation icon (the error icon
+// when it tells of an error).
+void ReportMessage(tk::Form& form, const std::string& text, bool error = false);
 
 // The drop shadows behind a report's lists and text box, drawn into the window's kept drawing the
 // first time it is shown.

@@ -93,7 +93,9 @@ void Welcome::Draw(bool first) {
   border_.FormBorder(*surface_);
   notice_.Caption(n0, 1);
   notice_.Caption(n1, 1);
-  notice_.Style(3);
+  // Raised: the lines' own dark colour with a light and a dark edge. Engraved lettering (the face
+  // in the window's own light grey, only the white edge standing out) could not be read.
+  notice_.Style(1);
   notice_.Caption(n0);
   notice_.Caption(n1);
 }

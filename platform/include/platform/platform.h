@@ -197,12 +197,17 @@ enum class HelpFileState { Usable, Missing, NotWhole };
 HelpFileState CheckHelpFile(const std::string& path);
 
 // The one way to the help viewer. Every command but HELP_QUIT_ checks the file first: a missing or
-// cut-short file never reaches the viewer (whose own box would hold the program until answered);
-// a box of the program (caption boxCaption, owned by the request's owner) says what is wrong and
-// the result is false. Test programs put a stand-in in place of the viewer (platform/testing.h).
+// cut-short file never reaches the viewer; a box of the program (caption boxCaption, owned by the
+// request's owner) says what is wrong and the result is false. A file that passes goes to the
+// viewer by a thread of the program's own (platform/help_courier.h), in the order asked, and the
+// call returns at once: whatever the viewer does with the file (its own box about a file damaged
+// inside, a slow start, no answer), the program's windows go on answering. The result is true
+// when the request was handed on. Test programs put a stand-in in place of that road
+// (platform/testing.h).
 bool OpenHelp(const HelpRequest& request, const std::string& boxCaption);
 // Closes the help viewer when the program ends: HELP_QUIT_ for every file and window this program
-// opened help with (nothing when it never did).
+// opened help with (nothing when it never did), after the requests already handed on; requests
+// not yet handed on are dropped. Waits at most two seconds for the viewer, never longer.
 void CloseHelp();
 
 // ---- Ending the Windows session. ------------------------------------------------------------

@@ -32,7 +32,8 @@ struct StandIns {
   // Instead of SetClipboardText and GetClipboardText.
   bool (*setClipboardText)(const std::string& text) = nullptr;
   bool (*getClipboardText)(std::string& text) = nullptr;
-  // Instead of the help viewer (after OpenHelp has checked the file).
+  // Instead of the road to the help viewer (after OpenHelp has checked the file): called at once,
+  // on the thread that asks.
   bool (*help)(const HelpRequest& request) = nullptr;
 };
 

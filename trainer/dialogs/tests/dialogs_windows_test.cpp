@@ -582,6 +582,9 @@ TEST_F(Dialogs, StatisticsWindowShowsTheFiguresAndClearsInPlace) {
     EXPECT_EQ(d.LIncorrectSLC.Caption(), "0");
     EXPECT_EQ(d.LLong.Caption(), "2");
     EXPECT_TRUE(LooksRight(d)) << "after the clears";
+    tk::testing::PressKey(d, VK_F1);  // its help topic
+    EXPECT_EQ(HelpTopics(), (std::vector<int>{kStatisticsHelpContext}));
+    EXPECT_TRUE(d.Visible());
     Click(d.OKBtn);
   });
   EXPECT_EQ(d.ShowModal(), tk::mrOk);

@@ -31,6 +31,8 @@ void OpenHelpTopic(int context);
 void OpenHelpContents();
 // The help file's topic on using help, which Help, How To Use Help opens.
 constexpr int kHowToUseHelpContext = 2;
+// The help file's topic on the statistics window, which F1 there opens.
+constexpr int kStatisticsHelpContext = 15;
 
 // The width a check box or radio button needs for its mark and caption.
 int CheckWidth(const tk::Control& box);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "deck/trainer_state.h"
+#include "dialog_parts.h"
 
 namespace cw {
 
@@ -33,6 +34,7 @@ TFStats::TFStats() {
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons(tk::biSystemMenu);
   SetShowInTaskbar(false);
+  SetHelpContext(kStatisticsHelpContext);  // F1
   Panel1.SetBevelOuter(tk::Panel::Bevel::Lowered);
   Panel1.SetWordWrap(true);
   tk::Font bold = Panel1.GetFont();

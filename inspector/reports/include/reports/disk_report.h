@@ -55,7 +55,9 @@ class DiskView {
   virtual void SelectDrive(int index) = 0;  // marks the entry; the report shows it itself
   virtual void SetCaption(const std::string& caption) = 0;
   virtual void ShowFigures(const std::array<std::string, 6>& texts) = 0;
-  virtual void Message(const std::string& text) = 0;  // OK button, the program's title
+  // A box with an OK button and the program's title; with the error icon when it tells of an error.
+  enum class MessageKind { Notice, Error };
+  virtual void Message(const std::string& text, MessageKind kind) = 0;
 };
 
 class DiskReport {
@@ -66,15 +68,19 @@ class DiskReport {
   // Shows a fixed or network drive (others are not read here) and names it in the caption.
   void CheckDrive(const std::string& root);
   // The user chose entry `index` of the list: every drive but a CD-ROM drive is read (a drive
-  // that is no longer there tells why it cannot be read).
+  // that is no longer there tells why it cannot be read). A drive that is not shown (a CD-ROM
+  // drive, a drive that cannot be read) leaves the figures and the caption as they were, and the
+  // list goes back to the drive they name: list, caption and figures always name one drive.
   void DriveChosen(int index);
 
   const std::vector<DriveEntry>& Drives() const { return drives_; }
+  // The entry the list, the caption and the figures name; -1 for none.
   int Selected() const { return selected_; }
 
  private:
-  // Reads the drive and shows it; a drive that cannot be read is reported and changes nothing.
-  void Show(const std::string& root);
+  // Reads the drive and shows it; a drive that cannot be read changes nothing: false, with the
+  // text that says why.
+  bool Show(const std::string& root, std::string& error);
   DriveApi& api_;
   DiskView& view_;
   std::vector<DriveEntry> drives_;
