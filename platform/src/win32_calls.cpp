@@ -1,4 +1,4 @@
-// The optional system calls, looked up once.
+// The optional system calls, looked up once; replaceable for tests.
 #include "platform/win32_calls.h"
 
 namespace platform::win32 {
@@ -21,9 +21,19 @@ OptionalCalls Lookup() {
 }
 }  // namespace
 
-const OptionalCalls& Optional() {
-  static const OptionalCalls calls = Lookup();
+namespace {
+OptionalCalls& Table() {
+  static OptionalCalls calls = Lookup();
   return calls;
+}
+}  // namespace
+
+const OptionalCalls& Optional() { return Table(); }
+
+OptionalCalls ReplaceOptional(const OptionalCalls& calls) {
+  OptionalCalls before = Table();
+  Table() = calls;
+  return before;
 }
 
 }  // namespace platform::win32

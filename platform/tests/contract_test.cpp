@@ -251,17 +251,9 @@ TEST(MessageBoxes, WhatAUserTriesWhileABoxIsOpenRunsBeforeItsAnswer) {
   platform::test::ClearBoxes();
 }
 
-TEST(MessageBoxes, TaskModalSwitchIsKept) {
-  EXPECT_FALSE(platform::TaskModalBoxes());
-  platform::SetTaskModalBoxes(true);
-  EXPECT_TRUE(platform::TaskModalBoxes());
-  platform::SetTaskModalBoxes(false);
-  EXPECT_FALSE(platform::TaskModalBoxes());
-}
-
 // While task-modal boxes are on, every box, also one a stand-in answers, opens inside the installed
-// modal hold and is released from it once answered, and so does a wait for a program; off, nothing
-// is held.
+// modal hold and is released from it once answered, and so does a wait for a program; off (as a
+// program starts), nothing is held.
 TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
   static std::vector<std::string> seen;
   seen.clear();
@@ -269,6 +261,8 @@ TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
     seen.push_back("hold");
     return std::function<void()>([] { seen.push_back("release"); });
   });
+  platform::test::WhileNextBoxOpen([] { seen.push_back("open at start"); });
+  platform::MsgBox(nullptr, "Save?", "T", platform::MB_OK_);
   for (bool on : {true, false}) {
     platform::SetTaskModalBoxes(on);
     platform::test::WhileNextBoxOpen([] { seen.push_back("open"); });
@@ -282,7 +276,8 @@ TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
   platform::SetTaskModalBoxes(false);
   platform::SetModalHold(nullptr);
   platform::test::ClearBoxes();
-  EXPECT_EQ(seen, (std::vector<std::string>{"hold", "open", "release", "hold", "release", "ran", "open", "ran"}));
+  EXPECT_EQ(seen, (std::vector<std::string>{"open at start", "hold", "open", "release", "hold", "release", "ran",
+                                            "open", "ran"}));
 }
 
 // A word wider than a line of the box is shortened in its middle so that it fits; blanks, line
@@ -425,10 +420,34 @@ TEST(Clipboard, RecordedInTestProgramsWithQueuedResults) {
   platform::test::ClipboardTexts().clear();
 }
 
-TEST(Metrics, ScreenHasASize) {
-  EXPECT_GE(platform::SystemMetric(platform::SM_CXSCREEN_), 640);
-  EXPECT_GE(platform::SystemMetric(platform::SM_CYSCREEN_), 480);
-  EXPECT_GT(platform::SystemMetric(platform::SM_CYCAPTION_), 0);
+// The metrics that window places are fitted with: a screen of some size, the area a full-screen
+// window's client gets inside it less a caption, and frames wider than borders. Each index is the
+// system's own (a wrong one answers with another metric, or 0).
+TEST(Metrics, TheFullScreenAreaLiesInsideTheScreen) {
+#ifdef _WIN32
+  static_assert(platform::SM_CXSCREEN_ == SM_CXSCREEN && platform::SM_CYSCREEN_ == SM_CYSCREEN &&
+                platform::SM_CXVSCROLL_ == SM_CXVSCROLL && platform::SM_CYHSCROLL_ == SM_CYHSCROLL &&
+                platform::SM_CYCAPTION_ == SM_CYCAPTION && platform::SM_CXBORDER_ == SM_CXBORDER &&
+                platform::SM_CYBORDER_ == SM_CYBORDER && platform::SM_CXFRAME_ == SM_CXFRAME &&
+                platform::SM_CYFRAME_ == SM_CYFRAME && platform::SM_CYMENU_ == SM_CYMENU &&
+                platform::SM_CXFULLSCREEN_ == SM_CXFULLSCREEN && platform::SM_CYFULLSCREEN_ == SM_CYFULLSCREEN);
+#endif
+  using platform::SystemMetric;
+  const int cx = SystemMetric(platform::SM_CXSCREEN_), cy = SystemMetric(platform::SM_CYSCREEN_);
+  const int caption = SystemMetric(platform::SM_CYCAPTION_);
+  EXPECT_GE(cx, 640);
+  EXPECT_GE(cy, 480);
+  EXPECT_GT(caption, 0);
+  EXPECT_GT(SystemMetric(platform::SM_CXFULLSCREEN_), 0);
+  EXPECT_LE(SystemMetric(platform::SM_CXFULLSCREEN_), cx);
+  EXPECT_GT(SystemMetric(platform::SM_CYFULLSCREEN_), 0);
+  EXPECT_LE(SystemMetric(platform::SM_CYFULLSCREEN_), cy - caption);
+  EXPECT_GT(SystemMetric(platform::SM_CXFRAME_), SystemMetric(platform::SM_CXBORDER_));
+  EXPECT_GT(SystemMetric(platform::SM_CYFRAME_), SystemMetric(platform::SM_CYBORDER_));
+  EXPECT_GT(SystemMetric(platform::SM_CYBORDER_), 0);
+  EXPECT_GT(SystemMetric(platform::SM_CYMENU_), 0);
+  EXPECT_GT(SystemMetric(platform::SM_CXVSCROLL_), 0);
+  EXPECT_GT(SystemMetric(platform::SM_CYHSCROLL_), 0);
 }
 
 }  // namespace

@@ -21,19 +21,41 @@ struct Modes : ::testing::Test {
 };
 }  // namespace
 
-TEST(ModeTable, TimerIconTipAndWindowPerMode) {
-  struct Row { Mode mode; bool timer; int icon; std::string tip; bool shown; } rows[] = {
-      {Mode::Regular, true, 1, "Sysvane", true},
-      {Mode::HighPerformance, false, 0, "Sysvane", true},
-      {Mode::Sleeping, false, 2, "Sleeping", false},
+// Every way into a mode leaves the windows as that mode looks (LookOf): the timer, the tray image
+// and tip, and whether the monitor shows.
+TEST_F(Modes, EachWayIntoAModeLeavesItsLook) {
+  auto expectLook = [&](Mode mode, const char* why) {
+    SCOPED_TRACE(why);
+    EXPECT_EQ(m.CurrentMode(), mode);
+    const ModeLook look = LookOf(mode);
+    EXPECT_EQ(host.timer, look.timer);
+    EXPECT_EQ(host.icon, look.icon);
+    EXPECT_EQ(host.tip, look.tip);
+    EXPECT_EQ(host.shown, look.shown);
   };
-  for (const Row& r : rows) {
-    ModeLook l = LookOf(r.mode);
-    EXPECT_EQ(l.timer, r.timer);
-    EXPECT_EQ(l.icon, r.icon);
-    EXPECT_EQ(l.tip, r.tip);
-    EXPECT_EQ(l.shown, r.shown);
-  }
+  m.Sleep();
+  expectLook(Mode::Sleeping, "asleep from the regular timer");
+  m.Awake();
+  expectLook(Mode::Regular, "awake into the regular timer");
+  host.onYield = [&](int n) {
+    if (n == 1) expectLook(Mode::HighPerformance, "high performance, inside its loop");
+    if (n == 2) m.Sleep();  // the loop ends after this pass
+    return true;
+  };
+  m.HighPerformance();
+  expectLook(Mode::Sleeping, "asleep after the loop");
+  host.onYield = [](int) { return false; };
+  m.Awake();
+  m.ResumeLoop();
+  expectLook(Mode::HighPerformance, "awake into high performance");
+  m.RegularTimer();
+  expectLook(Mode::Regular, "the regular timer chosen");
+  host.onYield = [&](int) {
+    m.RegularTimer();
+    return true;
+  };
+  m.HighPerformance();
+  expectLook(Mode::Regular, "the regular timer chosen inside the loop");
 }
 
 TEST_F(Modes, HighPerformanceLoopsUntilRegularTimerStopsIt) {

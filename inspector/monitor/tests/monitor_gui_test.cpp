@@ -8,6 +8,8 @@
 #include "monitor_form.h"
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "platform/win32_calls.h"
+#include "system_stats.h"
 #include "toolkit/testing.h"
 #include "tray_form.h"
 
@@ -124,6 +126,34 @@ TEST_F(MonitorWindows, LoadAddsTheIconShowsProcessorFactsAndStartsTheTimer) {
   EXPECT_FALSE(monitor->SSPanel[25]->Caption().empty());
   EXPECT_EQ(monitor->Caption(), "Sysvane");
   EXPECT_TRUE(platform::test::Boxes().empty());
+}
+
+// A system without the newer calls: the memory figures come from the 32-bit memory status, and the
+// fallback statistics have no times, pages or cache limits to show (instead of figures read through
+// an empty entry).
+TEST(SystemStatistics, WithoutTheNewerCallsTheOlderWaysAnswer) {
+  SystemSample full;
+  WindowsSampler().Sample(full);
+  EXPECT_TRUE(full.haveTimes);
+  EXPECT_TRUE(full.havePages);
+
+  platform::win32::ScopedOptionalCalls older{platform::win32::OptionalCalls{}};
+  RegistryStats key;
+  int64_t total = 0;
+  int32_t load = -1;
+  ASSERT_TRUE(key.MemoryStatus(total, load));
+  MEMORYSTATUS ms{};
+  ms.dwLength = sizeof ms;
+  GlobalMemoryStatus(&ms);
+  EXPECT_EQ(total, int64_t(ms.dwTotalPhys));
+  EXPECT_GE(load, 0);
+  EXPECT_LE(load, 100);
+  SystemSample s;
+  WindowsSampler().Sample(s);
+  EXPECT_FALSE(s.haveTimes);
+  EXPECT_FALSE(s.havePages);
+  EXPECT_FALSE(s.haveCacheLimits);
+  EXPECT_FALSE(s.haveThreads);
 }
 
 TEST_F(MonitorWindows, RefreshShowsTheFiguresBarsAndPanels) {

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "device_fakes.h"
+#include "platform/win32_calls.h"
 #include "reports/system_queries.h"
 
 using namespace sysv;
@@ -34,6 +35,28 @@ TEST(SystemDrives, TheWindowsDriveCIsListedChosenAndRead) {
   EXPECT_FALSE(drives.FreeSpace("", space, error));
   EXPECT_FALSE(drives.FreeSpace("Q:\\", space, error));
   EXPECT_NE(error, 0u);
+}
+
+// A system without the free-space call past 2 GB: the drive is read by its clusters alone, which is
+// what the report then shows.
+TEST(SystemDrives, WithoutTheLargeFreeSpaceCallTheClustersAreRead) {
+  platform::win32::ScopedOptionalCalls older{platform::win32::OptionalCalls{}};
+  SystemDrives drives;
+  DiskSpace space;
+  uint32_t error = 0;
+  ASSERT_TRUE(drives.FreeSpace("C:\\", space, error));
+  EXPECT_FALSE(space.haveBytes);
+  EXPECT_GT(space.totalClusters, 0u);
+  EXPECT_GT(space.bytesPerSector, 0u);
+  DWORD spc = 0, bps = 0, freeClusters = 0, totalClusters = 0;
+  ASSERT_TRUE(GetDiskFreeSpaceA("C:\\", &spc, &bps, &freeClusters, &totalClusters));
+  EXPECT_EQ(space.totalClusters, totalClusters);
+  fake::DiskWindow window;
+  DiskReport report(drives, window);
+  report.GetDrives();
+  EXPECT_TRUE(window.messages.empty());
+  ASSERT_EQ(window.figureWrites, 1);
+  EXPECT_EQ(window.figures[3], std::to_string(uint64_t(totalClusters) * spc * bps));  // the total size
 }
 
 TEST(SystemMultimedia, CountsAndReportsAsTheMultimediaLayerHasThem) {

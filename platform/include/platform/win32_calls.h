@@ -2,8 +2,9 @@
 // uses them still starts where they are missing. Windows only: included by window and system code
 // of the Win32 side, never by logic code (which stays on platform/platform.h).
 //
-// Each call is looked up once, on the first use of OptionalCalls(); an entry is nullptr where the
-// system lacks the call, and the caller then takes its older way.
+// Each call is looked up once, on the first use of Optional(); an entry is nullptr where the system
+// lacks the call, and the caller then takes its older way. Callers read the table at each use, so
+// that a test can put a table of its own in its place (ReplaceOptional) and so run the older ways.
 #pragma once
 
 #include <windows.h>
@@ -22,5 +23,21 @@ struct OptionalCalls {
                                     PULARGE_INTEGER totalFree) = nullptr;
 };
 const OptionalCalls& Optional();
+
+// Puts calls in place of the table Optional() gives (an entry nullptr stands for a system that
+// lacks the call) and returns the table it replaced, for the caller to put back. For tests.
+OptionalCalls ReplaceOptional(const OptionalCalls& calls);
+
+// The table replaced for one scope: the system's own again at its end.
+class ScopedOptionalCalls {
+ public:
+  explicit ScopedOptionalCalls(const OptionalCalls& calls) : saved_(ReplaceOptional(calls)) {}
+  ~ScopedOptionalCalls() { ReplaceOptional(saved_); }
+  ScopedOptionalCalls(const ScopedOptionalCalls&) = delete;
+  ScopedOptionalCalls& operator=(const ScopedOptionalCalls&) = delete;
+
+ private:
+  OptionalCalls saved_;
+};
 
 }  // namespace platform::win32

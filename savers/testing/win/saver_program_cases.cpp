@@ -149,4 +149,18 @@ TEST_P(SaverProgramCases, SettingsModeOpensTheDialogAndItsAboutBox) {
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
+// Cancel leaves the settings file as it was, after every setting of the dialog was changed: each
+// of its scroll bars moved and the protection ticked.
+TEST_P(SaverProgramCases, CancelWritesNothing) {
+  SaverProcess s(folder_, program_);
+  ASSERT_TRUE(s.Start("/C"));
+  HWND dlg = s.Window(std::string(program_.saverName) + " Settings");
+  ASSERT_NE(dlg, nullptr);
+  for (HWND bar : ChildrenOfClass(dlg, "ScrollBar")) PageRight(bar);
+  SendMessageA(ChildByText(dlg, "Password Protected"), BM_CLICK, 0, 0);
+  Press(ChildByText(dlg, "&Cancel"));
+  EXPECT_EQ(s.WaitExit(), 0u);
+  EXPECT_FALSE(IniExists());
+}
+
 }  // namespace savertest

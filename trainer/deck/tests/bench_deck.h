@@ -88,4 +88,23 @@ inline size_t PlainReadWrite(const std::string& folder) {
   return total;
 }
 
+// The file input and output an open and a close of the deck must do, with nothing else: both files
+// read whole, the two backup copies made afresh (the old ones removed first) and the data file
+// written back in place.
+inline size_t DeckFileWork(const std::string& folder) {
+  size_t total = 0;
+  std::string data;
+  for (const char* name : {"\\BIG.CWS", "\\BIG.CWD"}) {
+    std::string bytes;
+    platform::ReadWholeFile(folder + name, bytes);
+    total += bytes.size();
+    const std::string backup = folder + name + ".bak";
+    if (platform::FileExists(backup)) platform::RemoveFile(backup);
+    platform::CopyFileTo(folder + name, backup, false);
+    if (std::string(name) == "\\BIG.CWD") data = std::move(bytes);
+  }
+  platform::WriteFileAtomic(folder + "\\BIG.CWD", data);
+  return total + data.size();
+}
+
 }  // namespace bench

@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <string>
 #include <type_traits>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -8,6 +9,27 @@
 #include "platform/profile_text.h"
 
 namespace {
+
+// The number of members of an aggregate: the most values it can be brace-initialised from.
+struct AnyMember {
+  template <class T>
+  operator T() const;
+};
+template <class T, class... A>
+constexpr auto InitialisableFrom(int) -> decltype(T{std::declval<A>()...}, true) {
+  return true;
+}
+template <class T, class... A>
+constexpr bool InitialisableFrom(long) {
+  return false;
+}
+template <class T, class... A>
+constexpr size_t MemberCount() {
+  if constexpr (!InitialisableFrom<T, A...>(0))
+    return sizeof...(A) - 1;
+  else
+    return MemberCount<T, A..., AnyMember>();
+}
 
 class Settings : public DeckTest {
  protected:
@@ -654,22 +676,14 @@ TEST_F(Settings, CheckRewritesAnInvalidLastDay) {
   EXPECT_EQ(read("X.CWD"), "[CARDWISE]\r\nLastDayUsed=x\r\n");
 }
 
-// The options and mode dialogs take a copy of the settings as they open and put it back on Cancel.
-TEST_F(Settings, ACopyPutBackRestoresEverySetting) {
+// Every member of DeckSettings has a row of its own, and a change of any one of them counts: it
+// makes the settings unequal (a dialog's Cancel puts its copy back when they differ) and is written
+// differently. A member without a row would be neither saved nor compared: the rows name distinct
+// members, and there are as many rows as DeckSettings has members.
+TEST_F(Settings, EveryMemberHasARowOfItsOwnAndEachChangeCounts) {
+  EXPECT_EQ(cw::SettingsTable().size(), MemberCount<cw::DeckSettings>());
   cw::Settings().RangeName = "Verbs";
   const cw::DeckSettings saved = cw::Settings();
-  cw::Settings().NoPriority = 0;
-  cw::Settings().UseHistory = 1;
-  cw::Settings().RangeName = "Nouns";
-  cw::Settings().QFontStyle = cw::fsItalic;
-  cw::Settings().AFontColor = 0xFF;
-  EXPECT_NE(cw::Settings(), saved);
-  cw::Settings() = saved;
-  EXPECT_EQ(cw::Settings(), saved);
-  EXPECT_EQ(cw::Settings().RangeName, "Verbs");
-  EXPECT_EQ(cw::Settings().NoPriority, 1);
-
-  // Each row names a member of its own, and a change of any one of them counts.
   for (size_t i = 0; i < cw::SettingsTable().size(); ++i) {
     const cw::SettingRow& row = cw::SettingsTable()[i];
     for (size_t j = 0; j < i; ++j) EXPECT_FALSE(cw::SettingsTable()[j].member == row.member) << row.key;

@@ -408,15 +408,4 @@ TEST_F(FernwoodProgram, SwitchingProtectionOffAsksForThePassword) {
   EXPECT_EQ(IniValue("FishSpeed"), "4");  // unchanged, not written
 }
 
-TEST_F(FernwoodProgram, CancelWritesNothing) {
-  SaverProcess s(folder_, program_);
-  ASSERT_TRUE(s.Start("/C"));
-  HWND dlg = s.Window("FernwoodSaver Settings");
-  ASSERT_NE(dlg, nullptr);
-  SendMessageA(ChildByText(dlg, "Password Protected"), BM_CLICK, 0, 0);
-  Press(ChildByText(dlg, "&Cancel"));
-  EXPECT_EQ(s.WaitExit(), 0u);
-  EXPECT_FALSE(IniExists());
-}
-
 }  // namespace

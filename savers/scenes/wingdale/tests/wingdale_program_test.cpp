@@ -101,19 +101,6 @@ TEST_F(WingdaleProgram, HandEditedValuesStartInTheScrollBarsRange) {
   }
 }
 
-TEST_F(WingdaleProgram, CancelWritesNothing) {
-  SaverProcess s(folder_, program_);
-  std::vector<HWND> bars;
-  HWND dlg = OpenSettings(s, bars);
-  ASSERT_NE(dlg, nullptr);
-  ASSERT_EQ(bars.size(), 2u);
-  PageRight(bars[1]);
-  SendMessageA(ChildByText(dlg, "Password Protected"), BM_CLICK, 0, 0);
-  Press(ChildByText(dlg, "&Cancel"));
-  EXPECT_EQ(s.WaitExit(), 0u);
-  EXPECT_FALSE(IniExists());
-}
-
 // Two savers never run at once: another saver started while one runs (by a program, as Windows
 // itself never does) ends at once, and the first keeps covering the screen until its password.
 TEST_F(WingdaleProgram, ADifferentSaverStartedWhileOneRunsEndsAtOnce) {

@@ -40,7 +40,8 @@ using TFontStyles = uint8_t;
 enum : TFontStyles { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
 // The settings in the order WriteSetUp writes them; a fresh DeckSettings holds the built-in values
-// that apply before any deck is read. Every member has its row in SettingsTable().
+// that apply before any deck is read. Every member has its row in SettingsTable() (the settings
+// tests count the members against the rows).
 struct DeckSettings {
   std::string DeckName;                 // text 13
   uint16_t Center = 0;
