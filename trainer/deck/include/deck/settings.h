@@ -141,8 +141,19 @@ bool NumberedRangeInUse(const DeckSettings& settings);
 // Which settings the range rules of CheckSetUp judge: the stored range only where it is used
 // (NumberedRangeInUse), or always (a dialog that has just taken a typed range).
 enum class RangeRules { WhereUsed, Always };
+// What the range messages of CheckSetUp call the two ends of the range: the keys of the data
+// file (the settings of a deck as read) or the fields a mode dialog shows them in.
+struct RangeNames {
+  const char* low;
+  const char* high;
+};
+inline constexpr RangeNames kRangeKeys{"LowRange", "HighRange"};
+inline constexpr RangeNames kRangeFields{"\"From Question\"", "\"To Question\""};
 // Judges the settings; 1 valid, 0 a rule failed (its message shown), 3 the deck has no pairs.
-uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed);
+// refused, when given, names the setting whose rule failed (nullptr when none did), so that a
+// dialog can put the user back in its field.
+uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed, const RangeNames& names = kRangeKeys,
+                    int32_t DeckSettings::**refused = nullptr);
 
 // Text conversions used by the settings.
 std::string StyleText(TFontStyles styles);            // "[fsBold][fsItalic]..."
