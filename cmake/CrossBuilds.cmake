@@ -55,8 +55,11 @@ if(WITH_WIN)
                  -DKV_LINK_TESTS=${link_tests}
                  -DKV_GUI_LANES=${KV_GUI_LANES}
                  -DCMAKE_UNITY_BUILD=${CMAKE_UNITY_BUILD}
+                 -DCMAKE_INSTALL_PREFIX=${CMAKE_BINARY_DIR}/dist/win-${arch}
       BUILD_ALWAYS 1
-      INSTALL_COMMAND ""
+      # The programs as a user gets them, each in a folder of its own with the files it ships
+      # with, in dist/win-<arch> (see the install rules of the programs); no test runs there.
+      INSTALL_COMMAND ${CMAKE_COMMAND} --install ${bin}
       USES_TERMINAL_BUILD 1
       DEPENDS kv_assets)
     if(arch STREQUAL "x86_64" OR (arch STREQUAL "i686" AND runs32 STREQUAL "yes"))

@@ -645,6 +645,12 @@ bool Form::PreviewKey(MSG& msg) {
     int vk = int(msg.wParam);
     int shift = Application::KeyShiftState() | (msg.message == WM_SYSKEYDOWN ? ssAlt : 0);
     if (vk == VK_F1 && shift == 0 && helpContext_ > 0 && Application::ShowHelp(helpContext_)) return true;
+    // Shift+F10 (a system key, as F10 is) and the Menu key: the context menu at the focus.
+    const int held = Application::KeyShiftState();
+    if ((vk == VK_F10 && held == ssShift) || (vk == VK_APPS && held == 0)) {
+      OpenContextMenu(focus);
+      return true;
+    }
     if (vk != VK_SHIFT && vk != VK_CONTROL && vk != VK_MENU && HandleShortcut(vk, shift)) return true;
     if (msg.message == WM_KEYDOWN && focus != hwnd_ && IsChild(hwnd_, focus) && !Reachable(focus)) {
       // A key meant for a control the user can no longer see or use is dropped; the focus moves on.
@@ -694,6 +700,9 @@ bool Form::PreviewKey(MSG& msg) {
       if (key == 0) return true;
       msg.wParam = WPARAM(key);
     }
+  } else if (msg.message == WM_KEYUP && msg.wParam == VK_APPS) {
+    // Its menu opened at the key down; the system would open one again at the release.
+    return true;
   } else if (msg.message == WM_SYSCHAR) {
     // Alt and a letter: the control whose caption marks it, before the menu bar's own items.
     if (HandleMnemonic(char(msg.wParam))) return true;
@@ -719,6 +728,30 @@ bool Form::PreviewKey(MSG& msg) {
     }
   }
   return false;
+}
+
+void Form::OpenContextMenu(HWND at) {
+  if (!at || (at != hwnd_ && !IsChild(hwnd_, at))) at = hwnd_;
+  // The menu the right button opens on the focus, else on the nearest container around it, else
+  // the form's first context menu.
+  PopupMenu* menu = nullptr;
+  for (HWND h = at; h && !menu; h = h == hwnd_ ? nullptr : GetParent(h))
+    if (Control* c = FromHandle(h)) menu = c->GetPopupMenu();
+  if (!menu && !popups_.empty()) menu = popups_.front();
+  RECT r;
+  if (at == hwnd_) {
+    GetClientRect(hwnd_, &r);
+    MapWindowPoints(hwnd_, nullptr, reinterpret_cast<POINT*>(&r), 2);
+  } else {
+    GetWindowRect(at, &r);
+  }
+  if (menu) {
+    // At the middle of the focus, as a right click there would.
+    menu->Popup((r.left + r.right) / 2, (r.top + r.bottom) / 2);
+    return;
+  }
+  // A form without menus of its own: the control's own menu (an edit's), as the system gives it.
+  SendMessageA(at, WM_CONTEXTMENU, reinterpret_cast<WPARAM>(at), LPARAM(-1));
 }
 
 // ---- messages ----

@@ -4,6 +4,8 @@
 #include <functional>
 #include <windows.h>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "platform/platform.h"
 #include "platform/testing.h"
@@ -364,6 +366,65 @@ TEST_F(MenuTest, PopupMenuShortcutsAndContextOwner) {
   tt::ClickMenu(Reset);
   EXPECT_EQ(resets, 2);
   EXPECT_EQ(Reset.OwnerForm(), &f);
+}
+
+// Shift+F10 and the Menu key open, at the focus, the context menu a right click opens there: the
+// focus's own, else the nearest container's around it, else the form's first; a form with no
+// context menu of its own leaves the keys to the focus's own menu (an edit's). One rule for every
+// window with a context menu, whatever has the focus, and no second menu at the key's release.
+TEST_F(MenuTest, TheKeyboardOpensTheContextMenuAtTheFocus) {
+  tk::Form f;
+  f.SetBounds(40, 40, 400, 300);
+  tk::PopupMenu formMenu(f), barMenu(f), memoMenu(f);
+  tk::MenuItem options(formMenu, "Options"), reset(barMenu, "Reset"), copy(memoMenu, "Copy");
+  tk::Panel bar(f);
+  bar.SetBounds(0, 0, 400, 40);
+  bar.SetPopupMenu(&barMenu);
+  tk::Button inBar(bar, "In the bar");
+  inBar.SetBounds(4, 4, 100, 30);
+  tk::Edit memo(f, tk::Edit::Options{true, true});
+  memo.SetBounds(10, 50, 200, 100);
+  memo.SetPopupMenu(&memoMenu);
+  tk::Button button(f, "Button");
+  button.SetBounds(10, 200, 100, 30);
+  tk::Edit field(f);
+  field.SetBounds(220, 200, 100, 24);
+  f.Show();
+  tt::Pump();
+
+  std::vector<std::string> opened;
+  const auto watch = [&](tk::PopupMenu& m, const char* name) {
+    m.OnPopup = [&opened, &f, name] {
+      opened.push_back(name);
+      // The menu's own loop takes the key: it closes the menu again.
+      PostMessageA(f.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    };
+  };
+  watch(formMenu, "form");
+  watch(barMenu, "bar");
+  watch(memoMenu, "memo");
+  struct Case {
+    const char* focus;
+    tk::Control* control;
+    const char* menu;
+  } cases[] = {
+      {"the memo, its own menu", &memo, "memo"},
+      {"a button in the bar, the bar's menu", &inBar, "bar"},
+      {"a button on the form, the form's first menu", &button, "form"},
+      {"an edit without a menu of its own, the form's first menu", &field, "form"},
+      {"the form itself", &f, "form"},
+  };
+  for (const Case& c : cases)
+    for (int key : {VK_F10, VK_APPS}) {
+      SCOPED_TRACE(std::string(c.focus) + (key == VK_F10 ? ", Shift+F10" : ", the Menu key"));
+      opened.clear();
+      c.control->SetFocus();
+      if (c.control == &f) ::SetFocus(f.hwnd());
+      ASSERT_TRUE(tt::PressKey(f, key, key == VK_F10 ? tk::ssShift : 0));
+      tt::Pump();
+      EXPECT_EQ(opened, std::vector<std::string>{c.menu});
+      EXPECT_TRUE(c.control->Focused() || c.control == &f);
+    }
 }
 
 }  // namespace

@@ -171,15 +171,20 @@ class Form : public Control {
   // ---- internals ----
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   // Key handling before dispatch; true = consumed. A key down goes, in this order, to: F1 (the
-  // help context), the menu shortcuts, the drop of a key meant for an unreachable control, Ctrl+Tab
-  // (tab strip pages), Tab (next control), Enter (the button the focus names), Esc (cancel button),
-  // KeyPreview.
+  // help context), Shift+F10 and the Menu key (OpenContextMenu), the menu shortcuts, the drop of
+  // a key meant for an unreachable control, Ctrl+Tab (tab strip pages), Tab (next control), Enter
+  // (the button the focus names), Esc (cancel button), KeyPreview.
   bool PreviewKey(MSG& msg);
   void RegisterDefault(Button* b, bool on);
   void RegisterCancel(Button* b, bool on);
   void AddPopup(PopupMenu* p);
   void RemovePopup(PopupMenu* p);
   bool HandleShortcut(int vk, int shift);
+  // Shift+F10 and the Menu key on the control at (the form when none): the context menu the right
+  // button opens there, else the one of the nearest container around it, else the form's first
+  // context menu, shown at the middle of the control; a form with no context menu hands the
+  // control its own (an edit's), as the system does.
+  void OpenContextMenu(HWND at);
   bool HandleMnemonic(char ch);     // Alt+key: clicks the reachable control whose caption marks it
   void FocusChanged(HWND focus) { ShowDefaultFor(focus); }  // a control of the form took the focus
   // Notes the control of this form that has the focus now: where the focus goes back when the

@@ -24,7 +24,7 @@ void appBox(CardwiseHost& host, TOstring& text, const char* title, unsigned styl
 }
 
 void notepadRefused(const std::string& file) {
-  TOstring b(400);
+  TOstring b;
   b.AddString(file);
   b.AddPChar(" Cannot Be Opened In NotePad: Its Path Is Too Long For The NotePad Command Line.");
   MsgBox(nullptr, b.Str(), "Path Too Long", MB_ICONEXCLAMATION_ | MB_OK_);
@@ -59,7 +59,7 @@ void InitCWSFile(CardwiseHost& host) {
   if (!d.DeckDir.empty()) d.DeckDir = folder;
 
   if (!FileExists(d.DeckFileName)) {
-    TOstring b(256);
+    TOstring b;
     b.AddString(d.DeckFileName);
     b.AddPChar(" No Longer Exists.  It Was Probably Chosen From The \"Previous Files\" List But Has ");
     b.AddPChar("Been Deleted Since Its Entry Onto The List.");
@@ -69,7 +69,7 @@ void InitCWSFile(CardwiseHost& host) {
   ChangeDirectory(FolderToEnter(folder));
   SetCompanionNames();
   if (!IsDeckExtension(d.DeckFileName)) {
-    TOstring b(256);
+    TOstring b;
     b.AddString(d.DeckFileName);
     b.AddPChar(" Does Not Have A .CWS Extension.  All Q&A Files Must Use The .CWS File Extension.");
     appBox(host, b, "Q&A File Extension Error", MB_ICONHAND_);
@@ -91,7 +91,7 @@ void InitCWSFile(CardwiseHost& host) {
     d.ReadOnlyDeck = 0;
     uint32_t attributes = FileAttributes(d.DeckFileName);
     if (attributes != ATTR_INVALID && (attributes & ATTR_READONLY)) {
-      TOstring b(256);
+      TOstring b;
       b.AddString(d.DeckFileName);
       b.AddPChar(" Is A Read-Only File.  The File Will Operate Properly, But No ");
       b.AddPChar("Permanent Changes Can Be Made To The Option Settings, Priority List, Etc.");
@@ -100,7 +100,7 @@ void InitCWSFile(CardwiseHost& host) {
     }
     if (!FolderWritable(folder)) {
       d.ReadOnlyDeck = 1;
-      TOstring b(256);
+      TOstring b;
       b.AddString(d.DeckFileName);
       b.AddPChar(" Is Located On A Write-Protected Or Read-Only Disk (Perhaps a CDROM).");
       b.AddPChar("  The File Will Operate Properly, But No ");
@@ -130,7 +130,7 @@ void InitCWSFile(CardwiseHost& host) {
       RunCWSFile(host);
       break;
     case 0: {
-      TOstring b(450);
+      TOstring b;
       b.AddString(d.DeckFileName);
       b.AddPChar(" Has Invalid Or Corrupted Entries In The Data Stored In Its Associated .CWD File.");
       b.AddPChar("  This File Cannot Be Used In Its Current State.  NotePad Will Now Be Opened With ");
@@ -145,7 +145,7 @@ void InitCWSFile(CardwiseHost& host) {
       break;
     }
     default: {
-      TOstring b(256);
+      TOstring b;
       b.AddString(d.DeckFileName);
       b.AddPChar(" Does Not Appear To Contain Any Questions.  ");
       b.AddPChar("Please Check That The Data Format Is Correct.  ");
@@ -181,7 +181,7 @@ namespace {
 // The deck's files could not be written while it holds pairs saved in the editor: Yes tries again,
 // No closes the deck without them, Cancel keeps the deck open with them.
 int AskAfterFailedWrite() {
-  TOstring b(600);
+  TOstring b;
   b.AddPChar("The Pairs Edited Or Added In The Editor Could Not Be Written To ");
   b.AddString(Deck().DeckFileName);
   b.AddPChar(".  Yes: Try Again.  No: Close The File Without These Edits.  ");
@@ -240,7 +240,7 @@ void SaveDeckAs(CardwiseHost& host) {
       InitCWSFile(host);
       return;
     }
-    TOstring b(500);
+    TOstring b;
     b.AddPChar("The .CWS File ");
     b.AddString(name);
     b.AddPChar(" Already Exists.  Replace The Contents Of");
@@ -262,7 +262,7 @@ void SaveDeckAs(CardwiseHost& host) {
   if (!deckCopied || !dataCopied) {
     // The copy did not take: say so and open the original deck again rather than whatever the
     // target held before.
-    TOstring b(600);
+    TOstring b;
     b.AddPChar("The Current File Could Not Be Copied To ");
     b.AddString(deckCopied ? dataCopy : name);
     b.AddPChar(".  The Current File - ");
@@ -289,7 +289,7 @@ void EditDeckInNotepad(CardwiseHost& host) {
     MsgBox(nullptr, "The Current .CWS File Is Already Open In NotePad", "Already Open", MB_ICONEXCLAMATION_ | MB_OK_);
     return;
   }
-  TOstring b(600);
+  TOstring b;
   b.AddPChar("Changes Made With NotePad Will Not Take Effect Until The .CWS File Is Closed And Reopened. ");
   b.AddPChar("Any Changes Made With NotePad Will Be Overwritten If The Cardwise Editor Has Been Used ");
   b.AddPChar("AT ANY TIME While The Current .CWS File Has Been Open.  We Recommended Using The Cardwise ");

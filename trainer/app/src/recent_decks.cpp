@@ -28,7 +28,7 @@ void AddUsedFile(const std::string& path) {
 
 std::string UsedFileCaption(int index) {
   if (index < 0 || index >= RecentFileSlots || Program().RecentFiles[size_t(index)].empty()) return "";
-  TOstring b(256);
+  TOstring b;
   b.AddPChar("&");
   b.AddInteger(index + 1, 0);
   b.AddPChar("  ");

@@ -8,6 +8,7 @@
 #include "app_fixture.h"
 #include "question.h"
 #include "recording_printer.h"
+#include "study_windows.h"
 #include "toolkit/printing.h"
 
 namespace apptest {
@@ -355,12 +356,13 @@ TEST_F(Printing, WithoutAPrinterTheUserIsToldAndNothingChanges) {
   ExpectRunRecordsAnswers("after the no-printer notice");
 }
 
-// The print commands come from the main window's menu. While they run the main window is disabled,
-// which takes the keyboard from it; whatever the command ends with (printed, cancelled at its
-// note, no printer, a printer fault), the main window has the activation and the keyboard again.
-// So also when each box took the activation while open and gave it up when it went, at a moment
-// when the program's windows were held: no window of the program was active then.
-TEST_F(Printing, AfterEveryPrintCommandTheKeyboardIsBackInTheMainWindow) {
+// The print commands come from the main window's menu, while the user studies in the study
+// window shown last. Whatever the command ends with (printed, cancelled at its note, no printer, a
+// printer fault), that study window has the activation and the keyboard afterwards, and the main
+// window takes input again. So also when each box took the activation while open and gave it up
+// when it went, at a moment when the program's windows were held: no window of the program was
+// active then.
+TEST_F(Printing, AfterEveryPrintCommandTheKeyboardIsInTheShownStudyWindow) {
   const auto boxTakesTheActivation = [] {
     tk::Form box;
     box.SetCaption("a box");
@@ -396,8 +398,10 @@ TEST_F(Printing, AfterEveryPrintCommandTheKeyboardIsBackInTheMainWindow) {
       tk::testing::Pump();
       EXPECT_FALSE(BoxTitles().empty());
       EXPECT_TRUE(main_->Enabled());
-      EXPECT_EQ(GetActiveWindow(), main_->hwnd());
-      EXPECT_EQ(GetFocus(), main_->hwnd());
+      const HWND study = cw::StudyWindowShownLast()->hwnd();
+      EXPECT_TRUE(IsWindowVisible(study));
+      EXPECT_EQ(GetActiveWindow(), study);
+      EXPECT_TRUE(GetFocus() == study || IsChild(study, GetFocus()));
       main_->UsePrinter(&printer);
     }
 }

@@ -36,5 +36,6 @@ TFAbout::TFAbout() {
   BBThanks.SetBounds(60, 180, 240, 30);
   BBThanks.SetDefault(true);
   BBThanks.SetModalResult(tk::mrOk);
+  BBThanks.SetCancel(true);  // Esc closes the box as well
   CenterOnScreen();
 }

@@ -140,6 +140,10 @@ void PrintCommand(const char* title, const std::string& note, CardPrinter& print
                   Print print) {
   if (!RunOpen() || Deck().PrintingDeck != 0) return;
   if (!StudyWindowOnScreen(title)) return;
+  // The command came from the main window's menu, but the user studies in the study window shown
+  // last: it has the keys while the boxes are up, so that the hold gives them back to it, not to
+  // the main window, whatever the command ends with.
+  StudyWindowShownLast()->SetFocus();
   std::string failed;
   {
     PrintingScope printing(mainWindow);

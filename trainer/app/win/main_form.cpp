@@ -287,11 +287,11 @@ void TFMain::EditCurrentQAPair1Click() { cw::OpenEditor(*this, cw::Deck().Curren
 void TFMain::InsertNewQAPair1Click() { cw::OpenEditor(*this, cw::Deck().PairCount + 1); }
 
 void TFMain::ENextPairClick() {
-  if (cw::FEditor && cw::FEditor->Visible()) cw::FEditor->BBUpClick();
+  if (cw::FEditor && cw::FEditor->Visible()) cw::FEditor->KeyMove(true);
 }
 
 void TFMain::EPreviousPairClick() {
-  if (cw::FEditor && cw::FEditor->Visible()) cw::FEditor->BBDownClick();
+  if (cw::FEditor && cw::FEditor->Visible()) cw::FEditor->KeyMove(false);
 }
 
 void TFMain::ClickHintorCommentButton1Click() {
@@ -382,7 +382,10 @@ void TFMain::ShowStudyWindowLater(cw::StudyWindow window) {
 
 void TFMain::ApplyStudyTextSettings() {
   for (cw::StudyWindow w : {cw::StudyWindow::Question, cw::StudyWindow::Answer})
-    if (cw::TStudyFrame* f = studyWindow(w)) f->TextSettings();
+    if (cw::TStudyFrame* f = studyWindow(w)) {
+      f->TextSettings();
+      if (cw::Deck().SessionActive == 1) f->ModeCaption();  // a mode just chosen, at once
+    }
 }
 
 void TFMain::ShowQuestion(bool later) {

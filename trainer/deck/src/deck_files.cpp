@@ -15,7 +15,7 @@ DeckIoError::DeckIoError(const std::string& path, uint32_t code)
     : std::runtime_error("I/O error " + std::to_string(code) + " on " + path), path_(path), code_(code) {}
 
 void ShowIoError(const DeckIoError& error) {
-  TOstring text(500);
+  TOstring text;
   text.AddString("File access error ");
   text.AddInteger(int32_t(error.code()), 0);
   text.AddString(": ");
@@ -230,7 +230,7 @@ std::string migrationLines() {
 }
 
 void oversizeMessage() {
-  TOstring t(500);
+  TOstring t;
   t.AddString("For Performance Considerations, Cardwise Limits The Deck Size ");
   t.AddString("To 5000 Question/Answer Pairs.  This Deck Exceeds That Limit - Only ");
   t.AddString("The First 5000 Pairs Will Be Loaded.  DO NOT MAKE ANY EDITS TO THIS ");
@@ -240,7 +240,7 @@ void oversizeMessage() {
 }
 
 void migrationMessage() {
-  TOstring t(400);
+  TOstring t;
   t.AddString("The Operating Settings For ");
   t.AddString(Deck().DeckFileName);
   t.AddString(" Will Be Moved To A Corresponding New .CWD File. - ");

@@ -54,7 +54,7 @@ bool ValidateFile(const std::string& kind) {
     found = foundAt(name) || foundAt(platform::IncludeTrailingBackslash(platform::ProgramDirectory()) + name) ||
             foundAt((media ? Settings().SoundDIR : Settings().GraphicsDIR) + name);
   }
-  TOstring t(500);
+  TOstring t;
   if (!found) {
     if (media) {
       t.AddString("Cardwise Cannot Locate The Multi-Media File ");

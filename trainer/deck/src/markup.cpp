@@ -123,7 +123,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
         if (hints <= 3) {
           r.HintOrComment[hints - 1] = cut(content, kTagFieldMax);
         } else {
-          TOstring t(1000);
+          TOstring t;
           t.AddString("Cardwise Has Found More Than Three ");
           t.AddString(question ? "Hints In Question " : "Comments In Answer ");
           t.AddInteger(Deck().CurrentPair, 5);
@@ -138,7 +138,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
         if (choices <= 6) {
           r.ChoiceOrAnswer[choices - 1] = cut(content, kTagFieldMax);
         } else {
-          TOstring t(1000);
+          TOstring t;
           t.AddString("Cardwise Has Found More Than Six ");
           t.AddString(question ? "Multiple Choice Possibilities In Question " : "Fill-In-The-Blank Answers In Answer ");
           t.AddInteger(Deck().CurrentPair, 5);
@@ -163,7 +163,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
             for (size_t i = 0; i < content.size() && content[i] >= '0' && content[i] <= '9' && number < 1000000; ++i)
               number = number * 10 + (content[i] - '0');
             if (number > result.ChoiceCount) {
-              TOstring t(1000);
+              TOstring t;
               t.AddString("The Indicated Multiple Choice Answer Number For Answer");
               t.AddInteger(Deck().CurrentPair, 4);
               t.AddString(" Did Not Have A Corresponding Choice In The Question Section. ");
@@ -177,7 +177,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
         if (!error && content.size() >= 3) r.AnswerKey = cut(content.substr(2), kTagFieldMax);
         break;
       default: {
-        TOstring t(1000);
+        TOstring t;
         t.AddString("Cardwise Has Found An Undefined Tag In ");
         t.AddString(question ? "Question " : "Answer ");
         t.AddInteger(Deck().CurrentPair, 5);
@@ -198,7 +198,7 @@ ParsedSide ParseSideOf(const std::string& pairText, const std::string& side, int
   r.Text = cut(rest, kTextFieldMax);
   result.StoppedAtTag = error;
   if (!error && !r.BitmapFile.empty() && !r.MediaFile.empty() && NamesVideo(r.MediaFile)) {
-    TOstring t(500);
+    TOstring t;
     t.AddString("Cardwise Has Found Both A .BMP Path And A .AVI Path Specified For ");
     t.AddString(question ? "Question " : "Answer ");
     t.AddInteger(Deck().CurrentPair, 5);

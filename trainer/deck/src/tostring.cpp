@@ -1,5 +1,6 @@
 #include "deck/tostring.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -10,11 +11,27 @@ TOstring::TOstring(uint16_t capacity) : buffer_(new char[size_t(capacity) + 1]),
   buffer_[0] = '\0';
 }
 
+TOstring::TOstring() : buffer_(new char[64]), capacity_(0), fitted_(true), room_(63) { buffer_[0] = '\0'; }
+
 TOstring::~TOstring() { delete[] buffer_; }
 
 void TOstring::AddPChar(const char* text) {
   if (!text) return;
   size_t len = std::strlen(buffer_);
+  if (fitted_) {
+    const size_t add = std::strlen(text);
+    if (len + add > room_) {
+      // Grows to what it holds (at least doubling, so that a long series of appends stays cheap).
+      const size_t room = std::max(len + add, room_ * 2);
+      char* grown = new char[room + 1];
+      std::memcpy(grown, buffer_, len + 1);
+      delete[] buffer_;
+      buffer_ = grown;
+      room_ = room;
+    }
+    std::memcpy(buffer_ + len, text, add + 1);
+    return;
+  }
   size_t room = capacity_ - len;
   size_t n = 0;
   while (n < room && text[n] != '\0') ++n;
@@ -24,7 +41,7 @@ void TOstring::AddPChar(const char* text) {
 
 void TOstring::AddString(const std::string& s) {
   size_t n = 0;
-  while (n < s.size() && n < 255 && s[n] != '\0') ++n;
+  while (n < s.size() && (fitted_ || n < 255) && s[n] != '\0') ++n;
   std::string cut = s.substr(0, n);
   AddPChar(cut.c_str());
 }

@@ -76,3 +76,31 @@ TEST(TOstring, RealsAndHex) {
   b.AddHexWord(6699);
   EXPECT_STREQ(b.GetPChar(), "0A00FF00FF1A2B");
 }
+
+// The fitted form holds whatever it is given: every character of a long text, a long string
+// through AddString too, numbers, and it clears like the bounded one.
+TEST(TOstring, FittedHoldsEverythingItIsGiven) {
+  const std::string longPath = "C:\\" + std::string(400, 'd') + "\\DECK.CWS";
+  TOstring b;
+  EXPECT_TRUE(b.Fitted());
+  b.AddString(longPath);
+  b.AddPChar(", So Nothing Is Saved.");
+  b.NewLine();
+  b.AddInteger(42, 4);
+  for (int i = 0; i < 200; ++i) b.AddPChar("0123456789");
+  const std::string expected = longPath + ", So Nothing Is Saved.\r\n  42" + [] {
+    std::string s;
+    for (int i = 0; i < 200; ++i) s += "0123456789";
+    return s;
+  }();
+  EXPECT_EQ(b.Str(), expected);
+  EXPECT_EQ(b.Len(), expected.size());
+  b.AddString(std::string("ab\0cd", 5));
+  EXPECT_EQ(b.Str(), expected + "ab");
+  b.Clear();
+  EXPECT_STREQ(b.GetPChar(), "");
+  TOstring bounded(10);
+  bounded.AddPChar("0123456789abc");
+  b.AddOString(bounded);
+  EXPECT_STREQ(b.GetPChar(), "0123456789");
+}

@@ -78,7 +78,7 @@ struct NumberField {
 bool namedRangeKnown(const std::string& name) {
   const std::vector<std::string> names = DistinctCategories();
   if (std::find(names.begin(), names.end(), name) != names.end()) return true;
-  TOstring b(256);
+  TOstring b;
   b.AddPChar("Error In Named Range - No Question In This File Has The Category \"");
   b.AddString(name);
   b.AddPChar("\" - Please Choose A Category From The List");
@@ -90,9 +90,17 @@ bool namedRangeKnown(const std::string& name) {
 // values over (with the dialog's other changes, applyChoices), checks, writes or puts back.
 bool confirm(const std::vector<NumberField>& fields, const RangeChoice* range, const std::string* rangeName,
              const std::function<void(DeckSettings&, const std::string& name)>& applyChoices,
-             const std::vector<std::string>& keys) {
+             const std::vector<std::string>& keys, int32_t DeckSettings::**refused) {
+  if (refused) *refused = nullptr;
   std::vector<int32_t> values;
-  for (const NumberField& f : fields) values.push_back(WholeNumberIn(f.text));
+  for (const NumberField& f : fields) {
+    try {
+      values.push_back(WholeNumberIn(f.text));
+    } catch (NotAWholeNumber& e) {
+      e.setting = f.setting;
+      throw;
+    }
+  }
   const std::string name = rangeName ? rangeName->substr(0, kRangeNameMax) : std::string();
   if (range && *range == RangeChoice::Named && !namedRangeKnown(name)) return false;
 
@@ -103,7 +111,7 @@ bool confirm(const std::vector<NumberField>& fields, const RangeChoice* range, c
   // A range of pair numbers chosen here is judged even before its mode is switched on.
   const RangeRules rules =
       range && *range == RangeChoice::Numbers ? RangeRules::Always : RangeRules::WhereUsed;
-  if (CheckSetUp(rules) != 1) {
+  if (CheckSetUp(rules, FolderRules::FallBack, kRangeFields, refused) != 1) {
     Settings() = before;
     return false;
   }
@@ -174,11 +182,11 @@ HistoryEntries HistoryEntriesFromSettings() {
   return e;
 }
 
-bool ConfirmList(const ListEntries& e) {
-  return confirm({{e.Frequency, &DeckSettings::Frequency}}, nullptr, nullptr, nullptr, ListKeys());
+bool ConfirmList(const ListEntries& e, int32_t DeckSettings::**refused) {
+  return confirm({{e.Frequency, &DeckSettings::Frequency}}, nullptr, nullptr, nullptr, ListKeys(), refused);
 }
 
-bool ConfirmRange(const RangeEntries& e) {
+bool ConfirmRange(const RangeEntries& e, int32_t DeckSettings::**refused) {
   return confirm({{e.Frequency, &DeckSettings::Frequency},
                   {e.LowRange, &DeckSettings::LowRange},
                   {e.HighRange, &DeckSettings::HighRange}},
@@ -187,10 +195,10 @@ bool ConfirmRange(const RangeEntries& e) {
                    s.UseNamedRange = e.range == RangeChoice::Named ? 1 : 0;
                    if (s.UseNamedRange == 1) s.RangeName = name;
                  },
-                 RangeKeys());
+                 RangeKeys(), refused);
 }
 
-bool ConfirmHistory(const HistoryEntries& e) {
+bool ConfirmHistory(const HistoryEntries& e, int32_t DeckSettings::**refused) {
   return confirm({{e.LowRange, &DeckSettings::LowRange},
                   {e.HighRange, &DeckSettings::HighRange},
                   {e.UnFrequency, &DeckSettings::UnFrequency},
@@ -205,7 +213,7 @@ bool ConfirmHistory(const HistoryEntries& e) {
                    if (s.UseNamedRange == 1) s.RangeName = name;
                    s.UseEntireFile = e.range == RangeChoice::EntireFile ? 1 : 0;
                  },
-                 HistoryKeys());
+                 HistoryKeys(), refused);
 }
 
 const std::vector<std::string>& NoPriorityKeys() {

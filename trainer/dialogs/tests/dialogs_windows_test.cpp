@@ -299,6 +299,79 @@ TEST_F(Dialogs, HistoryDialogConversionErrorRefusalAndReset) {
   EXPECT_EQ(HelpTopics(), (std::vector<int>{14, 14}));
 }
 
+// A refused OK names the fields as the dialog shows them ("From Question", "To Question"), never
+// the data file's keys, and puts the user back in the field at fault, its text selected, on its
+// page: in the range dialog and in the history dialog, whose range is on its second page.
+TEST_F(Dialogs, ARefusedRangeNamesTheFieldsShownAndGoesBackToTheFieldAtFault) {
+  LoadDeck();
+  const int32_t n = Deck().PairCount;
+  const std::string pairs = std::to_string(n);
+  struct Case {
+    const char* what;
+    std::string low, high, frequency;
+    int field;  // 0 From Question, 1 To Question, 2 the frequency
+    std::string says;
+  } cases[] = {
+      {"from 0", "0", "2", "50", 0, "\"From Question\" Is 0: It Must Be 1 Or More."},
+      {"from 1 to 1", "1", "1", "50", 1, "\"From Question\" Is 1 And \"To Question\" Is 1: \"To Question\" Must Be From 2 To " + pairs + "."},
+      {"from the last pair", pairs, pairs, "50", 0, "\"From Question\" Must Be Less Than " + pairs},
+      {"to beyond the deck", "1", std::to_string(n + 5), "50", 1,
+       "\"To Question\" Is " + std::to_string(n + 5) + ", But This Deck Has " + pairs + " Pairs: \"To Question\" Must Be " + pairs + " Or Less."},
+      {"a frequency of 100", "1", "2", "100", 2, "Error In Frequency Value"},
+      {"to that is no number", "1", "x", "50", 1, "'x' is not a valid integer value"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    {
+      TFRange d;
+      WhileModal([&] {
+        Click(d.RBNotNamed);
+        Retype(d.EditLowRange, c.low);
+        Retype(d.EditHighRange, c.high);
+        Retype(d.EditFrequency, c.frequency);
+        platform::test::ClearBoxes();
+        Click(d.OKBtn);
+        EXPECT_TRUE(d.Visible());
+        ASSERT_FALSE(Texts().empty());
+        EXPECT_NE(Texts()[0].find(c.says), std::string::npos) << Texts()[0];
+        for (const std::string& t : Texts()) EXPECT_EQ(t.find("Range Is"), std::string::npos) << t;
+        tk::Edit* fields[] = {&d.EditLowRange, &d.EditHighRange, &d.EditFrequency};
+        EXPECT_TRUE(fields[c.field]->Focused());
+        Click(d.CancelBtn);
+      });
+      EXPECT_EQ(d.ShowModal(), tk::mrCancel);
+    }
+    if (c.field == 2) continue;
+    TFHistory h;
+    WhileModal([&] {
+      h.TabbedNotebook1.SetPageIndex(1);
+      Click(h.RBNotNamed);
+      Retype(h.EditLowRange, c.low);
+      Retype(h.EditHighRange, c.high);
+      h.TabbedNotebook1.SetPageIndex(0);
+      platform::test::ClearBoxes();
+      Click(h.OKBtn);
+      ASSERT_FALSE(Texts().empty());
+      EXPECT_NE(Texts()[0].find(c.says), std::string::npos) << Texts()[0];
+      EXPECT_EQ(h.TabbedNotebook1.PageIndex(), 1);
+      EXPECT_TRUE((c.field == 0 ? h.EditLowRange : h.EditHighRange).Focused());
+      Click(h.CancelBtn);
+    });
+    EXPECT_EQ(h.ShowModal(), tk::mrCancel);
+  }
+  // A weight of the history dialog: back on the first page, in its field.
+  TFHistory h;
+  WhileModal([&] {
+    h.TabbedNotebook1.SetPageIndex(1);
+    Retype(h.EditLongDayThreshold, "12");
+    Click(h.OKBtn);
+    EXPECT_EQ(h.TabbedNotebook1.PageIndex(), 0);
+    EXPECT_TRUE(h.EditLongDayThreshold.Focused());
+    Click(h.CancelBtn);
+  });
+  EXPECT_EQ(h.ShowModal(), tk::mrCancel);
+}
+
 // ---- The options dialog over a recording host. ---------------------------------------------------------
 
 TEST_F(Dialogs, HelpWithoutAWholeHelpFileSaysSoInTheProgramsBoxAndTheDialogGoesOn) {

@@ -1,6 +1,7 @@
 #include "dialog_parts.h"
 
 #include "deck/program_settings.h"
+#include "dialogs/mode_settings.h"
 #include "platform/platform.h"
 
 namespace cw {
@@ -84,6 +85,30 @@ void TModeDialog::Arrange(int pageWidth, int pageHeight) {
   PlaceButtonColumn({&OKBtn, &CancelBtn, &HelpBtn}, x, y, kButtonWidth, kButtonHeight);
   SetDialogFrame(x + kButtonWidth + kMargin, TabbedNotebook1.Top() + TabbedNotebook1.Height() + kMargin);
   CenterOnScreen();
+}
+
+void TModeDialog::ConfirmOrShowField(const std::function<bool(int32_t DeckSettings::**refused)>& confirm,
+                                     std::initializer_list<SettingField> fields) {
+  int32_t DeckSettings::*refused = nullptr;
+  try {
+    if (confirm(&refused)) {
+      SetModalResult(tk::mrOk);
+      return;
+    }
+  } catch (const NotAWholeNumber& error) {
+    tk::Application::HandleException(std::make_exception_ptr(error));
+    refused = error.setting;
+  }
+  for (const SettingField& f : fields) {
+    if (f.setting != refused || !refused) continue;
+    for (int page = 0; page < TabbedNotebook1.PageCount(); ++page)
+      if (IsChild(TabbedNotebook1.Page(page).hwnd(), f.edit->hwnd()) && TabbedNotebook1.PageIndex() != page)
+        TabbedNotebook1.SetPageIndex(page);
+    if (!f.edit->Enabled()) return;
+    f.edit->SetFocus();
+    f.edit->SelectAll();
+    return;
+  }
 }
 
 }  // namespace cw

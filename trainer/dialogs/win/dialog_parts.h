@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <string>
 
+#include "deck/settings.h"
 #include "toolkit/toolkit.h"
 
 namespace cw {
@@ -61,6 +62,17 @@ class TModeDialog : public tk::Form {
   TModeDialog(const std::string& caption, int helpContext);
   // Sizes the notebook to hold pages of the given size and the dialog around it.
   void Arrange(int pageWidth, int pageHeight);
+
+  // An edit of the dialog and the setting it holds.
+  struct SettingField {
+    int32_t DeckSettings::*setting;
+    tk::Edit* edit;
+  };
+  // OK of the dialog: confirm() (which converts the edits and checks them, showing its message
+  // box when it refuses) and mrOk when it agrees. A refusal puts the user back in the field of the
+  // setting at fault, its text selected, on its page.
+  void ConfirmOrShowField(const std::function<bool(int32_t DeckSettings::**refused)>& confirm,
+                          std::initializer_list<SettingField> fields);
 };
 
 }  // namespace cw

@@ -62,7 +62,6 @@ void layoutRangeLines(tk::RadioButton& notNamed, tk::Edit& low, tk::Label& to, t
   PlaceRow(12, kGroupTop + kRow, kRow, {&named, &combo});
 }
 
-void showError(const NotAWholeNumber& e) { tk::Application::HandleException(std::make_exception_ptr(e)); }
 
 }  // namespace
 
@@ -125,11 +124,9 @@ TFList::TFList() : TModeDialog("Options For Priority Questions From List Mode", 
 void TFList::FormShow() { EditFrequency.SetCaption(ListEntriesFromSettings().Frequency); }
 
 void TFList::OKBtnClick() {
-  try {
-    if (ConfirmList(ListEntries{EditFrequency.Caption()})) SetModalResult(tk::mrOk);
-  } catch (const NotAWholeNumber& e) {
-    showError(e);
-  }
+  const ListEntries e{EditFrequency.Caption()};
+  ConfirmOrShowField([&](int32_t DeckSettings::**refused) { return ConfirmList(e, refused); },
+                     {{&DeckSettings::Frequency, &EditFrequency}});
 }
 
 // ---- TFRange. --------------------------------------------------------------------------------------------
@@ -170,11 +167,10 @@ void TFRange::OKBtnClick() {
   e.HighRange = EditHighRange.Caption();
   e.range = RBUseNamedRange.Checked() ? RangeChoice::Named : RangeChoice::Numbers;
   e.RangeName = CBUseNamedRange.Caption();
-  try {
-    if (ConfirmRange(e)) SetModalResult(tk::mrOk);
-  } catch (const NotAWholeNumber& error) {
-    showError(error);
-  }
+  ConfirmOrShowField([&](int32_t DeckSettings::**refused) { return ConfirmRange(e, refused); },
+                     {{&DeckSettings::Frequency, &EditFrequency},
+                      {&DeckSettings::LowRange, &EditLowRange},
+                      {&DeckSettings::HighRange, &EditHighRange}});
 }
 
 // ---- TFHistory. ------------------------------------------------------------------------------------------
@@ -254,11 +250,15 @@ void TFHistory::AnyOptionOKClick() {
             : RBUseEntireFile.Checked() ? RangeChoice::EntireFile
                                         : RangeChoice::Numbers;
   e.RangeName = CBUseNamedRange.Caption();
-  try {
-    if (ConfirmHistory(e)) SetModalResult(tk::mrOk);
-  } catch (const NotAWholeNumber& error) {
-    showError(error);
-  }
+  ConfirmOrShowField([&](int32_t DeckSettings::**refused) { return ConfirmHistory(e, refused); },
+                     {{&DeckSettings::LowRange, &EditLowRange},
+                      {&DeckSettings::HighRange, &EditHighRange},
+                      {&DeckSettings::UnFrequency, &EditUnFrequency},
+                      {&DeckSettings::ShortFrequency, &EditShortFrequency},
+                      {&DeckSettings::LongFrequency, &EditLongFrequency},
+                      {&DeckSettings::ShortThreshold, &EditShortThreshold},
+                      {&DeckSettings::LongAnsThreshold, &EditLongAnsThreshold},
+                      {&DeckSettings::LongDayThreshold, &EditLongDayThreshold}});
 }
 
 }  // namespace cw

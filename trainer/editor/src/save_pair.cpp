@@ -15,9 +15,9 @@ namespace cw {
 
 namespace {
 
-// The explanation of the answer text, as the editor composes it (in a builder of 300 characters).
+// The explanation of the answer text, as the editor composes it.
 std::string explanation() {
-  TOstring t(300);
+  TOstring t;
   t.AddPChar("For Multiple Choice And Fill-in-the-blank Answers, ");
   t.AddPChar("The Text Is Automatically Constructed.  If You Would Like ");
   t.AddPChar("To Insert Your Own \"Header\" For This Question, Though, You ");
@@ -117,7 +117,7 @@ std::string quoted(PairField field) { return "The Field \"" + FieldName(field) +
 bool controlsAccepted(PairField field, const std::string& text, bool memo, Refusal& refusal) {
   const int code = controlCharacter(text, memo);
   if (code == 0) return true;
-  TOstring t(500);
+  TOstring t;
   t.AddString(quoted(field));
   if (code == '\t') {
     t.AddPChar(" Contains A Tab");
@@ -132,7 +132,7 @@ bool controlsAccepted(PairField field, const std::string& text, bool memo, Refus
 }
 
 Refusal tagCharacter(PairField field, bool memo) {
-  TOstring t(600);
+  TOstring t;
   t.AddString(quoted(field));
   t.AddPChar(" Contains The Character \"<\", Which Begins A Tag In Cardwise Files");
   if (memo) {
@@ -155,7 +155,7 @@ bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t l
   if (memo && text.find("\r\n^") != std::string::npos) {
     // A line break followed by a caret has no stored form: "^" then "^^" is a run of three carets,
     // a caret and then the line break.
-    TOstring t(600);
+    TOstring t;
     t.AddString(quoted(field));
     t.AddPChar(" Has A Line That Begins With A Caret (\"^\").  A Cardwise File Would Show That Line With ");
     t.AddPChar("A Blank Before The Caret.  Please Begin The Line With Another Character Before Saving This Pair.");
@@ -163,7 +163,7 @@ bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t l
     return false;
   }
   if (text.find(kPairSeparator) != std::string::npos) {
-    TOstring t(500);
+    TOstring t;
     t.AddString(quoted(field));
     t.AddPChar(" Contains \"$#$!\", Which Cardwise Uses To Separate A Question From Its Answer.  ");
     t.AddPChar("Please Remove It Before Saving This Pair.");
@@ -171,7 +171,7 @@ bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t l
     return false;
   }
   if (!memo && text.find('%') != std::string::npos) {
-    TOstring t(500);
+    TOstring t;
     t.AddString(quoted(field));
     t.AddPChar(" Contains The Character \"%\", Which Ends The Tags Of A Question Or Answer In Cardwise ");
     t.AddPChar("Files.  Please Remove It Before Saving This Pair.");
@@ -179,7 +179,7 @@ bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t l
     return false;
   }
   if (!memo && text.size() > limit) {
-    TOstring t(500);
+    TOstring t;
     t.AddString(quoted(field));
     t.AddPChar(" Holds ");
     t.AddInteger(int32_t(text.size()), 0);
@@ -193,7 +193,7 @@ bool fieldAccepted(PairField field, const std::string& text, bool memo, size_t l
 }
 
 Refusal lineTooLong(bool question, size_t length) {
-  TOstring t(600);
+  TOstring t;
   t.AddPChar(question ? "The Question Line" : "The Answer Line");
   t.AddPChar(" Of A Pair Must Not Be Longer Than 1000 Characters - This Includes Its Text, Its Tags ");
   t.AddPChar("And Every Edit Box Of The ");
@@ -207,7 +207,7 @@ Refusal lineTooLong(bool question, size_t length) {
 }
 
 Refusal notReadBack(PairField field) {
-  TOstring t(600);
+  TOstring t;
   t.AddString(quoted(field));
   t.AddPChar(" Would Not Read Back From The Deck File As Entered (It May Be Too Long To Be Shown ");
   t.AddPChar("Whole).  Please Shorten Or Change It Before Saving This Pair.");
@@ -221,7 +221,7 @@ bool box(const Refusal& r, unsigned icon, bool leaving) {
     platform::MsgBox(nullptr, r.text, r.title, platform::MB_OK_ | icon);
     return false;
   }
-  TOstring t(1200);
+  TOstring t;
   t.AddString(r.text);
   t.AddPChar("\r\n\r\nAuto-save Edits Cannot Save This Pair.  Leave It Without Saving Your Changes?\r\n");
   t.AddPChar("Yes: Your Changes To This Pair Are Lost.  No: Stay On This Pair.");
@@ -629,7 +629,7 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n, const StoredPair*
     if (fields.correct == CorrectAnswer::Number) {
       const int number = choiceNumber(fields.correctNumber);
       if (number == 0) {
-        TOstring t(500);
+        TOstring t;
         t.AddPChar("The Correct Answer \"");
         t.AddString(fields.correctNumber);
         t.AddPChar("\" Is Not A Choice Number.  Please Enter The Number (1 To 6) Of The Correct Choice ");
@@ -638,7 +638,7 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n, const StoredPair*
         return result;
       }
       if (fields.choices[number - 1].empty()) {
-        TOstring t(500);
+        TOstring t;
         t.AddPChar("The Correct Answer Is MC #");
         t.AddInteger(number, 0);
         t.AddPChar(", But That Choice Is Empty.  Please Fill In MC #");
@@ -653,7 +653,7 @@ ComposedPair ComposePair(const PairFields& entered, int32_t n, const StoredPair*
   if (questionConflict || (!fields.answerPicture.empty() && NamesVideo(fields.answerMedia))) {
     const PairField picture = questionConflict ? PairField::QuestionPicture : PairField::AnswerPicture;
     const PairField media = questionConflict ? PairField::QuestionMedia : PairField::AnswerMedia;
-    TOstring t(500);
+    TOstring t;
     t.AddString(quoted(picture));
     t.AddPChar(" Names A .BMP Picture While The Field \"");
     t.AddString(FieldName(media));
@@ -791,7 +791,7 @@ bool readsAsLoaded(const std::string& composed, int32_t n) {
 
 // The question before a save that drops what the stored pair holds beyond the fields: true for Yes.
 bool dropAccepted(const std::vector<std::string>& dropped, int32_t n, bool lostFields) {
-  TOstring t(2500);
+  TOstring t;
   t.AddPChar("Pair ");
   t.AddInteger(n, 0);
   t.AddPChar(lostFields ? " Holds Text That Cannot Stay As It Is Beside Your Changes"
@@ -817,7 +817,7 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
   discard = false;
   if (refusedField) *refusedField = PairField::None;
   if (d.DeckCutAtLoad == 1) {
-    TOstring t(600);
+    TOstring t;
     t.AddString(d.DeckFileName);
     t.AddPChar(" Was Not Loaded Whole: It Holds More Than 5000 Pairs Or Lines Longer Than 1000 Characters.  ");
     t.AddPChar("The Editor Shows Such A Deck Only In Part, So It Cannot Save Pairs In This Deck.");
@@ -825,7 +825,7 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
     return false;
   }
   if (n > kMaxPairs) {
-    TOstring t(500);
+    TOstring t;
     t.AddPChar("For Performance Considerations, Cardwise Limits The Deck Size ");
     t.AddPChar("To 5000 Question/Answer Pairs.  This Deck Has Reached That Limit ");
     t.AddPChar("And No More Pairs Can Be Added. ");
@@ -836,7 +836,7 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
   int32_t line = 0;
   std::string lineText;
   if (const int32_t misread = FirstMisreadPair(&line, &lineText); misread != 0 && n >= misread) {
-    TOstring t(900);
+    TOstring t;
     t.AddPChar("Line ");
     t.AddInteger(line, 0);
     t.AddPChar(" Of ");
@@ -897,7 +897,7 @@ bool savePair(const PairFields& fields, PairField* refusedField, bool leaving, b
     if (!dropped.empty() && !dropAccepted(dropped, n, !composed.lostFields.empty())) {
       if (refusedField && !composed.lostFields.empty()) *refusedField = composed.lostFields[0];
       if (leaving) {
-        TOstring t(300);
+        TOstring t;
         t.AddPChar("Your Changes To Pair ");
         t.AddInteger(n, 0);
         t.AddPChar(" Have Not Been Saved.");

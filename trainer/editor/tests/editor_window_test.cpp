@@ -875,3 +875,59 @@ TEST_F(EditorWindow, TheSampleDecksFillInPairSavedUnchangedLeavesTheFile) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ctrl+N and Ctrl+P (KeyMove, what the main window's hidden items run) from any control, on any
+// page, with or without Auto-reset Page: the pair moves and what the user types next goes into
+// its question text. Alt+S then Ctrl+N left the focus on Save, and the typed question was lost.
+TEST_F(EditorWindow, CtrlNAndCtrlPPutTheFocusInTheQuestionTextFromAnyControl) {
+  Open(2);
+  OpenEditor(Host(), 2);
+  struct Case {
+    const char* from;
+    int page;
+    std::function<void()> focus;
+  } cases[] = {
+      {"Save, by Alt+S", 0, [] { tk::testing::PressKey(E(), 'S', tk::ssAlt); }},
+      {"the go-to field", 0, [] { E().EGoToPair.SetFocus(); }},
+      {"Auto-save Edits", 0, [] { E().CBAutoSavePair.SetFocus(); }},
+      {"a choice", 0, [] { E().EMC1.SetFocus(); }},
+      {"the tab strip on the hints page", 3, [] { E().TabSet.SetFocus(); }},
+      {"a hint", 3, [] { E().EH1.SetFocus(); }},
+      {"the answer text", 1, [] { E().AMemo.SetFocus(); }},
+  };
+  for (uint16_t reset : {uint16_t(0), uint16_t(1)}) {
+    Settings().AutoResetPage = reset;
+    for (const Case& c : cases)
+      for (bool next : {true, false}) {
+        SCOPED_TRACE(std::string(c.from) + (next ? ", Ctrl+N" : ", Ctrl+P") + (reset ? ", Auto-reset Page" : ""));
+        Page(c.page);
+        c.focus();
+        const int32_t before = Deck().CurrentPair;
+        E().KeyMove(next);
+        EXPECT_EQ(Deck().CurrentPair, next ? before + 1 : before - 1);
+        EXPECT_EQ(E().TabSet.PageIndex(), 0);
+        ASSERT_TRUE(E().QMemo.Focused());
+        const std::string text = E().QMemo.Text();
+        tk::testing::PressKey(E(), 'W');
+        EXPECT_EQ(E().QMemo.Text(), "w" + text);
+        // The typed letter is a change: the next move asks, and No drops it.
+        platform::test::QueueAnswer(platform::ID_NO);
+        E().KeyMove(!next);
+        platform::test::ClearBoxes();
+        EXPECT_EQ(Deck().CurrentPair, before);
+      }
+  }
+  // A save the move cannot make keeps the focus in the refused field.
+  Settings().AutoSavePair = 1;
+  Page(3);
+  ASSERT_TRUE(Append(E().EH1, "<"));
+  platform::test::QueueAnswer(platform::ID_NO);  // stay on the pair
+  E().KeyMove(true);
+  EXPECT_EQ(Deck().CurrentPair, 2);
+  EXPECT_TRUE(E().EH1.Focused());
+  EXPECT_FALSE(Titles().empty());
+}
+
+}  // namespace

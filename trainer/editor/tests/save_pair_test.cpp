@@ -1135,3 +1135,32 @@ TEST_F(EditorDeckTest, TheSampleDeckIsInTheEditorsOwnForm) {
   close();
   EXPECT_EQ(read("SAMPLE.CWS"), deck);
 }
+
+// A message is never cut, whatever it names: the auto-save form of a refusal that names a long
+// deck path (and a long line of the file) ends with its question and its two answers.
+TEST_F(EditorDeckTest, ARefusalNamingALongDeckPathIsShownWhole) {
+  const std::string folder = std::string(110, 'f');
+  ASSERT_TRUE(platform::MakeDirectory(path(folder)));
+  const std::string name = folder + "\\ORPHAN.CWS";
+  const std::string longLine = "Q2=" + std::string(300, 'q');
+  writeDeck(name, "Q1=a\r\nA1=b\r\n" + longLine + "\r\nQ3=c\r\nA3=d\r\n");
+  open(name);
+  PairFields f = cw::ReadPairFields(2);
+  f.question = "New";
+  cw::Deck().CurrentPair = 2;
+  platform::test::QueueAnswer(platform::ID_NO);
+  EXPECT_EQ(cw::SavePairBeforeLeaving(f), cw::LeavingSave::Refused);
+  ASSERT_EQ(titles(), std::vector<std::string>{"Pair Cannot Be Saved"});
+  const std::string& box = platform::test::Boxes()[0].text;
+  EXPECT_NE(box.find("Line 3 Of " + cw::Deck().DeckFileName + ", \"" + longLine.substr(0, 40) + "...\""),
+            std::string::npos)
+      << box;
+  EXPECT_NE(box.find("So Nothing Is Saved.  Please Add The Missing Answer Line"), std::string::npos) << box;
+  const std::string tail = "Yes: Your Changes To This Pair Are Lost.  No: Stay On This Pair.";
+  ASSERT_GE(box.size(), tail.size());
+  EXPECT_EQ(box.substr(box.size() - tail.size()), tail);
+  close();
+  platform::RemoveFile(path(name));
+  platform::RemoveFile(path(folder + "\\ORPHAN.CWD"));
+  platform::RemoveFolder(path(folder));
+}

@@ -492,8 +492,8 @@ bool TFEditor::SaveStep(bool closing) {
   return editing_;  // No: the changes are dropped (and nothing goes on once the deck is closing)
 }
 
-void TFEditor::Relocate(Move move, int32_t pair) {
-  if (!SaveStep(false)) return;  // a refused save keeps the editor on the pair, its changes unsaved
+bool TFEditor::Relocate(Move move, int32_t pair) {
+  if (!SaveStep(false)) return false;  // a refused save keeps the editor on the pair, its changes unsaved
   DeckState& d = Deck();
   int32_t target = d.CurrentPair;
   switch (move) {
@@ -514,11 +514,17 @@ void TFEditor::Relocate(Move move, int32_t pair) {
   Hide();
   d.CurrentPair = target;
   Show();
+  return true;
 }
 
 void TFEditor::BBSaveClick() { SavePair(); }
 void TFEditor::BBDownClick() { Relocate(Move::Previous, 0); }
 void TFEditor::BBUpClick() { Relocate(Move::Next, 0); }
+void TFEditor::KeyMove(bool next) {
+  if (!Relocate(next ? Move::Next : Move::Previous, 0)) return;
+  ShowPage(0);
+  SetActiveControl(&QMemo);
+}
 void TFEditor::BBAddPairClick() { Relocate(Move::Add, 0); }
 
 void TFEditor::BBGoToPairClick() {
@@ -629,7 +635,7 @@ void TFEditor::Play(tk::Edit& field, const char* kind) {
   mediaOpen_ = false;
   EDMP1.FileName = EditorFilePath(text, d.DeckDir, Settings().SoundDIR);
   if (!EDMP1.OpenAndPlay(nullptr)) {
-    TOstring t(500);
+    TOstring t;
     t.AddPChar("Your System Indicates It Doesn't Know How To Play The File ");
     t.AddString(EDMP1.FileName);
     t.AddPChar(". It Is Likely That The Multi-Media Drivers For This File Type Are Not Installed. ");
@@ -666,7 +672,7 @@ void OpenEditor(CardwiseHost& host, int32_t pair) {
     FEditor->Create();
     CreateEditStore();
     if (d.ReadOnlyDeck) {
-      TOstring t(500);
+      TOstring t;
       t.AddString(d.DeckFileName);
       t.AddPChar(" Is Read-Only.  Pairs Edited Or Added In The Editor Can Be Used Until The File Is Closed, ");
       t.AddPChar("But They Cannot Be Saved To The File.");

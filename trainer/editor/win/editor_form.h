@@ -34,6 +34,10 @@ class TFEditor : public tk::Form {
   void BBSaveClick();
   void BBDownClick();
   void BBUpClick();
+  // Ctrl+P and Ctrl+N (the main window's hidden items): the arrow buttons' move, after which the
+  // focus is in the question text wherever it was before, so that what the user types next goes
+  // into the pair now shown. A refused save leaves the focus in the refused field.
+  void KeyMove(bool next);
   void BBGoToPairClick();
   void BBAddPairClick();
   void BBCloseClick();
@@ -180,7 +184,7 @@ class TFEditor : public tk::Form {
   // The save that Auto-save makes before a move or a close: true when the editor may leave the
   // pair, saved or (when the save was refused and the user chose so) without its changes.
   bool SaveBeforeLeaving();
-  void Relocate(Move move, int32_t pair);
+  bool Relocate(Move move, int32_t pair);  // false when the save step refused
   void Browse(tk::Edit& field, bool media);
   void Play(tk::Edit& field, const char* kind);
   void Display(tk::Edit& field, const char* kind);

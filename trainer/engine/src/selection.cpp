@@ -212,7 +212,7 @@ int DrawOfThree(int32_t r, int32_t unlearnedCount, int32_t unlearnedWeight, int3
 }
 
 std::string ContinuationText(const std::string& deckFileName) {
-  TOstring text(100);
+  TOstring text;
   text.AddString("That Completes This Run Through Of ");
   text.AddString(platform::ExtractFileName(deckFileName));
   text.AddString(".  Do You Want To Run It Again?");
@@ -220,7 +220,7 @@ std::string ContinuationText(const std::string& deckFileName) {
 }
 
 std::string NoEnabledPairsText() {
-  TOstring text(300);
+  TOstring text;
   text.AddString("All Of The Pairs In The Range You Have Selected To ");
   text.AddString("Work With Have Been Disabled.  You Must Either Expand Your ");
   text.AddString("Range Of Pairs Or Clear The Disabled List. ");

@@ -369,7 +369,7 @@ ViewerResize ApplyViewerResize(ViewerLayout& v, int width, int height) {
 }
 
 std::string SyntaxErrorText(int32_t pair) {
-  TOstring t(500);
+  TOstring t;
   t.AddPChar("Cardwise Has Encountered An Error In Question  ");
   t.AddInteger(pair, 4);
   t.AddPChar("  And Cannot Correctly Process This Question.  ");
@@ -380,7 +380,7 @@ std::string SyntaxErrorText(int32_t pair) {
 }
 
 std::string CantPlayText(const std::string& fileName) {
-  TOstring t(500);
+  TOstring t;
   t.AddPChar("Your System Indicates It Doesn't Know How To Play The File ");
   t.AddPChar(fileName.c_str());
   t.AddPChar(". The File May Be Damaged, Of An Unrecognizable Sub-Format, Or ");

@@ -808,3 +808,62 @@ TEST(PictureViewer, FitsReloadsOnlyOnNewNamesAndSpringsBack) {
 }
 
 }  // namespace
+
+namespace {
+
+// Both study windows share the keyboard's context-menu rule: Shift+F10 and the Menu key open the
+// menu the right button opens (Options, Edit, Insert), at the side's own control or in the text.
+TEST_F(StudyRun, TheKeyboardOpensTheContextMenuOfBothStudyWindows) {
+  Open("STUDY.CWS");
+  int opened = 0;
+  for (TStudyFrame* w : {static_cast<TStudyFrame*>(FQuestion), static_cast<TStudyFrame*>(FAnswer)})
+    w->PopupMenu1.OnPopup = [&opened, w] {
+      ++opened;
+      PostMessageA(w->hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);  // the menu's own loop closes it again
+    };
+  struct Case {
+    const char* where;
+    bool question;
+    bool inText;
+  } cases[] = {{"question window, its choice", true, false},
+               {"question window, its text", true, true},
+               {"answer window, its button", false, false},
+               {"answer window, its text", false, true}};
+  for (const Case& c : cases)
+    for (int key : {VK_F10, VK_APPS}) {
+      SCOPED_TRACE(std::string(c.where) + (key == VK_F10 ? ", Shift+F10" : ", the Menu key"));
+      if (!c.question && !A().Visible()) tk::testing::Click(Q().BBMC1);
+      TStudyFrame& w = c.question ? static_cast<TStudyFrame&>(Q()) : static_cast<TStudyFrame&>(A());
+      ASSERT_TRUE(w.Visible());
+      if (c.inText) w.Memo1.SetFocus();
+      opened = 0;
+      ASSERT_TRUE(tk::testing::PressKey(w, key, key == VK_F10 ? tk::ssShift : 0));
+      tk::testing::Pump();
+      EXPECT_EQ(opened, 1);
+    }
+  EXPECT_TRUE(Titles().empty());
+}
+
+// Ctrl+H runs the hint (comment) button's action also where the button is disabled: a side
+// without hints shows nothing, never an empty box titled as the last hint.
+TEST_F(StudyRun, TheHintActionOnASideWithoutHintsShowsNoBox) {
+  Open("STUDY.CWS");
+  // Pair 3, without hints or comments, shown as a new question.
+  Deck().SessionActive = 0;
+  Q().Hide();
+  Deck().SessionActive = 1;
+  Deck().CurrentPair = 3;
+  Q().Show();
+  ASSERT_TRUE(Q().Visible());
+  ASSERT_FALSE(Q().SBHint.Enabled());
+  platform::test::ClearBoxes();
+  Q().SBHintClick();
+  Q().SBHintClick();
+  EXPECT_TRUE(Titles().empty());
+  tk::testing::PressKey(Q(), VK_RETURN);
+  ASSERT_TRUE(A().Visible());
+  A().SBCommentClick();
+  EXPECT_TRUE(Titles().empty());
+}
+
+}  // namespace

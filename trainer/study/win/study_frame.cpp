@@ -203,6 +203,9 @@ void TStudyFrame::LoadPicture(const std::string& path) {
 
 void TStudyFrame::CycleNotes(int32_t& index) {
   const study::CycleStep s = study::HintStep(index, Side().DisplayRecord.HintOrComment, question_);
+  // A side without hints (comments) has nothing to show: Ctrl+H runs this with the button
+  // disabled, and an empty box titled as the last hint would only be in the way.
+  if (Side().DisplayRecord.HintOrComment[s.textIndex].empty()) return;
   platform::MsgBox(nullptr, Side().DisplayRecord.HintOrComment[s.textIndex], s.title,
                    platform::MB_OK_ | platform::MB_ICONASTERISK_ | platform::MB_SYSTEMMODAL_);
   index = s.nextIndex;
@@ -252,6 +255,11 @@ void TStudyFrame::TipsGeometryCaption() {
                                ? StoredPlaceOnScreen(settings.QLeft, settings.QTop, settings.QWidth, settings.QHeight)
                                : StoredPlaceOnScreen(settings.ALeft, settings.ATop, settings.AWidth, settings.AHeight);
   SetBounds(place.left, place.top, place.width, place.height);
+  ModeCaption();
+}
+
+void TStudyFrame::ModeCaption() {
+  const DeckSettings& settings = Settings();
   const std::string prefix = study::CaptionPrefix(question_, settings.NoPriority == 1, settings.UseList == 1,
                                                   settings.UseRange == 1, settings.UseHistory == 1);
   if (!prefix.empty()) SetCaption(prefix + platform::ExtractFileName(Deck().DeckFileName));

@@ -51,6 +51,8 @@ class TStudyFrame : public tk::Form {
   // Frame step 1: the text box's colour, font and alignment from the settings (also when the
   // options dialog changes them).
   void TextSettings();
+  // The caption names the selection mode of the settings and the deck.
+  void ModeCaption();
   // Puts the focus where the user acts on the side shown (study::StudyFocus): at every show and
   // after a button that keeps the window on screen, so that Enter and typing act there whatever
   // was clicked before.

@@ -67,7 +67,8 @@ class CardwiseHost {
   virtual void SetStudyTimer(StudyWindow window, bool on) = 0;
   // Shows a study window later, from the message loop (its deferred show).
   virtual void ShowStudyWindowLater(StudyWindow window) = 0;
-  // The study windows' text boxes take the colours, fonts and alignment of the settings.
+  // The study windows' text boxes take the colours, fonts and alignment of the settings, and
+  // their captions name the selection mode of the settings.
   virtual void ApplyStudyTextSettings() = 0;
 
   // ---- The pair editor. ---------------------------------------------------------------------------

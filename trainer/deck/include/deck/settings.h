@@ -166,8 +166,19 @@ enum class RangeRules { WhereUsed, Always };
 // deck's own folder (the setting is 0 in memory, held at 1 for the data file) with one note naming
 // the settings, or, for the options dialog where the folders are typed, the check fails.
 enum class FolderRules { FallBack, Refuse };
+// What the range messages of CheckSetUp call the two ends of the range: the keys of the data
+// file (the settings of a deck as read) or the fields a mode dialog shows them in.
+struct RangeNames {
+  const char* low;
+  const char* high;
+};
+inline constexpr RangeNames kRangeKeys{"LowRange", "HighRange"};
+inline constexpr RangeNames kRangeFields{"\"From Question\"", "\"To Question\""};
 // Judges the settings; 1 valid, 0 a rule failed (its message shown), 3 the deck has no pairs.
-uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed, FolderRules folders = FolderRules::FallBack);
+// refused, when given, names the setting whose rule failed (nullptr when none did), so that a
+// dialog can put the user back in its field.
+uint16_t CheckSetUp(RangeRules range = RangeRules::WhereUsed, FolderRules folders = FolderRules::FallBack,
+                    const RangeNames& names = kRangeKeys, int32_t DeckSettings::**refused = nullptr);
 
 // Text conversions used by the settings.
 std::string StyleText(TFontStyles styles);            // "[fsBold][fsItalic]..."

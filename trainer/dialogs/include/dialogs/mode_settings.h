@@ -15,12 +15,16 @@
 
 namespace cw {
 
+struct DeckSettings;
+
 // A dialog's edit that does not hold a whole number; what() is the message the program shows,
 // "'<text>' is not a valid integer value".
 class NotAWholeNumber : public std::runtime_error {
  public:
   explicit NotAWholeNumber(const std::string& text);
   const std::string& text() const { return text_; }
+  // The setting of the edit, when a dialog's confirmation converted it (nullptr otherwise).
+  int32_t DeckSettings::*setting = nullptr;
 
  private:
   std::string text_;
@@ -74,10 +78,13 @@ HistoryEntries HistoryEntriesFromSettings();
 // NotAWholeNumber before anything changes), refuses a named range that is no category of the deck
 // (with a message), takes the values over and runs the settings check. Check passed: the dialog's
 // keys are written to the deck data file at once, four characters wide (nothing on a read-only
-// deck), and true is returned. Refused: every setting is as it was before the call, false.
-bool ConfirmList(const ListEntries& entries);
-bool ConfirmRange(const RangeEntries& entries);
-bool ConfirmHistory(const HistoryEntries& entries);
+// deck), and true is returned. Refused: every setting is as it was before the call, false, and
+// refused (when given) names the setting whose rule failed (nullptr for a named range), so that
+// the dialog puts the user back in its field. The check's range messages name the dialog's fields
+// ("From Question", "To Question").
+bool ConfirmList(const ListEntries& entries, int32_t DeckSettings::**refused = nullptr);
+bool ConfirmRange(const RangeEntries& entries, int32_t DeckSettings::**refused = nullptr);
+bool ConfirmHistory(const HistoryEntries& entries, int32_t DeckSettings::**refused = nullptr);
 
 // The value a mode dialog writes for one of its keys: a number right-aligned in four characters
 // ("  30"), a text as it stands. (The profile functions drop the blanks in front of a value, so
