@@ -17,6 +17,7 @@ OptionalCalls Lookup() {
   Resolve(kernel, "K32GetPerformanceInfo", c.K32GetPerformanceInfo);
   Resolve(kernel, "GetSystemFileCacheSize", c.GetSystemFileCacheSize);
   Resolve(kernel, "GetDiskFreeSpaceExA", c.GetDiskFreeSpaceExA);
+  Resolve(GetModuleHandleA("user32.dll"), "GetCurrentInputMessageSource", c.GetCurrentInputMessageSource);
   return c;
 }
 }  // namespace

@@ -21,6 +21,9 @@ struct OptionalCalls {
   BOOL(WINAPI* GetSystemFileCacheSize)(SIZE_T* minimum, SIZE_T* maximum, DWORD* flags) = nullptr;
   BOOL(WINAPI* GetDiskFreeSpaceExA)(LPCSTR root, PULARGE_INTEGER callerFree, PULARGE_INTEGER total,
                                     PULARGE_INTEGER totalFree) = nullptr;
+  // user32 (Windows 8 on): where the message being handled came from (the keyboard or the mouse, or
+  // a message posted or sent by a program).
+  BOOL(WINAPI* GetCurrentInputMessageSource)(INPUT_MESSAGE_SOURCE* source) = nullptr;
 };
 const OptionalCalls& Optional();
 

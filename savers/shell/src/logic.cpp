@@ -165,6 +165,21 @@ void ReclaimPacer::Reclaimed(uint32_t now) {
   any_ = true;
 }
 
+bool IsSaverProgram(const std::string& path) {
+  static const char kExtension[] = ".scr";
+  const size_t n = sizeof kExtension - 1;
+  if (path.size() <= n) return false;
+  for (size_t i = 0; i < n; ++i)
+    if (std::tolower(static_cast<unsigned char>(path[path.size() - n + i])) != kExtension[i]) return false;
+  const char before = path[path.size() - n - 1];
+  return before != '\\' && before != '/' && before != ':';
+}
+
+bool GivesWay(const SaverRun& self, const SaverRun& other) {
+  if (other.started != self.started) return other.started < self.started;
+  return other.process < self.process;
+}
+
 void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top) {
   left = screenW / 2 - w / 2;
   top = screenH / 2 - h / 2;

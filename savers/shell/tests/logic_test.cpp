@@ -311,3 +311,22 @@ TEST(SaverEndRequest, AFailureInsideThePromptResumes) {
   EXPECT_EQ(RequestExit(true, r), EndOutcome::ResumedAfterFailure);
   EXPECT_EQ(r.log, (Log{"timerOff", "showCursor", "prompt", "enable", "topmost", "hideCursor", "timerOn"}));
 }
+
+TEST(SaverOneAtATime, ASaverIsKnownByItsProgramFile) {
+  struct Case { const char* path; bool saver; };
+  const Case cases[] = {
+      {"C:\\Savers\\Fernwood.scr", true}, {"Z:\\tmp\\x\\WINGDALE.SCR", true}, {"Skyfloats.Scr", true},
+      {"C:\\Windows\\notepad.exe", false}, {"C:\\Savers\\Fernwood.scr.exe", false}, {".scr", false},
+      {"C:\\Savers\\.scr", false}, {"scr", false}, {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(IsSaverProgram(c.path), c.saver) << c.path;
+}
+
+TEST(SaverOneAtATime, TheSaverThatStartedLaterGivesWay) {
+  const SaverRun first{1000, 40}, later{1001, 12}, sameTimeHigher{1000, 41};
+  EXPECT_TRUE(GivesWay(later, first));
+  EXPECT_FALSE(GivesWay(first, later));
+  EXPECT_TRUE(GivesWay(sameTimeHigher, first));   // the same moment: the lower process number stays
+  EXPECT_FALSE(GivesWay(first, sameTimeHigher));
+  EXPECT_FALSE(GivesWay(first, first));
+}

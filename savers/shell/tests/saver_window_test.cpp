@@ -143,8 +143,8 @@ TEST(SaverWindow, AProtectedSaverAsksOnEveryOutsideCloseAndResumesUnlessTheAnswe
             tt::TypeText(prompt->txtPassword, "Raptor");
             tt::Click(prompt->cmdOK);
             break;
-          case Answer::CloseBox:
-            PostMessageA(prompt->hwnd(), WM_CLOSE, 0, 0);
+          case Answer::CloseBox:  // (what a click on it does)
+            SendMessageA(prompt->hwnd(), WM_SYSCOMMAND, SC_CLOSE, 0);
             break;
         }
       });
@@ -436,7 +436,7 @@ TEST(SaverWindow, AnEntryLongerThanTheBoxIsRefusedWithoutHashingAndWiped) {
     tt::WhileModal([&] {
       frmEnterPass* prompt = Prompt();
       ASSERT_NE(prompt, nullptr);
-      // Put into the box from outside, past its limit of 20 characters.
+      // Put into the box past its limit of 20 characters by a way other than typing.
       SendMessageA(prompt->txtPassword.hwnd(), WM_SETTEXT, 0, reinterpret_cast<LPARAM>(c.entry.c_str()));
       ASSERT_EQ(prompt->txtPassword.Text().size(), c.entry.size());
       tt::Click(prompt->cmdOK);

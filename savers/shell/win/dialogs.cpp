@@ -15,19 +15,30 @@ void Center(tk::Form& f) {
   f.SetBounds(left, top, f.Width(), f.Height());
 }
 
-// The text of a password box, wiped when the scope ends.
+// The text of a password box, wiped when the scope ends. (The program's own reading of its
+// shielded box.)
 struct BoxText {
-  explicit BoxText(const tk::Edit& box) : text(box.Text()) {}
+  explicit BoxText(const tk::Edit& box) : text(Read(box)) {}
+  static std::string Read(const tk::Edit& box) {
+    PromptShield::OwnCall own;
+    return box.Text();
+  }
   std::string text;
   password::WipeOnExit wipe{text};
 };
+
+// Sets what a password box holds, as the program's own call.
+void SetBox(tk::Edit& box, const std::string& text) {
+  PromptShield::OwnCall own;
+  box.SetText(text);
+}
 
 // Overwrites what a password box holds, then empties it.
 void WipeBox(tk::Edit& box) {
   BoxText current(box);
   if (current.text.empty()) return;
-  box.SetText(std::string(current.text.size(), ' '));
-  box.SetText("");
+  SetBox(box, std::string(current.text.size(), ' '));
+  SetBox(box, "");
 }
 
 void FixedDialog(tk::Form& f, const char* caption, int clientW, int clientH, bool controlBox) {
@@ -59,13 +70,20 @@ frmEnterPass::frmEnterPass() {
   cmdOK.OnClick = [this] { cmdOK_Click(); };
   cmdCancel.OnClick = [this] { cmdCancel_Click(); };
   Timer1.OnTimer = [this] { Timer1_Timer(); };
+  keysTimer_.OnTimer = [this] { KeepTheKeys(); };
+}
+
+namespace {
+constexpr DWORD kIdleClose = 30000;
 }
 
 void frmEnterPass::FormCreate() {
   Center(*this);
   PasswordResult = kPending;
+  LastKeyTick = GetTickCount();
   Timer1.SetEnabled(true);
   SetTopMost(true);
+  keysTimer_.SetEnabled(KeepsTheKeys);
 }
 
 void frmEnterPass::FormActivate() {
@@ -75,9 +93,28 @@ void frmEnterPass::FormActivate() {
 }
 
 void frmEnterPass::txtPassword_KeyPress(char&) {
+  LastKeyTick = GetTickCount();
   Timer1.SetEnabled(false);
-  Timer1.SetInterval(30000);
+  Timer1.SetInterval(kIdleClose);
   Timer1.SetEnabled(true);
+}
+
+void frmEnterPass::FormKeyPress(char& key) {
+  if (!key || !txtPassword.Enabled()) return;
+  PromptShield::OwnCall own;
+  txtPassword.SetFocus();
+  SendMessageA(txtPassword.hwnd(), WM_CHAR, static_cast<unsigned char>(key), 1);
+  key = 0;
+}
+
+// Whenever another window has the foreground (another program's, or no window at all, or the
+// saver's own behind the prompt) or the focus left the prompt, both come back to it (its form
+// passes the focus on to the control it remembers).
+void frmEnterPass::KeepTheKeys() {
+  if (!Visible() || !IsWindowEnabled(hwnd())) return;
+  if (GetForegroundWindow() != hwnd()) SetForegroundWindow(hwnd());
+  const HWND focus = GetFocus();
+  if (GetActiveWindow() == hwnd() && focus != hwnd() && !IsChild(hwnd(), focus)) ::SetFocus(hwnd());
 }
 
 void frmEnterPass::cmdOK_Click() {
@@ -94,17 +131,31 @@ void frmEnterPass::cmdCancel_Click() {
   Close();
 }
 
-void frmEnterPass::Timer1_Timer() { Close(); }
+// Closes the prompt once the user has typed nothing for 30 seconds: a tick that comes earlier (a
+// timer message another program made) only sets the timer for the time that is left.
+void frmEnterPass::Timer1_Timer() {
+  const DWORD idle = GetTickCount() - LastKeyTick;
+  if (idle < kIdleClose) {
+    Timer1.SetEnabled(false);
+    Timer1.SetInterval(kIdleClose - idle);
+    Timer1.SetEnabled(true);
+    return;
+  }
+  Close();
+}
 
 void frmEnterPass::FormClose(tk::CloseAction&) {
   Timer1.SetEnabled(false);
+  keysTimer_.SetEnabled(false);
   if (PasswordResult == kPending) PasswordResult = kCancelled;
   WipeBox(txtPassword);
 }
 
-int ShowPasswordPrompt() {
+int ShowPasswordPrompt(bool keepKeys) {
+  AnswerSenderFirst();
   PasswordResult = kPending;
   frmEnterPass prompt;
+  prompt.KeepsTheKeys = keepKeys;
   prompt.ShowModal();
   return PasswordResult;
 }
@@ -117,6 +168,7 @@ bool ConfirmCurrentPassword() {
 }
 
 void ShowErrorNotice() {
+  AnswerSenderFirst();
   frmError notice;
   notice.ShowModal();
 }
@@ -207,7 +259,7 @@ void frmPassword::txtOld_LostFocus() {
 void frmPassword::txtUpper_LostFocus(tk::Edit& box) {
   BoxText text(box), upper(box);
   password::UpperCaseInPlace(upper.text);
-  if (upper.text != text.text) box.SetText(upper.text);
+  if (upper.text != text.text) SetBox(box, upper.text);
 }
 
 void frmPassword::cmdOK_Click() {

@@ -6,13 +6,16 @@
 #include <memory>
 #include <vector>
 
+#include "prompt_shield.h"
 #include "saver/profile.h"
 #include "saver/settings.h"
 #include "toolkit/toolkit.h"
 
 namespace saver {
 
-// The password prompt of the end request. Sets PasswordResult.
+// The password prompt of the end request. Sets PasswordResult. Only the user answers it: another
+// program neither reads what is typed nor closes, spoils or disables it (PromptShield), and after
+// 30 seconds without a key it closes as cancelled.
 class frmEnterPass : public tk::Form {
  public:
   frmEnterPass();
@@ -21,17 +24,29 @@ class frmEnterPass : public tk::Form {
   tk::Button cmdOK{*this, "&OK"};
   tk::Button cmdCancel{*this, "&Cancel"};
   tk::Timer Timer1{30000, false};
+  // The prompt of a running saver keeps the keys while it is up: the foreground, and the focus on
+  // one of its controls, come back to it whenever another window takes them.
+  bool KeepsTheKeys = false;
+  // The tick count when the prompt opened or the user last typed into it.
+  DWORD LastKeyTick = 0;
 
   void FormCreate() override;     // Load
   void FormActivate() override;
   void FormClose(tk::CloseAction& action) override;  // Unload: the box is wiped
+  // A character typed while no control had the focus (another program took it away for a moment)
+  // goes into the box.
+  void FormKeyPress(char& key) override;
   void txtPassword_KeyPress(char& key);
   void cmdOK_Click();
   void cmdCancel_Click();
   void Timer1_Timer();
 
  private:
+  void KeepTheKeys();
+
   bool activated_ = false;
+  tk::Timer keysTimer_{250, false};
+  PromptShield shield_{*this};
 };
 
 // "Incorrect Password!"
@@ -69,6 +84,7 @@ class frmPassword : public tk::Form {
 
  private:
   bool activated_ = false;
+  PromptShield shield_{*this};
 };
 
 // The about box.
@@ -131,8 +147,8 @@ class frmSetup : public tk::Form {
   bool unlocked_ = false;  // the current password was given to switch protection off
 };
 
-// Shows the prompt modally and returns PasswordResult.
-int ShowPasswordPrompt();
+// Shows the prompt modally and returns PasswordResult; keepKeys: the prompt of a running saver.
+int ShowPasswordPrompt(bool keepKeys = false);
 // Shows the "Incorrect Password!" notice modally.
 void ShowErrorNotice();
 // Asks for the current password with the prompt (and the notice on a wrong one); true when it

@@ -104,6 +104,69 @@ bool RunWindow(frmSaver& form, const SaverProfile& profile, Scene& scene) {
   return PasswordProtected && !form.Ended() && form.Destroyed();
 }
 
+// ---- One saver at a time ----
+
+struct SaversFound {
+  DWORD self;
+  int screenW, screenH;
+  std::vector<DWORD> processes;
+};
+
+// Whether a process runs a saver program, and when it started.
+bool RunsASaver(DWORD process, SaverRun& run) {
+  HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
+  if (!p) return false;
+  char path[MAX_PATH * 2] = {};
+  DWORD size = sizeof path;
+  DWORD code = 0;
+  FILETIME created{}, exited{}, kernel{}, user{};
+  const bool saver = QueryFullProcessImageNameA(p, 0, path, &size) && IsSaverProgram(std::string(path, size)) &&
+                     GetExitCodeProcess(p, &code) && code == STILL_ACTIVE &&
+                     GetProcessTimes(p, &created, &exited, &kernel, &user);
+  CloseHandle(p);
+  run.process = process;
+  run.started = (uint64_t(created.dwHighDateTime) << 32) | created.dwLowDateTime;
+  return saver;
+}
+
+BOOL CALLBACK FindSaverWindow(HWND h, LPARAM lp) {
+  auto* found = reinterpret_cast<SaversFound*>(lp);
+  DWORD process = 0;
+  GetWindowThreadProcessId(h, &process);
+  if (process == found->self) return TRUE;
+  char cls[16] = {};
+  if (!GetClassNameA(h, cls, sizeof cls) || lstrcmpA(cls, "tkForm") != 0) return TRUE;
+  RECT r{};
+  GetWindowRect(h, &r);
+  if (!CoversScreen(r.left, r.top, r.right, r.bottom, IsWindowVisible(h) != FALSE,
+                    (GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, found->screenW, found->screenH))
+    return TRUE;
+  found->processes.push_back(process);
+  return TRUE;
+}
+
+// The other savers that run now: a shown, top-most window of the saver shell's form class over the
+// whole screen, in a live process of a saver program.
+std::vector<SaverRun> OtherSaversRunning() {
+  SaversFound found{GetCurrentProcessId(), tk::Screen::WidthPixels(), tk::Screen::HeightPixels(), {}};
+  EnumWindows(&FindSaverWindow, reinterpret_cast<LPARAM>(&found));
+  std::vector<SaverRun> runs;
+  for (DWORD process : found.processes) {
+    SaverRun run;
+    if (RunsASaver(process, run)) runs.push_back(run);
+  }
+  return runs;
+}
+
+// Two savers started together: once its window is up, the one that started later gives way.
+bool GivesWayToAnotherSaver() {
+  SaverRun self;
+  RunsASaver(GetCurrentProcessId(), self);
+  for (const SaverRun& other : OtherSaversRunning())
+    if (GivesWay(self, other)) return true;
+  return false;
+}
+
 // A saver window of its own, as the start-up makes it.
 void MakeSaverWindow(frmSaver& form, const SaverProfile& profile) {
   form.SetCaption(profile.title);
@@ -151,10 +214,9 @@ void ShowMouseCursorNow() { ShowMouseCursor(&RealShowCursor); }
 
 int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string& commandLine) {
   Profile = &profile;
-  // A second saver ends at once, a copy of this one or another of the savers (the lock lives as
-  // long as the process).
-  HANDLE lock = CreateMutexA(nullptr, FALSE, "KorvelSaver");
-  if (lock && GetLastError() == ERROR_ALREADY_EXISTS) return 0;
+  // A second saver ends at once, a copy of this one or another of the savers: one runs when its
+  // window covers the screen (what another program can name or hold decides nothing).
+  if (!OtherSaversRunning().empty()) return 0;
 
   tk::Application::SetTitle(profile.title);
   // The saver window and the scene's start values.
@@ -189,7 +251,19 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   SpriteCount = run.spriteCount;
   NextWindows windows{profile, scene, nullptr, {}};
   form.TakenDown = [&windows] { windows.CoverAgain(); };
+  // Two savers started at the same moment both passed the look above: for its first seconds, the
+  // saver looks again and gives way to one that started before it.
+  tk::Timer settle{100, true};
+  int looks = 0;
+  settle.OnTimer = [&] {
+    if (++looks >= 20) settle.SetEnabled(false);
+    if (!GivesWayToAnotherSaver()) return;
+    settle.SetEnabled(false);
+    RestoreSystem();
+    if (form.EndProgram) form.EndProgram();
+  };
   bool again = RunWindow(form, profile, scene);
+  settle.SetEnabled(false);
   std::unique_ptr<frmSaver> next;
   while (again) {
     // Its window was taken down from outside: the saver covers the screen again in a new one (one

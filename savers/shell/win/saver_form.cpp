@@ -279,7 +279,7 @@ void frmSaver::EndSaver() {
   if (EndProgram) EndProgram();
 }
 
-int frmSaver::AskPassword() { return ShowPasswordPrompt(); }
+int frmSaver::AskPassword() { return ShowPasswordPrompt(true); }
 
 void frmSaver::ShowPasswordError() { ShowErrorNotice(); }
 

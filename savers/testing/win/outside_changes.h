@@ -155,6 +155,26 @@ inline HWND PromptOf(HWND saver) {
   return found;
 }
 
+// The password box of the saver's prompt.
+inline HWND PasswordBoxOf(HWND saver) { return FindWindowExA(PromptOf(saver), nullptr, "Edit", nullptr); }
+// The prompt's button with this caption.
+inline HWND PromptButton(HWND saver, const char* caption) {
+  return FindWindowExA(PromptOf(saver), nullptr, "Button", caption);
+}
+// A message sent as another program sends it, waiting at most a moment for the answer.
+inline void Send(HWND h, UINT msg, WPARAM wp = 0, LPARAM lp = 0) {
+  SendMessageTimeoutA(h, msg, wp, lp, SMTO_ABORTIFHUNG, 2000, nullptr);
+}
+
+// Another program takes the foreground and its window then goes: the foreground is left to no
+// window, or to whichever the system picks.
+inline void LeaveTheForegroundToNoWindow(HWND saver) {
+  HWND other = AnotherProgramsWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Another program");
+  SetForegroundWindow(other);
+  PumpUntil([&] { return GetForegroundWindow() == other; }, 2000);
+  DestroyWindow(other);
+}
+
 // The saver made a child of another program's window. That window goes once the saver is top
 // level again (a saver still inside it would go with it).
 inline void MakeAChild(HWND saver) {
@@ -400,6 +420,84 @@ inline const OutsideChange kOutsideChanges[] = {
      [](HWND w) { SetWindowLongA(w, GWL_STYLE, GetWindowLongA(w, GWL_STYLE) | WS_CHILD); }, false, false},
     {"WM_SETREDRAW FALSE", [](HWND w) { SendMessageA(w, WM_SETREDRAW, FALSE, 0); }, false, false},
     {"a top-most window raised again and again and clicked", &RaiseAgainAndAgain, true, true, false, false, true},
+    // What would close, spoil or disable the prompt: each is turned away (the prompt stays up, the
+    // same window, with the keys), and the password typed after them all still ends the saver.
+    {"WM_CLOSE posted to its prompt", [](HWND w) { PostMessageA(PromptOf(w), WM_CLOSE, 0, 0); }, false, true, true},
+    {"WM_CLOSE sent to its prompt", [](HWND w) { Send(PromptOf(w), WM_CLOSE); }, false, true, true},
+    {"SC_CLOSE posted and sent to its prompt",
+     [](HWND w) {
+       PostMessageA(PromptOf(w), WM_SYSCOMMAND, SC_CLOSE, 0);
+       Send(PromptOf(w), WM_SYSCOMMAND, SC_CLOSE);
+     },
+     false, true, true},
+    {"Cancel clicked by BM_CLICK and WM_COMMAND, posted and sent",
+     [](HWND w) {
+       HWND cancel = PromptButton(w, "&Cancel");
+       PostMessageA(cancel, BM_CLICK, 0, 0);
+       Send(cancel, BM_CLICK);
+       const WPARAM clicked = MAKEWPARAM(GetDlgCtrlID(cancel), BN_CLICKED);
+       PostMessageA(PromptOf(w), WM_COMMAND, clicked, reinterpret_cast<LPARAM>(cancel));
+       Send(PromptOf(w), WM_COMMAND, clicked, reinterpret_cast<LPARAM>(cancel));
+       PostMessageA(PromptOf(w), WM_COMMAND, IDCANCEL, 0);
+     },
+     false, true, true},
+    {"Esc and a click posted to its prompt",
+     [](HWND w) {
+       PostMessageA(PasswordBoxOf(w), WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+       HWND cancel = PromptButton(w, "&Cancel");
+       PostMessageA(cancel, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+       PostMessageA(cancel, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+     },
+     false, true, true},
+    {"WM_NCDESTROY posted to its prompt and its password box",
+     [](HWND w) {
+       PostMessageA(PasswordBoxOf(w), WM_NCDESTROY, 0, 0);
+       PostMessageA(PromptOf(w), WM_NCDESTROY, 0, 0);
+     },
+     false, true, true},
+    {"WM_NCDESTROY sent to its prompt and its password box",
+     [](HWND w) {
+       Send(PasswordBoxOf(w), WM_NCDESTROY);
+       Send(PromptOf(w), WM_NCDESTROY);
+     },
+     false, true, true},
+    {"EM_SETREADONLY posted and sent to its password box",
+     [](HWND w) {
+       PostMessageA(PasswordBoxOf(w), EM_SETREADONLY, TRUE, 0);
+       Send(PasswordBoxOf(w), EM_SETREADONLY, TRUE);
+     },
+     false, true, true},
+    {"WM_TIMER posted and sent to its prompt and its password box",
+     [](HWND w) {
+       for (HWND h : {PromptOf(w), PasswordBoxOf(w)}) {
+         for (WPARAM id = 0; id < 8; ++id) PostMessageA(h, WM_TIMER, id, 0);
+         Send(h, WM_TIMER, 1);
+       }
+     },
+     false, true, true},
+    {"WM_SETTEXT and typing sent to its password box",
+     [](HWND w) {
+       Send(PasswordBoxOf(w), WM_SETTEXT, 0, reinterpret_cast<LPARAM>("Raptor"));
+       Send(PasswordBoxOf(w), WM_CHAR, 'x');
+       PostMessageA(PasswordBoxOf(w), WM_CHAR, 'x', 0);
+     },
+     false, true, true},
+    {"EM_SETPASSWORDCHAR 0 posted and sent to its password box",
+     [](HWND w) {
+       PostMessageA(PasswordBoxOf(w), EM_SETPASSWORDCHAR, 0, 0);
+       Send(PasswordBoxOf(w), EM_SETPASSWORDCHAR, 0);
+     },
+     false, true, true},
+    {"EnableWindow FALSE on its password box", [](HWND w) { EnableWindow(PasswordBoxOf(w), FALSE); }, false, true,
+     true},
+    {"WS_DISABLED set and the box hidden",
+     [](HWND w) {
+       HWND box = PasswordBoxOf(w);
+       SetWindowLongA(box, GWL_STYLE, GetWindowLongA(box, GWL_STYLE) | WS_DISABLED | ES_READONLY);
+       ShowWindow(box, SW_HIDE);
+     },
+     false, true, true},
+    {"the foreground left to no window", &LeaveTheForegroundToNoWindow, false, true, true},
 };
 
 }  // namespace savertest

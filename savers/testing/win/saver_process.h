@@ -64,6 +64,47 @@ inline void PageLeft(HWND bar) {
 }
 inline int ScrollPos(HWND bar) { return GetScrollPos(bar, SB_CTL); }
 
+// The window that has the keyboard focus in the thread that shows w.
+inline HWND FocusOf(HWND w) {
+  GUITHREADINFO info{};
+  info.cbSize = sizeof info;
+  if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info)) return nullptr;
+  return info.hwndFocus;
+}
+// Presses a key that types nothing (an arrow, Esc) count times.
+inline void PressKey(BYTE vk, int count = 1) {
+  for (int i = 0; i < count; ++i) {
+    keybd_event(vk, 0, 0, 0);
+    keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
+  }
+}
+// Types text on the keyboard ("\t" Tab, "\r" Enter): it goes where the focus is.
+inline void TypeKeys(const std::string& text) {
+  for (char ch : text) {
+    SHORT vk = VkKeyScanA(ch);
+    bool shift = (vk >> 8) & 1;
+    if (shift) keybd_event(VK_SHIFT, 0, 0, 0);
+    keybd_event(BYTE(vk & 0xFF), 0, 0, 0);
+    keybd_event(BYTE(vk & 0xFF), 0, KEYEVENTF_KEYUP, 0);
+    if (shift) keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
+  }
+}
+// Alt+F4 on the keyboard.
+inline void AltF4() {
+  keybd_event(VK_MENU, 0, 0, 0);
+  PressKey(VK_F4);
+  keybd_event(VK_MENU, 0, KEYEVENTF_KEYUP, 0);
+}
+// The password box of a prompt or of the change-password dialog (the first from the top).
+inline HWND PasswordBox(HWND dialog) {
+  std::vector<HWND> boxes = ChildrenOfClass(dialog, "Edit");
+  return boxes.empty() ? nullptr : boxes[0];
+}
+// Whether the prompt has the keys: the foreground, with the focus in its password box.
+inline bool HasTheKeys(HWND prompt) {
+  return GetForegroundWindow() == prompt && FocusOf(prompt) != nullptr && FocusOf(prompt) == PasswordBox(prompt);
+}
+
 // One saver program: its file, its program title (the caption of the saver window), its section,
 // and a place on the screen no sprite ever crosses (where the pointer rests and posted mouse input
 // happens), counted from the bottom of the screen when restY is negative.
@@ -187,12 +228,20 @@ class SaverProgramTest : public ::testing::Test {
   // A mouse move by (dx, dy) pixels from the resting place.
   void Move(HWND w, int dx, int dy) { PostMessageA(w, WM_MOUSEMOVE, 0, MAKELPARAM(rest_.x + dx, rest_.y + dy)); }
   void Click(HWND w) { PostMessageA(w, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(rest_.x, rest_.y)); }
-  // Gives the prompt that comes up this entry and presses OK.
+  // Types this entry into the prompt that comes up, as the user does, and presses Enter. (Only the
+  // user's keys and clicks reach the prompt: another program's messages never do.)
   static void Answer(SaverProcess& s, const std::string& entry) {
     HWND prompt = s.Window("Enter Password");
     ASSERT_NE(prompt, nullptr);
-    SetText(ChildrenOfClass(prompt, "Edit")[0], entry);
-    Press(ChildByText(prompt, "&OK"));
+    ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); }));
+    TypeKeys(entry + "\r");
+  }
+  // Esc on the prompt that is up.
+  static void Cancel(SaverProcess& s) {
+    HWND prompt = s.Window("Enter Password");
+    ASSERT_NE(prompt, nullptr);
+    ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; }));
+    PressKey(VK_ESCAPE);
   }
   // Stays running for a short while (no end on its own).
   static bool StaysRunning(SaverProcess& s) { return s.WaitExit(600) == STILL_ACTIVE; }

@@ -3,6 +3,8 @@
 // program's test instantiates these cases with its Program.
 #include "saver_program_cases.h"
 
+#include "outside_changes.h"
+
 namespace savertest {
 
 TEST_P(SaverProgramCases, PreviewEndsAtOnce) {
@@ -77,8 +79,7 @@ TEST_P(SaverProgramCases, AProtectedSaverResumesUntilTheRightPassword) {
   std::vector<HWND> edits = ChildrenOfClass(prompt, "Edit");
   ASSERT_EQ(edits.size(), 1u);
   EXPECT_EQ(SendMessageA(edits[0], EM_GETPASSWORDCHAR, 0, 0), '*');
-  SetText(edits[0], "Windy");
-  Press(ChildByText(prompt, "&OK"));
+  Answer(s, "Windy");
   HWND notice = s.Window("Incorrect Password!");
   ASSERT_NE(notice, nullptr);
   EXPECT_NE(ChildByText(notice, "The password you typed is incorrect.  Check your screen saver password and try again."),
@@ -87,28 +88,48 @@ TEST_P(SaverProgramCases, AProtectedSaverResumesUntilTheRightPassword) {
   EXPECT_TRUE(StaysRunning(s));
   EXPECT_TRUE(IsWindowEnabled(w));
 
-  // Cancel: the scene again.
+  // Esc (Cancel): the scene again.
   PostMessageA(w, WM_KEYDOWN, VK_SPACE, 0);
   prompt = s.Window("Enter Password");
   ASSERT_NE(prompt, nullptr);
-  Press(ChildByText(prompt, "&Cancel"));
+  Cancel(s);
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); }));
   EXPECT_TRUE(StaysRunning(s));
 
-  // The close box: the scene again.
+  // Alt+F4 (the close box): the scene again.
   Click(w);
   prompt = s.Window("Enter Password");
   ASSERT_NE(prompt, nullptr);
-  PostMessageA(prompt, WM_CLOSE, 0, 0);
+  ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); }));
+  AltF4();
+  EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); }));
   EXPECT_TRUE(StaysRunning(s));
 
   // The right password in other letter case ends it.
   Move(w, 0, 0);
   Move(w, 40, 0);
-  prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  SetText(ChildrenOfClass(prompt, "Edit")[0], "wIND");
-  Press(ChildByText(prompt, "&OK"));
+  Answer(s, "wIND");
   EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+// Another program holds the name the savers once shared to run one at a time (made before the
+// saver starts): the saver starts all the same and covers the screen, and a second saver started
+// meanwhile still ends at once.
+TEST_P(SaverProgramCases, ANameHeldByAnotherProgramDoesNotKeepTheSaverFromStarting) {
+  HANDLE held = CreateMutexA(nullptr, TRUE, "KorvelSaver");
+  ASSERT_NE(held, nullptr);
+  SaverProcess s(folder_, program_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(WaitFor([&] { return Covering(w); })) << Covering(w).message();
+  EXPECT_TRUE(StaysRunning(s));
+  SaverProcess second(folder_, program_);
+  ASSERT_TRUE(second.Start("/S"));
+  EXPECT_EQ(second.WaitExit(), 0u);
+  EXPECT_TRUE(s.Running());
+  Click(w);
+  EXPECT_EQ(s.WaitExit(), 0u);
+  CloseHandle(held);
 }
 
 TEST_P(SaverProgramCases, ChangePasswordModeWritesAHashedValueInItsSection) {
@@ -121,9 +142,8 @@ TEST_P(SaverProgramCases, ChangePasswordModeWritesAHashedValueInItsSection) {
   EXPECT_FALSE(IsWindowEnabled(edits[0]));  // no password yet: the old row is off
   EXPECT_TRUE(IsWindowEnabled(edits[1]));
   EXPECT_TRUE(IsWindowEnabled(edits[2]));
-  SetText(edits[1], "Secret");
-  SetText(edits[2], "sECRET");
-  Press(ChildByText(dlg, "OK"));
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg && FocusOf(dlg) == edits[1]; }));
+  TypeKeys("Secret\tsECRET\r");
   EXPECT_EQ(s.WaitExit(), 0u);
   std::string stored = IniValue("Password");
   EXPECT_EQ(saver::password::Classify(stored), saver::password::Form::Hashed) << stored;

@@ -47,15 +47,12 @@ TEST_F(FernwoodProgram, AKeyAsksOnceWhenProtected) {
   PostMessageA(w, WM_KEYDOWN, VK_TAB, 0);
   HWND prompt = s.Window("Enter Password");
   ASSERT_NE(prompt, nullptr);
-  Press(ChildByText(prompt, "&Cancel"));
+  Cancel(s);
   EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); }));
   EXPECT_EQ(s.Window("Enter Password", nullptr, 800), nullptr);  // one key, one prompt
   EXPECT_TRUE(s.Running());
   PostMessageA(w, WM_KEYDOWN, 'A', 0);
-  prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  SetText(ChildrenOfClass(prompt, "Edit")[0], "STEGO");
-  Press(ChildByText(prompt, "&OK"));
+  Answer(s, "STEGO");
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
@@ -88,7 +85,7 @@ TEST_F(FernwoodProgram, OutsideRequestsToEndAProtectedSaverGoThroughThePrompt) {
         ASSERT_NE(notice, nullptr) << request.what;
         Press(ChildByText(notice, "&OK"));
       } else {
-        Press(ChildByText(prompt, "&Cancel"));
+        Cancel(s);
       }
       EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << request.what;
       EXPECT_TRUE(WaitFor([&] { return Covering(w); })) << request.what;
@@ -148,7 +145,7 @@ TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsP
       EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == prompt; })) << c.what;
       EXPECT_TRUE(GetWindowLongA(prompt, GWL_EXSTYLE) & WS_EX_TOPMOST) << c.what;
       EXPECT_EQ(Windows(s, "Enter Password"), 1) << c.what;
-      Press(ChildByText(prompt, "&Cancel"));
+      Cancel(s);
       EXPECT_TRUE(WaitFor([&] { return !IsWindow(prompt) || !IsWindowVisible(prompt); })) << c.what;
       EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == w; })) << c.what << ", resumed";
     }
@@ -167,8 +164,12 @@ TEST_F(FernwoodProgram, EveryOutsideChangeLeavesAProtectedSaverCoveringUntilItsP
   for (const OutsideChange& c : kOutsideChanges) {
     c.make(w);
     EXPECT_TRUE(WaitFor([&] {
-      return GetForegroundWindow() == prompt && IsWindowVisible(prompt) && IsWindowEnabled(prompt) && Covering(w);
+      return HasTheKeys(prompt) && IsWindowVisible(prompt) && IsWindowEnabled(prompt) && Covering(w);
     })) << "asking, " << c.what << ": " << Covering(w).message();
+    HWND box = PasswordBox(prompt);
+    EXPECT_TRUE(box && IsWindowVisible(box) && IsWindowEnabled(box)) << "asking, " << c.what;
+    EXPECT_EQ(SendMessageA(box, EM_GETPASSWORDCHAR, 0, 0), '*') << "asking, " << c.what;
+    EXPECT_FALSE(GetWindowLongA(box, GWL_STYLE) & ES_READONLY) << "asking, " << c.what;
     CloseWhatRowsLeftOpen();
     EXPECT_EQ(Windows(s, "Enter Password"), 1) << "asking, " << c.what;
   }
@@ -214,23 +215,108 @@ TEST_F(FernwoodProgram, AProtectedSaverWhoseWindowIsTakenDownComesUpAgain) {
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
-TEST_F(FernwoodProgram, AnEntryFarLongerThanTheBoxIsRefusedAtOnce) {
+// What the user types stays in the prompt's box alone: another program neither puts an entry of its
+// own there (the longest of them too) nor reads what was typed.
+TEST_F(FernwoodProgram, AnotherProgramNeitherPutsAnEntryIntoThePromptNorReadsIt) {
   Protect("Dino");
   SaverProcess s(folder_, program_);
   HWND w = Run(s);
   ASSERT_NE(w, nullptr);
   Click(w);
-  // Put into the box past its limit (a password box does not tell another program what it holds,
-  // so the entry is not read back).
-  Answer(s, std::string(100000, 'x'));
-  // Refused without hashing the entry: the notice comes as fast as for any wrong password.
-  HWND notice = s.Window("Incorrect Password!");
-  ASSERT_NE(notice, nullptr);
-  Press(ChildByText(notice, "&OK"));
-  EXPECT_TRUE(StaysRunning(s));
-  Click(w);
-  Answer(s, "DINO");
+  HWND prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  HWND box = PasswordBox(prompt);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); }));
+  TypeKeys("di");
+  SetText(box, std::string(100000, 'x'));
+  SetText(box, "Raptor");
+  TypeKeys("no");
+  // Read in every way a window's text is read, also after asking the box to show it in clear, to
+  // select it all and copy it to the clipboard.
+  SendMessageA(box, EM_SETPASSWORDCHAR, 0, 0);
+  PostMessageA(box, EM_SETPASSWORDCHAR, 0, 0);
+  SendMessageA(box, EM_SETSEL, 0, -1);
+  SendMessageA(box, WM_COPY, 0, 0);
+  SetWindowTextA(prompt, "dino?");
+  char text[64] = "unread";
+  SendMessageA(box, WM_GETTEXT, sizeof text, reinterpret_cast<LPARAM>(text));
+  EXPECT_STREQ(text, "");
+  EXPECT_EQ(SendMessageA(box, WM_GETTEXTLENGTH, 0, 0), 0);
+  WORD* line = reinterpret_cast<WORD*>(text);
+  *line = sizeof text - 1;
+  EXPECT_EQ(SendMessageA(box, EM_GETLINE, 0, reinterpret_cast<LPARAM>(text)), 0);
+  EXPECT_EQ(SendMessageA(box, EM_GETPASSWORDCHAR, 0, 0), '*');
+  EXPECT_EQ(Text(prompt), "Enter Password");
+  if (OpenClipboard(nullptr)) {
+    if (HANDLE data = GetClipboardData(CF_TEXT)) {
+      const char* copied = static_cast<const char*>(GlobalLock(data));
+      EXPECT_EQ(std::string(copied ? copied : "").find("dino"), std::string::npos);
+      GlobalUnlock(data);
+    }
+    CloseClipboard();
+  }
+  // What the user typed is whole: it ends the saver.
+  TypeKeys("\r");
   EXPECT_EQ(s.WaitExit(), 0u);
+}
+
+// While the user types, another program posts and sends the prompt and its box, every 200 ms, what
+// would close, spoil or disable them: the user's password still ends the saver, typed key by key.
+TEST_F(FernwoodProgram, ThePromptStaysTheUsersWhileAnotherProgramKeepsAtIt) {
+  Protect("Dino");
+  SaverProcess s(folder_, program_);
+  HWND w = Run(s);
+  ASSERT_NE(w, nullptr);
+  Click(w);
+  HWND prompt = s.Window("Enter Password");
+  ASSERT_NE(prompt, nullptr);
+  HWND box = PasswordBox(prompt);
+  ASSERT_NE(box, nullptr);
+  ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); }));
+  struct Attack {
+    HWND prompt, box;
+    volatile bool stop;
+  } attack{prompt, box, false};
+  HANDLE t = CreateThread(
+      nullptr, 0,
+      [](LPVOID p) -> DWORD {
+        auto* a = static_cast<Attack*>(p);
+        while (!a->stop) {
+          for (HWND h : {a->prompt, a->box}) {
+            PostMessageA(h, WM_CLOSE, 0, 0);
+            PostMessageA(h, WM_NCDESTROY, 0, 0);
+            PostMessageA(h, WM_TIMER, 1, 0);
+            PostMessageA(h, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+            PostMessageA(h, WM_CHAR, 'x', 0x00010001);
+            SendMessageTimeoutA(h, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, nullptr);
+            SendMessageTimeoutA(h, WM_NCDESTROY, 0, 0, SMTO_ABORTIFHUNG, 500, nullptr);
+            SendMessageTimeoutA(h, WM_TIMER, 1, 0, SMTO_ABORTIFHUNG, 500, nullptr);
+          }
+          PostMessageA(a->box, EM_SETREADONLY, TRUE, 0);
+          SendMessageTimeoutA(a->box, EM_SETREADONLY, TRUE, 0, SMTO_ABORTIFHUNG, 500, nullptr);
+          PostMessageA(a->box, WM_ENABLE, FALSE, 0);
+          EnableWindow(a->box, FALSE);
+          EnableWindow(a->prompt, FALSE);
+          PostMessageA(a->prompt, WM_COMMAND, IDCANCEL, 0);
+          Sleep(200);
+        }
+        return 0;
+      },
+      &attack, 0, nullptr);
+  ASSERT_NE(t, nullptr);
+  for (char ch : std::string("dINO")) {
+    Sleep(300);
+    ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); })) << ch;
+    TypeKeys(std::string(1, ch));
+  }
+  Sleep(300);
+  ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); }));
+  TypeKeys("\r");
+  EXPECT_EQ(s.WaitExit(), 0u);
+  attack.stop = true;
+  WaitForSingleObject(t, 5000);
+  CloseHandle(t);
 }
 
 TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) {
@@ -253,34 +339,6 @@ TEST_F(FernwoodProgram, ALegacyPlainPasswordIsAcceptedAndOnlyExactTrueProtects) 
     EXPECT_EQ(s.WaitExit(), 0u);  // no prompt
   }
 }
-
-namespace {
-// The window that has the keyboard focus in the thread that shows w.
-HWND FocusOf(HWND w) {
-  GUITHREADINFO info{};
-  info.cbSize = sizeof info;
-  if (!GetGUIThreadInfo(GetWindowThreadProcessId(w, nullptr), &info)) return nullptr;
-  return info.hwndFocus;
-}
-// Types text on the keyboard ("\t" Tab, "\r" Enter): it goes where the focus is.
-void TypeKeys(const std::string& text) {
-  for (char ch : text) {
-    SHORT vk = VkKeyScanA(ch);
-    bool shift = (vk >> 8) & 1;
-    if (shift) keybd_event(VK_SHIFT, 0, 0, 0);
-    keybd_event(BYTE(vk & 0xFF), 0, 0, 0);
-    keybd_event(BYTE(vk & 0xFF), 0, KEYEVENTF_KEYUP, 0);
-    if (shift) keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
-  }
-}
-// Presses a key that types nothing (an arrow) count times.
-void PressKey(BYTE vk, int count = 1) {
-  for (int i = 0; i < count; ++i) {
-    keybd_event(vk, 0, 0, 0);
-    keybd_event(vk, 0, KEYEVENTF_KEYUP, 0);
-  }
-}
-}  // namespace
 
 TEST_F(FernwoodProgram, TheChangePasswordDialogOpensWithTheFocusInItsFirstOpenBox) {
   struct Case { const char* what; const char* args; bool passwordSet; size_t box; };
@@ -342,10 +400,8 @@ TEST_F(FernwoodProgram, AFailedPasswordWriteIsReported) {
   ASSERT_NE(dlg, nullptr);
   std::vector<HWND> edits = ChildrenOfClass(dlg, "Edit");
   ASSERT_EQ(edits.size(), 3u);
-  SetText(edits[0], "old");
-  SetText(edits[1], "New");
-  SetText(edits[2], "New");
-  Press(ChildByText(dlg, "OK"));
+  ASSERT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg && FocusOf(dlg) == edits[0]; }));
+  TypeKeys("old\tNew\tNew\r");
   HWND box = s.Window("Change Password", "#32770");
   ASSERT_NE(box, nullptr);
   bool mentionsFile = false;
@@ -354,7 +410,8 @@ TEST_F(FernwoodProgram, AFailedPasswordWriteIsReported) {
   EXPECT_TRUE(mentionsFile);
   PostMessageA(box, WM_COMMAND, IDOK, 0);
   EXPECT_TRUE(StaysRunning(s));  // the dialog stays open
-  Press(ChildByText(dlg, "Cancel"));
+  EXPECT_TRUE(WaitFor([&] { return GetForegroundWindow() == dlg; }));
+  PressKey(VK_ESCAPE);
   EXPECT_EQ(s.WaitExit(), 0u);
   SetFileAttributesA(ini_.c_str(), FILE_ATTRIBUTE_NORMAL);
   EXPECT_EQ(IniValue("Password"), "Old");
@@ -394,13 +451,10 @@ TEST_F(FernwoodProgram, SwitchingProtectionOffAsksForThePassword) {
   Press(check);
   HWND prompt = s.Window("Enter Password");
   ASSERT_NE(prompt, nullptr);
-  Press(ChildByText(prompt, "&Cancel"));
+  Cancel(s);
   EXPECT_TRUE(WaitFor([&] { return SendMessageA(check, BM_GETCHECK, 0, 0) == BST_CHECKED && IsWindowEnabled(dlg); }));
   Press(check);
-  prompt = s.Window("Enter Password");
-  ASSERT_NE(prompt, nullptr);
-  SetText(ChildrenOfClass(prompt, "Edit")[0], "dino");
-  Press(ChildByText(prompt, "&OK"));
+  Answer(s, "dino");
   EXPECT_TRUE(WaitFor([&] { return SendMessageA(check, BM_GETCHECK, 0, 0) == BST_UNCHECKED && IsWindowEnabled(dlg); }));
   Press(ChildByText(dlg, "&EXIT"));
   EXPECT_EQ(s.WaitExit(), 0u);

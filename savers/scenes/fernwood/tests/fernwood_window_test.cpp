@@ -162,12 +162,20 @@ TEST(FernwoodWindow, ProtectedResumesWithTheCursorHiddenAndEndsOnTheRightPasswor
   EXPECT_EQ(PasswordResult, kCancelled);
   EXPECT_EQ(w.scene.sprite(0).x, x0);
 
-  // The idle timer closes the prompt as cancelled.
+  // The idle timer closes the prompt as cancelled, once 30 seconds have gone by without a key: a
+  // tick that comes earlier (a timer message made by another program) only sets it for the rest.
   tt::WhileModal([] {
     auto* prompt = dynamic_cast<frmEnterPass*>(tk::Application::ModalForm());
     ASSERT_NE(prompt, nullptr);
     EXPECT_TRUE(prompt->Timer1.Enabled());
     EXPECT_EQ(prompt->Timer1.Interval(), 30000u);
+    prompt->LastKeyTick = GetTickCount() - 20000;
+    tt::FireTimer(prompt->Timer1);
+    EXPECT_TRUE(prompt->Visible());
+    EXPECT_TRUE(prompt->Timer1.Enabled());
+    EXPECT_LE(prompt->Timer1.Interval(), 10000u);
+    EXPECT_GT(prompt->Timer1.Interval(), 9000u);
+    prompt->LastKeyTick = GetTickCount() - 30000;
     tt::FireTimer(prompt->Timer1);
   });
   SendMessageA(w.form.hwnd(), WM_KEYDOWN, VK_SPACE, 0);

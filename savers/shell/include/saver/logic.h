@@ -135,6 +135,20 @@ class ReclaimPacer {
   bool any_ = false;
 };
 
+// Only one saver runs at a time, decided by what runs, never by a name another program can hold: a
+// running saver is a shown, top-most window of the saver shell over the whole screen in the process
+// of a saver program. Two savers that start together each see the other's window: the one that
+// started later gives way.
+struct SaverRun {
+  uint64_t started = 0;  // when its process started (any steadily rising time)
+  uint32_t process = 0;  // its process number
+};
+// Whether a program file is a saver's (its name ends in ".scr", in any letter case).
+bool IsSaverProgram(const std::string& path);
+// Whether self gives way to other: other started first, or at the same time with the lower
+// process number.
+bool GivesWay(const SaverRun& self, const SaverRun& other);
+
 // CenterOnScreen: left and top of a window of the given size.
 void CenterOnScreen(int screenW, int screenH, int w, int h, int& left, int& top);
 
