@@ -365,10 +365,14 @@ TEST(CardwiseProgram, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesNoFil
   EXPECT_EQ(captionOf(editor).rfind("Cardwise Q&A Editor - Editing Pair 2 Of 24", 0), 0u);
   EXPECT_EQ(snapshot(files), unchanged);
 
-  // The pair saved, the deck file read-only: the close's write error and the question after it.
-  clickButton(editor, "&Save");
-  WaitForInputIdle(pi.hProcess, 10000);
+  // The deck file read-only, the pair saved: the save's write error (the pair stays saved in
+  // memory), then the close's write error and the question after it.
   ASSERT_TRUE(SetFileAttributesA(deck.c_str(), FILE_ATTRIBUTE_READONLY));
+  clickButton(editor, "&Save");
+  ASSERT_TRUE(WaitFor([&] { return captionOf(shownBox(pid)) == "Cardwise"; }, 10000)) << "the save's write error";
+  answerBox(pid, "OK");
+  Sleep(500);
+  WaitForInputIdle(pi.hProcess, 10000);
   PostMessageA(mainWindow, WM_COMMAND, kFileExitQACommand, 0);
   for (int box = 0; box < 2; ++box) {
     ASSERT_TRUE(WaitFor([&] { return shownBox(pid) != nullptr; }, 10000)) << "box " << box;

@@ -741,8 +741,12 @@ TEST_F(AppTest, EditsThatCannotBeWrittenKeepTheDeckAndTheProgramOpen) {
   ASSERT_TRUE(Shown(cw::FEditor));
   const std::string before = ReadFile(Decks("GEO.CWS"));
   cw::FEditor->AMemo.SetText("Edited");
-  Click(cw::FEditor->BBSave);
+  // The save cannot write the deck: its write error, and the pair stays saved in memory.
   ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), true));
+  platform::test::QueueAnswer(platform::ID_OK);
+  Click(cw::FEditor->BBSave);
+  EXPECT_EQ(BoxTitles(), std::vector<std::string>{"Cardwise"});
+  EXPECT_EQ(cw::Deck().EditCount, 1);
   platform::test::ClearBoxes();
   platform::test::QueueAnswer(platform::ID_OK);
   platform::test::QueueAnswer(platform::ID_CANCEL);
@@ -860,10 +864,12 @@ TEST_F(OneCommandAtATime, ASecondCommandWhileAPromptIsOpenRunsNothingAndChangesN
   EXPECT_EQ(ReadFile(Decks("GEO.CWS")), geo);
   EXPECT_EQ(ReadFile(Decks("GEO.CWD")), geoData);
 
-  // The pair saved, the deck cannot be written: the write error and the question after it.
+  // The pair saved while the deck cannot be written: the save's write error, then at the close the
+  // write error and the question after it.
+  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), true));
+  platform::test::QueueAnswer(platform::ID_OK);
   Click(e.BBSave);
   ASSERT_EQ(cw::Deck().EditCount, 1);
-  ASSERT_TRUE(platform::SetReadOnly(Decks("GEO.CWS"), true));
   platform::test::ClearBoxes();
   TryWhileNextBoxOpen("the write error");
   TryWhileNextBoxOpen("the question after the write error");

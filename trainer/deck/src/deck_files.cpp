@@ -62,12 +62,16 @@ LineKind ClassifyLine(std::string_view line) {
   // A line of blanks and tabs is as empty as a line without characters.
   if (line.find_first_not_of(" \t") == std::string_view::npos) return LineKind::Empty;
   if (second == 'l' || (line.size() > 4 && line[4] == 'C')) return LineKind::Excluded;
-  // Only a "name=value" line is an option line of an old-format deck; a title or a note the user
+  // Only a "name=value" line is an option line of an old-format deck (a name without blanks, such
+  // as "QLeft" or a history key "Q&A1", blanks around it allowed); a title or a note the user
   // wrote at the top of a deck is text that is not read.
   const size_t eq = line.find('=');
-  if (eq == std::string_view::npos || line.substr(0, eq).find_first_not_of(" \t") == std::string_view::npos)
-    return LineKind::Text;
-  return LineKind::Option;
+  if (eq == std::string_view::npos) return LineKind::Text;
+  const std::string_view name = line.substr(0, eq);
+  const size_t start = name.find_first_not_of(" \t");
+  if (start == std::string_view::npos) return LineKind::Text;
+  const std::string_view word = name.substr(start, name.find_last_not_of(" \t") + 1 - start);
+  return word.find_first_of(" \t") == std::string_view::npos ? LineKind::Option : LineKind::Text;
 }
 
 bool LineCategory(std::string_view line, std::string& category) {

@@ -37,6 +37,7 @@ TEST(LineReader, ClassesAndCategories) {
       {"abcdC", LineKind::Excluded},     {"Center=1", LineKind::Option},  {"x", LineKind::Text},
       {"My Spanish words", LineKind::Text}, {" \t  ", LineKind::Empty},  {"\t", LineKind::Empty},
       {"=x", LineKind::Text},            {"  =5", LineKind::Text},        {"Size = 5", LineKind::Option},
+      {"My words = Spanish", LineKind::Text}, {"Note: a=b", LineKind::Text}, {"Q&A1=20260314", LineKind::Option},
   };
   for (const auto& c : cases) EXPECT_EQ(cw::ClassifyLine(c.line), c.kind) << c.line;
 

@@ -858,6 +858,28 @@ TEST_F(EditorWindow, TheKeyboardAloneMovesThroughTheEditor) {
   EXPECT_EQ(Titles(), std::vector<std::string>{"Save Current Changes?"});
 }
 
+// A hand-made pair with a 400-character hint, a hint holding "%" and a 23-character category:
+// only its question text is edited, Alt+S saves, and the deck file holds the pair at once with
+// every other field as it was, byte for byte.
+TEST_F(EditorWindow, ALongHintPairSavedAfterAnEditKeepsEveryOtherField) {
+  const std::string hint(400, 'h');
+  const std::string deck = "[Cardwise]\r\nQ1=<NAM>A-CATEGORY-OF-23-CHARS<HC1>" + hint +
+                           "<HC2>50% off<WAV>tone.wav%Which hint?\r\nA1=An answer\r\nQ2=two\r\nA2=dos\r\n";
+  Open(1, false, deck);
+  OpenEditor(Host(), 1);
+  EXPECT_EQ(E().EH1.Text().size(), 300u);  // the field shows what the study windows show
+  ASSERT_TRUE(Append(E().QMemo, " (edited)"));
+  tk::testing::PressKey(E(), 'S', tk::ssAlt);
+  EXPECT_TRUE(Titles().empty()) << Titles()[0];
+  EXPECT_FALSE(E().EditorDirty());
+  std::string expected = deck;
+  expected.replace(expected.find("Which hint?"), 11, "Which hint? (edited)");
+  EXPECT_EQ(Read("EDIT.CWS"), expected);  // written by the save, before any close
+  tk::testing::PressKey(E(), 'E', tk::ssAlt);
+  ASSERT_TRUE(CloseDeck());
+  EXPECT_EQ(Read("EDIT.CWS"), expected);
+}
+
 // The sample deck's fill-in pair saved unchanged through the editor: no question, and the deck file
 // stays byte for byte.
 TEST_F(EditorWindow, TheSampleDecksFillInPairSavedUnchangedLeavesTheFile) {

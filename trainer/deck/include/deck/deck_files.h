@@ -25,7 +25,8 @@ class DeckIoError : public std::runtime_error {
 void ShowIoError(const DeckIoError& error);
 
 // ---- Deck text file lines. ---------------------------------------------------------------------------
-// Option: a "name=value" line that no other kind takes (the option lines of an old-format deck);
+// Option: a "name=value" line (a name without blanks) that no other kind takes
+// (the option lines of an old-format deck);
 // Text: any other line (not read). Empty: no characters, or blanks and tabs only.
 enum class LineKind { Comment, Question, Answer, OtherNumbered, Section, Empty, Excluded, Option, Text };
 LineKind ClassifyLine(std::string_view line);
