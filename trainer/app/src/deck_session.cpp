@@ -5,6 +5,7 @@
 #include "deck/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
+#include "deck/profile_io.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
 #include "deck/trainer_state.h"
@@ -79,9 +80,15 @@ void InitCWSFile(CardwiseHost& host) {
   // A deck that does not open leaves the settings as they were before it: its values reach no
   // other deck.
   const DeckSettings before = Settings();
-  // A data file that this open creates holds nothing of the deck until the deck opens: an open
-  // that fails takes it away again.
-  bool newDataFile = false;
+  // The data file as it was before the open: an open that fails leaves it so (takes away one it
+  // created), so that nothing the deck did not hold itself stays in it.
+  bool hadDataFile = false, dataFileRead = false;
+  std::string dataFileBefore;
+  auto putDataFileBack = [&] {
+    if (d.ReadOnlyDeck) return;
+    if (!hadDataFile) RemoveFile(d.DataFileName);
+    else if (dataFileRead) ReplaceFile(d.DataFileName, dataFileBefore);
+  };
   {
     WaitCursor wait;
     d.LoadStatus = 1;
@@ -109,14 +116,15 @@ void InitCWSFile(CardwiseHost& host) {
     }
     AddUsedFile(d.DeckFileName);
     host.UpdateUsedFileMenu();
-    newDataFile = !d.ReadOnlyDeck && !FileExists(d.DataFileName);
+    hadDataFile = FileExists(d.DataFileName);
+    dataFileRead = hadDataFile && ReadWholeFile(d.DataFileName, dataFileBefore);
     try {
       LoadDeck();
     } catch (const DeckIoError& e) {
       ShowIoError(e);
       FreeDeck();
       Settings() = before;
-      if (newDataFile) RemoveFile(d.DataFileName);
+      putDataFileBack();
       return;
     }
     host.SetMainWindowColour(d.MainWindowColor);
@@ -153,7 +161,7 @@ void InitCWSFile(CardwiseHost& host) {
       appBox(host, b, "Data Error", MB_ICONEXCLAMATION_);
       FreeDeck();
       Settings() = before;
-      if (newDataFile) RemoveFile(d.DataFileName);
+      putDataFileBack();
       break;
     }
   }

@@ -661,9 +661,9 @@ TEST_F(DeckRoutines, CarriedAndMissingValuesAreOnesTheDeckCanUse) {
   platform::RemoveFolder(pictures);
 }
 
-// A deck that does not open leaves no data file behind that the open created: it would hold the
-// values in memory as the deck's own.
-TEST_F(DeckRoutines, AFailedOpenTakesAwayTheDataFileItCreated) {
+// A deck that does not open leaves its data file as it found it (none, when the open created it):
+// the open would otherwise leave the values in memory there as the deck's own.
+TEST_F(DeckRoutines, AFailedOpenLeavesTheDataFileAsItWas) {
   cw::Settings().UseGraphicsDIR = 1;
   cw::Settings().GraphicsDIR = t.Path("GONE\\");
   ASSERT_TRUE(platform::WriteFileAtomic(t.Path("EMPTY.CWS"), "[Cardwise]\r\n\r\n"));
@@ -672,13 +672,15 @@ TEST_F(DeckRoutines, AFailedOpenTakesAwayTheDataFileItCreated) {
   EXPECT_EQ(cw::Deck().SessionActive, 0);
   EXPECT_FALSE(platform::FileExists(t.Path("EMPTY.CWD")));
   EXPECT_EQ(cw::Settings().UseGraphicsDIR, 1);  // the settings in memory as they were
-  // A data file that was there before stays.
-  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("EMPTY.CWD"), "[CARDWISE]\r\nDeckName=Kept\r\n"));
+  // A data file that was there before is left byte for byte.
+  const std::string before = "[CARDWISE]\r\nDeckName=Kept\r\n";
+  ASSERT_TRUE(platform::WriteFileAtomic(t.Path("EMPTY.CWD"), before));
+  cw::Deck().DeckFileName = t.Path("EMPTY.CWS");
   cw::InitCWSFile(host);
   EXPECT_EQ(cw::Deck().SessionActive, 0);
-  std::string kept;
-  ASSERT_TRUE(platform::ReadWholeFile(t.Path("EMPTY.CWD"), kept));
-  EXPECT_NE(kept.find("DeckName=Kept"), std::string::npos) << kept;
+  std::string after;
+  ASSERT_TRUE(platform::ReadWholeFile(t.Path("EMPTY.CWD"), after));
+  EXPECT_EQ(after, before);
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(DeckFiles, LoadsPairsCategoriesHistoryAndSettings) {
   EXPECT_EQ(cw::Settings().AFontStyle, cw::fsBold);
   EXPECT_EQ(cw::Settings().MWCurBkGndColor, 0xFF00);
   EXPECT_EQ(cw::Deck().MainWindowColor, 0xFF00);
-  EXPECT_EQ(cw::Settings().QCurBkGndColor, 1);   // missing colour key: colour 1
+  EXPECT_EQ(cw::Settings().QCurBkGndColor, cw::DeckSettings().QCurBkGndColor);  // missing colour key: built-in
 
   // Backups of both files as they are after the load.
   EXPECT_EQ(read("BASIC.~WS"), read("BASIC.CWS"));
