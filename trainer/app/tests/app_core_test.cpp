@@ -248,11 +248,10 @@ TEST_F(ProgramIni, RecentDecksDuplicateAndHandEditedList) {
   cw::ReadUsedFiles();
   const char* expected[] = {"B", "A", "B", "C", "E"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(cw::Program().RecentFiles[size_t(i)], expected[i]);
-  // A caption holds at most 256 characters.
+  // A caption holds the whole path, however long.
   cw::AddUsedFile(std::string(300, 'p'));
   cw::ReadUsedFiles();
-  EXPECT_EQ(cw::UsedFileCaption(0).size(), 256u);
-  EXPECT_EQ(cw::UsedFileCaption(0).substr(0, 4), "&1  ");
+  EXPECT_EQ(cw::UsedFileCaption(0), "&1  " + std::string(300, 'p'));
 }
 
 // The deck routines reach the main window only through the host they are given.

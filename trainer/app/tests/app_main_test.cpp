@@ -305,7 +305,8 @@ TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
     tk::Form* about = tk::Application::ModalForm();
     ASSERT_NE(about, nullptr);
     tk::testing::PressKey(*about, VK_ESCAPE);
-    escaped = !about->Visible();
+    escaped = about->ModalResult() != tk::mrNone;
+    if (!escaped) about->Close();
   });
   ClickMenu(main_->HelpAbout);
   EXPECT_TRUE(escaped);
