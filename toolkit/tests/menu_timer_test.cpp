@@ -427,6 +427,38 @@ TEST_F(MenuTest, TheKeyboardOpensTheContextMenuAtTheFocus) {
     }
 }
 
+HWND contextMenuTo = nullptr;
+LRESULT CALLBACK SeeContextMenu(int code, WPARAM wp, LPARAM lp) {
+  const auto* m = reinterpret_cast<const CWPSTRUCT*>(lp);
+  if (code == HC_ACTION && m->message == WM_CONTEXTMENU && !contextMenuTo) contextMenuTo = m->hwnd;
+  return CallNextHookEx(nullptr, code, wp, lp);
+}
+
+// A form without context menus of its own (the pair editor): both keys reach the edit with the
+// focus, whose own menu (Undo, Cut, Copy, Paste) opens; the Menu key too, which the system's
+// default handling under Wine never turns into a context menu.
+TEST_F(MenuTest, WithoutMenusOfItsOwnAFormLeavesTheKeysToTheEditsOwnMenu) {
+  tk::Form f;
+  f.SetBounds(40, 40, 300, 200);
+  tk::Edit text(f, tk::Edit::Options{true, true});
+  text.SetBounds(10, 10, 200, 100);
+  f.Show();
+  tt::Pump();
+  HHOOK hook = SetWindowsHookExA(WH_CALLWNDPROC, SeeContextMenu, nullptr, GetCurrentThreadId());
+  ASSERT_NE(hook, nullptr);
+  for (int key : {VK_F10, VK_APPS}) {
+    SCOPED_TRACE(key == VK_F10 ? "Shift+F10" : "the Menu key");
+    contextMenuTo = nullptr;
+    text.SetFocus();
+    // Closes the edit's menu once it is open (its loop takes the key).
+    PostMessageA(text.hwnd(), WM_KEYDOWN, VK_ESCAPE, 0);
+    tt::PressKey(f, key, key == VK_F10 ? tk::ssShift : 0);
+    tt::Pump();
+    EXPECT_EQ(contextMenuTo, text.hwnd());
+  }
+  UnhookWindowsHookEx(hook);
+}
+
 }  // namespace
 
 namespace {

@@ -250,11 +250,13 @@ TEST_F(ProgramIni, RecentDecksDuplicateAndHandEditedList) {
   cw::ReadUsedFiles();
   const char* expected[] = {"B", "A", "B", "C", "E"};
   for (int i = 0; i < 5; ++i) EXPECT_EQ(cw::Program().RecentFiles[size_t(i)], expected[i]);
-  // A caption holds at most 256 characters.
+  // A caption holds the whole path as the list keeps it (the caption cuts nothing of it).
   cw::AddUsedFile(std::string(300, 'p'));
   cw::ReadUsedFiles();
-  EXPECT_EQ(cw::UsedFileCaption(0).size(), 256u);
-  EXPECT_EQ(cw::UsedFileCaption(0).substr(0, 4), "&1  ");
+  const std::string& kept = cw::Program().RecentFiles[0];
+  EXPECT_GE(kept.size(), 250u);
+  EXPECT_EQ(kept, std::string(kept.size(), 'p'));
+  EXPECT_EQ(cw::UsedFileCaption(0), "&1  " + kept);
 }
 
 // The deck routines reach the main window only through the host they are given.

@@ -301,6 +301,18 @@ TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
   });
   ClickMenu(main_->HelpAbout);
   EXPECT_EQ(tk::testing::PendingModalActions(), 0);
+  // Esc closes it too.
+  bool escaped = false;
+  tk::testing::WhileModal([&escaped] {
+    tk::Form* about = tk::Application::ModalForm();
+    ASSERT_NE(about, nullptr);
+    tk::testing::PressKey(*about, VK_ESCAPE);
+    escaped = about->ModalResult() != tk::mrNone;
+    if (!escaped) about->Close();
+  });
+  ClickMenu(main_->HelpAbout);
+  EXPECT_TRUE(escaped);
+  EXPECT_EQ(tk::testing::PendingModalActions(), 0);
   ClickMenu(main_->RunQuickDemo1);
   ASSERT_TRUE(Shown(cw::FQuestion)) << ::testing::PrintToString(BoxTitles());
   EXPECT_TRUE(tk::testing::LooksRight(*main_)) << "with the sample deck";
@@ -308,6 +320,23 @@ TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
   // The main window sets the pause before a tip shows: a second and a half.
   EXPECT_EQ(tk::Application::HintPause(), 1500);
   EXPECT_EQ(SendMessageA(cw::FQuestion->ToolTip(), TTM_GETDELAYTIME, TTDT_INITIAL, 0), 1500);
+  // A mode chosen in the options dialog: both study windows' captions name it as soon as the
+  // dialog closes, before the next pair.
+  const int32_t pair = cw::Deck().CurrentPair;
+  tk::testing::WhileModal([] {
+    auto* options = dynamic_cast<cw::TFOptionsDlg*>(tk::Application::ModalForm());
+    ASSERT_NE(options, nullptr);
+    options->TabbedNotebook1.SetPageIndex(2);
+    tk::testing::Click(options->RBUseList);
+    tk::testing::Click(options->OKBtn);
+  });
+  ClickMenu(main_->Options1);
+  tk::testing::Pump();
+  EXPECT_EQ(cw::Deck().CurrentPair, pair);
+  EXPECT_EQ(cw::FQuestion->Caption().rfind("Question - Priority Questions From List Mode - ", 0), 0u)
+      << cw::FQuestion->Caption();
+  EXPECT_EQ(cw::FAnswer->Caption().rfind("Answer - Priority Questions From List Mode - ", 0), 0u)
+      << cw::FAnswer->Caption();
 }
 
 TEST_F(AppTest, RelativeDeckPathWithAFolderOpensTheRightFile) {
@@ -718,6 +747,17 @@ TEST_F(AppTest, EditorEntriesAndTheirKeys) {
   EXPECT_EQ(cw::Deck().CurrentPair, 2);
   ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'P', tk::ssCtrl));
   EXPECT_EQ(cw::Deck().CurrentPair, 1);
+  // Alt+S, then Ctrl+N: the next question typed goes into the question text of the pair shown.
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'S', tk::ssAlt));
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'N', tk::ssCtrl));
+  EXPECT_EQ(cw::Deck().CurrentPair, 2);
+  const std::string question = cw::FEditor->QMemo.Text();
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'W'));
+  EXPECT_EQ(cw::FEditor->QMemo.Text(), "w" + question);
+  platform::test::QueueAnswer(platform::ID_NO);
+  ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'P', tk::ssCtrl));
+  EXPECT_EQ(cw::Deck().CurrentPair, 1);
+  platform::test::ClearBoxes();
   // Ctrl+I: to a new pair at the end.
   ASSERT_TRUE(tk::testing::PressKey(*cw::FEditor, 'I', tk::ssCtrl));
   EXPECT_EQ(cw::Deck().CurrentPair, cw::Deck().PairCount + 1);

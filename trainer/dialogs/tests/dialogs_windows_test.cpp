@@ -362,8 +362,8 @@ TEST_F(Dialogs, ARefusedRangeNamesTheFieldsShownAndGoesBackToTheFieldAtFault) {
   // A weight of the history dialog: back on the first page, in its field.
   TFHistory h;
   WhileModal([&] {
-    h.TabbedNotebook1.SetPageIndex(1);
     Retype(h.EditLongDayThreshold, "12");
+    h.TabbedNotebook1.SetPageIndex(1);
     Click(h.OKBtn);
     EXPECT_EQ(h.TabbedNotebook1.PageIndex(), 0);
     EXPECT_TRUE(h.EditLongDayThreshold.Focused());

@@ -155,7 +155,7 @@ TEST_F(ModeDialogs, RefusedOrUnconvertibleEntriesChangeNothing) {
       {"high range past the deck",
        [] { return ConfirmRange({"50", "1", "9", RangeChoice::Numbers, ""}); },
        "Error In High Range Value - High Range Must Be <=  Highest Q/A Pair Number - Please Re-enter\r\n\r\n"
-       "HighRange Is 9, But This Deck Has 5 Pairs: HighRange Must Be 5 Or Less."},
+       "\"To Question\" Is 9, But This Deck Has 5 Pairs: \"To Question\" Must Be 5 Or Less."},
       {"named range of no category",
        [] { return ConfirmRange({"50", "1", "3", RangeChoice::Named, "Pronoun"}); },
        "Error In Named Range - No Question In This File Has The Category \"Pronoun\" - Please Choose A Category "

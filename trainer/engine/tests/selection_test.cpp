@@ -102,11 +102,14 @@ TEST(SelectionTexts, BoxTexts) {
             "That Completes This Run Through Of SPANISH.CWS.  Do You Want To Run It Again?");
   EXPECT_EQ(ContinuationText("VERBS.CWS"),
             "That Completes This Run Through Of VERBS.CWS.  Do You Want To Run It Again?");
-  // A long name is cut with the rest of the text at 100 characters.
-  const std::string cut = ContinuationText("C:\\DECKS\\A VERY LONG DECK NAME FOR IRREGULAR VERBS.CWS");
-  EXPECT_EQ(cut.size(), 100u);
-  EXPECT_EQ(cut,
-            "That Completes This Run Through Of A VERY LONG DECK NAME FOR IRREGULAR VERBS.CWS.  Do You Want To Ru");
+  // A long name: the whole text, never cut.
+  const std::string whole = ContinuationText("C:\\DECKS\\A VERY LONG DECK NAME FOR IRREGULAR VERBS.CWS");
+  EXPECT_EQ(whole,
+            "That Completes This Run Through Of A VERY LONG DECK NAME FOR IRREGULAR VERBS.CWS.  Do You Want To Run It "
+            "Again?");
+  const std::string longer = std::string(230, 'N') + ".CWS";
+  EXPECT_EQ(ContinuationText("C:\\" + longer),
+            "That Completes This Run Through Of " + longer + ".  Do You Want To Run It Again?");
   EXPECT_EQ(NoEnabledPairsText(),
             "All Of The Pairs In The Range You Have Selected To Work With Have Been Disabled.  You Must "
             "Either Expand Your Range Of Pairs Or Clear The Disabled List. Pair 1 Will Be Returned Until "
