@@ -21,8 +21,10 @@ int main() {
     cw::CreateEditStore();
     std::vector<double> ms;
     for (int i = 0; i < kSaves; ++i) {
-      // Pairs spread over the deck, each with a changed question text; every fifth save adds a pair.
-      const int32_t n = i % 5 == 4 ? cw::Deck().PairCount + 1 : 1 + int32_t((i * 2477) % pairs);
+      // Pairs spread over the deck, each with a changed question text; every fifth save adds a pair
+      // (none to a deck of 5000 pairs, the most a deck holds).
+      const bool add = i % 5 == 4 && cw::Deck().PairCount < cw::kMaxPairs;
+      const int32_t n = add ? cw::Deck().PairCount + 1 : 1 + int32_t((i * 2477) % pairs);
       cw::Deck().CurrentPair = n;
       cw::PairFields f = n > cw::Deck().PairCount ? cw::PairFields() : cw::ReadPairFields(n);
       f.question = "Edited question " + std::to_string(i);
