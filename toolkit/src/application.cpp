@@ -253,10 +253,16 @@ constexpr DWORD kDoEventsMs = 10;
 // check before each message (RunSoon).
 BOOL TakeMessage(MSG& m, bool wait) {
   AppState& s = S();
-  if (s.backlog && PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)) return TRUE;
+  // Keys first (with the characters their translation posted, in their order), then the mouse.
+  if (s.backlog && (PeekMessageA(&m, nullptr, WM_KEYFIRST, WM_KEYLAST, PM_REMOVE) ||
+                    PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE | PM_QS_INPUT)))
+    return TRUE;
   BOOL r = wait ? GetMessageA(&m, nullptr, 0, 0) : PeekMessageA(&m, nullptr, 0, 0, PM_REMOVE);
-  // (A message's time is when it was posted.)
-  s.backlog = r && GetTickCount() - m.time > kBacklogMs;
+  // (A posted message's time is when it was posted; input may wait long on a busy machine, which
+  // is no backlog of posted messages.)
+  const bool input = (m.message >= WM_KEYFIRST && m.message <= WM_KEYLAST) ||
+                     (m.message >= WM_MOUSEFIRST && m.message <= WM_MOUSELAST);
+  s.backlog = r && !input && GetTickCount() - m.time > kBacklogMs;
   return r;
 }
 }  // namespace

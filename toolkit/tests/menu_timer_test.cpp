@@ -141,12 +141,15 @@ TEST(Timer, AFloodOfPostedMessagesHoldsBackNeitherTicksNorInput) {
   keybd_event(VK_SHIFT, 0, KEYEVENTF_KEYUP, 0);
   tk::Application::Soon([&] { ++soon; });
   start = GetTickCount();
-  while (GetTickCount() - start < 1000) tk::Application::HandleOneMessage();
+  while (GetTickCount() - start < 600) tk::Application::HandleOneMessage();
   InterlockedExchange(&flood.stop, 1);
   WaitForSingleObject(thread, 10000);
   CloseHandle(thread);
+  MSG m;
+  while (PeekMessageA(&m, f.hwnd(), 0, 0, PM_REMOVE)) {
+  }
   tt::Pump();
-  EXPECT_GE(ticks, 10);
+  EXPECT_GE(ticks, 6);
   EXPECT_GE(keys, 1);
   EXPECT_EQ(soon, 1);
   t.OnTimer = nullptr;

@@ -177,7 +177,7 @@ TEST(SaverCovering, StylesAndTheCoveringCheck) {
       {false, 0x9C000000u, false, 0x9C000000u, 0x9C000000u},  // disabled by its own prompt: its own business
       {false, 0x9C000000u, true, 0x94000000u},   // WS_DISABLED set as a style
       {false, 0xD4000000u, true, 0x94000000u},   // WS_CHILD set
-      {false, 0x5C000000u, true, 0x94000000u},   // a disabled, hidden child
+      {false, 0xCC000000u, true, 0x94000000u},   // a disabled, hidden child
       {false, 0x9C000000u, true, 0x94000000u, 0x84000000u},  // shown and disabled at once
       {true, 0x88u, false, 0x88u},               // top-most tool window
       {true, 0x80u, true, 0x88u},                // WS_EX_TOPMOST cleared

@@ -114,9 +114,9 @@ void CoverGuard::Check() {
   // region and a parent come with a move message (HandleMessage); only another window in front
   // needs the round trip.
   HWND w = window_.hwnd();
-  const LONG style = GetWindowLongA(w, GWL_STYLE), ex = GetWindowLongA(w, GWL_EXSTYLE);
-  const bool styleBroken = !(style & WS_VISIBLE) || (style & (WS_CHILD | WS_MINIMIZE)) || !(ex & WS_EX_TOPMOST) ||
-                           (ex & (WS_EX_LAYERED | WS_EX_TRANSPARENT));
+  // (What the style messages bring is answered there; these may change with no such message.)
+  const LONG style = GetWindowLongA(w, GWL_STYLE);
+  const bool styleBroken = !(style & WS_VISIBLE) || (style & WS_CHILD);
   const bool inFront = OtherWindowInFront(w);
   if (inFront) WatchTheFront();
   const bool looksBroken = tk::Application::ModalForm() != nullptr || styleBroken || !IsWindowEnabled(w) ||
