@@ -9,11 +9,13 @@ namespace saver {
 
 namespace {
 
-// A shielded window: its procedure before the shield's and the form it lies on.
+// A shielded window: its procedure before the shield's, the form it lies on, and whether the
+// program itself has it enabled.
 struct Shielded {
   HWND window;
   WNDPROC previous;
   HWND root;
+  bool enabled;
 };
 std::vector<Shielded>& Windows() {
   static std::vector<Shielded> windows;
@@ -34,8 +36,8 @@ struct KeyCredit {
   bool system = false;
 } g_credit;
 
-const Shielded* Find(HWND h) {
-  for (const Shielded& s : Windows())
+Shielded* Find(HWND h) {
+  for (Shielded& s : Windows())
     if (s.window == h) return &s;
   return nullptr;
 }
@@ -103,11 +105,13 @@ void FocusBack(HWND root) {
 }
 
 LRESULT CALLBACK ShieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  const Shielded* found = Find(h);
+  Shielded* found = Find(h);
   if (!found) return DefWindowProcA(h, msg, wp, lp);
   const Shielded s = *found;
   bool enableAgain = false;
-  if (FromOutside()) {
+  const bool outside = FromOutside();
+  if (msg == WM_ENABLE && !outside) found->enabled = wp != 0;
+  if (outside) {
     if (RefusedFromOutside(msg)) {
       ++g_turned;
       if (msg == WM_GETTEXT && wp > 0 && lp) *reinterpret_cast<char*>(lp) = 0;
@@ -162,6 +166,23 @@ Origin OriginOfCurrent() {
 bool IsCharacter(UINT msg) {
   return msg == WM_CHAR || msg == WM_DEADCHAR || msg == WM_SYSCHAR || msg == WM_SYSDEADCHAR;
 }
+// Another program's EnableWindow disables a window at once and tells it only later (the WM_ENABLE
+// it sends waits in the queue): a key or click for a window of the form that the program itself
+// has enabled finds it enabled again first, so that it is neither dropped nor sent elsewhere.
+void EnableForInput(HWND target) {
+  for (HWND h = target; h; h = GetParent(h)) {
+    Shielded* s = Find(h);
+    if (!s) break;
+    if (s->enabled && !IsWindowEnabled(h)) {
+      ++g_turned;
+      PromptShield::OwnCall own;
+      EnableWindow(h, TRUE);
+      FocusBack(s->root);
+    }
+    if (h == s->root) break;
+  }
+}
+
 bool IsInput(UINT msg) {
   return Between(msg, WM_KEYFIRST, WM_KEYLAST) || Between(msg, WM_MOUSEFIRST, WM_MOUSELAST) ||
          Between(msg, WM_NCMOUSEMOVE, WM_NCMBUTTONDBLCLK);
@@ -200,14 +221,16 @@ LRESULT CALLBACK PostFilter(int code, WPARAM wp, LPARAM lp) {
   if (code == HC_ACTION && wp == PM_REMOVE) {
     MSG* m = reinterpret_cast<MSG*>(lp);
     const Shielded* s = m->hwnd ? Find(m->hwnd) : nullptr;
+    const HWND root = s ? s->root : nullptr;
     if (s) {
       const Origin origin = OriginOfCurrent();
       if (origin == Origin::Input) {
+        EnableForInput(m->hwnd);
         if (m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN)
           g_credit = KeyCredit{m->hwnd, m->lParam, m->wParam, m->message == WM_SYSKEYDOWN};
       } else if (origin == Origin::Unknown && (IsInput(m->message) || IsCharacter(m->message))) {
         // A system that does not tell where a message came from: keys and the mouse go on.
-      } else if (!KeptPost(*m, s->root)) {
+      } else if (!KeptPost(*m, root)) {
         ++g_turned;
         m->message = WM_NULL;
       }
@@ -219,7 +242,7 @@ LRESULT CALLBACK PostFilter(int code, WPARAM wp, LPARAM lp) {
 void Shield(HWND h, HWND root) {
   if (Find(h)) return;
   auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(h, GWLP_WNDPROC));
-  Windows().push_back({h, previous, root});
+  Windows().push_back({h, previous, root, IsWindowEnabled(h) != FALSE});
   SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShieldProc));
 }
 
