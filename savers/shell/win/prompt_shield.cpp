@@ -16,6 +16,7 @@ struct Shielded {
   WNDPROC previous;
   HWND root;
   bool enabled;
+  HWND parent;  // nullptr for the form itself (a top-level window)
 };
 std::vector<Shielded>& Windows() {
   static std::vector<Shielded> windows;
@@ -99,6 +100,21 @@ bool RefusedFromOutside(UINT msg) {
   }
 }
 
+// Puts every shielded window that another program made the child of another window back where it
+// was (once the change that moved it is over).
+void CALLBACK PutBack(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PromptShield::OwnCall own;
+  for (const Shielded& s : std::vector<Shielded>(Windows())) {
+    if (!IsWindow(s.window)) continue;
+    const HWND want = s.parent ? s.parent : GetDesktopWindow();
+    if (GetAncestor(s.window, GA_PARENT) != want) {
+      ++g_turned;
+      SetParent(s.window, s.parent);
+    }
+  }
+}
+
 // Gives back the focus a disabled window lost, when the form it lies on is active.
 void FocusBack(HWND root) {
   if (GetFocus() == nullptr && GetActiveWindow() == root) SetFocus(root);  // the form passes it on
@@ -139,6 +155,9 @@ LRESULT CALLBACK ShieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
   }
   const LRESULT result = CallWindowProcA(s.previous, h, msg, wp, lp);
+  if (outside && msg == WM_WINDOWPOSCHANGED && IsWindow(h) &&
+      GetAncestor(h, GA_PARENT) != (s.parent ? s.parent : GetDesktopWindow()))
+    SetTimer(nullptr, 0, 0, &PutBack);
   if (enableAgain && IsWindow(h)) {
     ++g_turned;
     PromptShield::OwnCall own;
@@ -242,7 +261,7 @@ LRESULT CALLBACK PostFilter(int code, WPARAM wp, LPARAM lp) {
 void Shield(HWND h, HWND root) {
   if (Find(h)) return;
   auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(h, GWLP_WNDPROC));
-  Windows().push_back({h, previous, root, IsWindowEnabled(h) != FALSE});
+  Windows().push_back({h, previous, root, IsWindowEnabled(h) != FALSE, h == root ? nullptr : GetParent(h)});
   SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShieldProc));
 }
 
