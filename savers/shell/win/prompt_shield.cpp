@@ -155,7 +155,7 @@ LRESULT CALLBACK ShieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
   }
   const LRESULT result = CallWindowProcA(s.previous, h, msg, wp, lp);
-  if (outside && msg == WM_WINDOWPOSCHANGED && IsWindow(h) &&
+  if (outside && (msg == WM_WINDOWPOSCHANGING || msg == WM_WINDOWPOSCHANGED) && IsWindow(h) &&
       GetAncestor(h, GA_PARENT) != (s.parent ? s.parent : GetDesktopWindow()))
     SetTimer(nullptr, 0, 0, &PutBack);
   if (enableAgain && IsWindow(h)) {
