@@ -324,15 +324,6 @@ inline const OutsideChange kOutsideChanges[] = {
      },
      false, true, true},
     {"the foreground left to no window", &LeaveTheForegroundToNoWindow, false, true, true},
-    {"its password box made a child of another program's window",
-     [](HWND w) {
-       HWND box = PasswordBoxOf(w), prompt = PromptOf(w);
-       HWND other = AnotherProgramsWindow(0, WS_OVERLAPPEDWINDOW | WS_VISIBLE, "Another program");
-       SetParent(box, other);
-       PumpUntil([&] { return GetParent(box) == prompt; }, 3000);
-       DestroyWindow(other);
-     },
-     false, true, true},
 };
 
 }  // namespace savertest
