@@ -109,10 +109,20 @@ void frmEnterPass::FormKeyPress(char& key) {
 
 // Whenever another window has the foreground (another program's, or no window at all, or the
 // saver's own behind the prompt) or the focus left the prompt, both come back to it (its form
-// passes the focus on to the control it remembers).
+// passes the focus on to the control it remembers). The foreground comes back here when it stayed
+// away for half a second: the saver's guard takes it back sooner, at its own pace, wherever the
+// system tells the saver that it went (a fight over it never speeds up).
 void frmEnterPass::KeepTheKeys() {
   if (!Visible() || !IsWindowEnabled(hwnd())) return;
-  if (GetForegroundWindow() != hwnd()) SetForegroundWindow(hwnd());
+  const DWORD now = GetTickCount();
+  if (GetForegroundWindow() == hwnd()) {
+    awaySince_ = 0;
+  } else if (!awaySince_) {
+    awaySince_ = now | 1;
+  } else if (now - awaySince_ >= 500) {
+    awaySince_ = 0;
+    SetForegroundWindow(hwnd());
+  }
   const HWND focus = GetFocus();
   if (GetActiveWindow() == hwnd() && focus != hwnd() && !IsChild(hwnd(), focus)) ::SetFocus(hwnd());
 }

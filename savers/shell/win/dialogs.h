@@ -45,6 +45,7 @@ class frmEnterPass : public tk::Form {
   void KeepTheKeys();
 
   bool activated_ = false;
+  DWORD awaySince_ = 0;  // when the foreground was first seen elsewhere (0: it is here)
   tk::Timer keysTimer_{250, false};
   PromptShield shield_{*this};
 };

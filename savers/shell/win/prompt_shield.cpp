@@ -9,11 +9,14 @@ namespace saver {
 
 namespace {
 
-// A shielded window: its procedure before the shield's and the form it lies on.
+// A shielded window: its procedure before the shield's, the form it lies on, and whether the
+// program itself has it enabled.
 struct Shielded {
   HWND window;
   WNDPROC previous;
   HWND root;
+  bool enabled;
+  HWND parent;  // nullptr for the form itself (a top-level window)
 };
 std::vector<Shielded>& Windows() {
   static std::vector<Shielded> windows;
@@ -34,8 +37,8 @@ struct KeyCredit {
   bool system = false;
 } g_credit;
 
-const Shielded* Find(HWND h) {
-  for (const Shielded& s : Windows())
+Shielded* Find(HWND h) {
+  for (Shielded& s : Windows())
     if (s.window == h) return &s;
   return nullptr;
 }
@@ -97,17 +100,34 @@ bool RefusedFromOutside(UINT msg) {
   }
 }
 
+// Puts every shielded window that another program made the child of another window back where it
+// was (once the change that moved it is over).
+void CALLBACK PutBack(HWND, UINT, UINT_PTR id, DWORD) {
+  KillTimer(nullptr, id);
+  PromptShield::OwnCall own;
+  for (const Shielded& s : std::vector<Shielded>(Windows())) {
+    if (!IsWindow(s.window)) continue;
+    const HWND want = s.parent ? s.parent : GetDesktopWindow();
+    if (GetAncestor(s.window, GA_PARENT) != want) {
+      ++g_turned;
+      SetParent(s.window, s.parent);
+    }
+  }
+}
+
 // Gives back the focus a disabled window lost, when the form it lies on is active.
 void FocusBack(HWND root) {
   if (GetFocus() == nullptr && GetActiveWindow() == root) SetFocus(root);  // the form passes it on
 }
 
 LRESULT CALLBACK ShieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
-  const Shielded* found = Find(h);
+  Shielded* found = Find(h);
   if (!found) return DefWindowProcA(h, msg, wp, lp);
   const Shielded s = *found;
   bool enableAgain = false;
-  if (FromOutside()) {
+  const bool outside = FromOutside();
+  if (msg == WM_ENABLE && !outside) found->enabled = wp != 0;
+  if (outside) {
     if (RefusedFromOutside(msg)) {
       ++g_turned;
       if (msg == WM_GETTEXT && wp > 0 && lp) *reinterpret_cast<char*>(lp) = 0;
@@ -135,6 +155,9 @@ LRESULT CALLBACK ShieldProc(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
     }
   }
   const LRESULT result = CallWindowProcA(s.previous, h, msg, wp, lp);
+  if (outside && (msg == WM_WINDOWPOSCHANGING || msg == WM_WINDOWPOSCHANGED) && IsWindow(h) &&
+      GetAncestor(h, GA_PARENT) != (s.parent ? s.parent : GetDesktopWindow()))
+    SetTimer(nullptr, 0, 0, &PutBack);
   if (enableAgain && IsWindow(h)) {
     ++g_turned;
     PromptShield::OwnCall own;
@@ -162,6 +185,23 @@ Origin OriginOfCurrent() {
 bool IsCharacter(UINT msg) {
   return msg == WM_CHAR || msg == WM_DEADCHAR || msg == WM_SYSCHAR || msg == WM_SYSDEADCHAR;
 }
+// Another program's EnableWindow disables a window at once and tells it only later (the WM_ENABLE
+// it sends waits in the queue): a key or click for a window of the form that the program itself
+// has enabled finds it enabled again first, so that it is neither dropped nor sent elsewhere.
+void EnableForInput(HWND target) {
+  for (HWND h = target; h; h = GetParent(h)) {
+    Shielded* s = Find(h);
+    if (!s) break;
+    if (s->enabled && !IsWindowEnabled(h)) {
+      ++g_turned;
+      PromptShield::OwnCall own;
+      EnableWindow(h, TRUE);
+      FocusBack(s->root);
+    }
+    if (h == s->root) break;
+  }
+}
+
 bool IsInput(UINT msg) {
   return Between(msg, WM_KEYFIRST, WM_KEYLAST) || Between(msg, WM_MOUSEFIRST, WM_MOUSELAST) ||
          Between(msg, WM_NCMOUSEMOVE, WM_NCMBUTTONDBLCLK);
@@ -200,14 +240,16 @@ LRESULT CALLBACK PostFilter(int code, WPARAM wp, LPARAM lp) {
   if (code == HC_ACTION && wp == PM_REMOVE) {
     MSG* m = reinterpret_cast<MSG*>(lp);
     const Shielded* s = m->hwnd ? Find(m->hwnd) : nullptr;
+    const HWND root = s ? s->root : nullptr;
     if (s) {
       const Origin origin = OriginOfCurrent();
       if (origin == Origin::Input) {
+        EnableForInput(m->hwnd);
         if (m->message == WM_KEYDOWN || m->message == WM_SYSKEYDOWN)
           g_credit = KeyCredit{m->hwnd, m->lParam, m->wParam, m->message == WM_SYSKEYDOWN};
       } else if (origin == Origin::Unknown && (IsInput(m->message) || IsCharacter(m->message))) {
         // A system that does not tell where a message came from: keys and the mouse go on.
-      } else if (!KeptPost(*m, s->root)) {
+      } else if (!KeptPost(*m, root)) {
         ++g_turned;
         m->message = WM_NULL;
       }
@@ -219,7 +261,7 @@ LRESULT CALLBACK PostFilter(int code, WPARAM wp, LPARAM lp) {
 void Shield(HWND h, HWND root) {
   if (Find(h)) return;
   auto previous = reinterpret_cast<WNDPROC>(GetWindowLongPtrA(h, GWLP_WNDPROC));
-  Windows().push_back({h, previous, root});
+  Windows().push_back({h, previous, root, IsWindowEnabled(h) != FALSE, h == root ? nullptr : GetParent(h)});
   SetWindowLongPtrA(h, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&ShieldProc));
 }
 

@@ -261,8 +261,40 @@ TEST_F(FernwoodProgram, AnotherProgramNeitherPutsAnEntryIntoThePromptNorReadsIt)
   EXPECT_EQ(s.WaitExit(), 0u);
 }
 
-// While the user types, another program posts and sends the prompt and its box, every 200 ms, what
-// would close, spoil or disable them: the user's password still ends the saver, typed key by key.
+namespace {
+// Another program that posts and sends the prompt and its box, every 200 ms, what would close, spoil
+// or disable them, until stopped.
+struct Attack {
+  HWND prompt, box;
+  volatile bool stop;
+};
+DWORD WINAPI KeepAttacking(LPVOID p) {
+  auto* a = static_cast<Attack*>(p);
+  while (!a->stop) {
+    for (HWND h : {a->prompt, a->box}) {
+      PostMessageA(h, WM_CLOSE, 0, 0);
+      PostMessageA(h, WM_NCDESTROY, 0, 0);
+      PostMessageA(h, WM_TIMER, 1, 0);
+      PostMessageA(h, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
+      PostMessageA(h, WM_CHAR, 'x', 0x00010001);
+      Send(h, WM_CLOSE);
+      Send(h, WM_NCDESTROY);
+      Send(h, WM_TIMER, 1);
+    }
+    PostMessageA(a->box, EM_SETREADONLY, TRUE, 0);
+    Send(a->box, EM_SETREADONLY, TRUE);
+    PostMessageA(a->box, WM_ENABLE, FALSE, 0);
+    EnableWindow(a->box, FALSE);
+    EnableWindow(a->prompt, FALSE);
+    PostMessageA(a->prompt, WM_COMMAND, IDCANCEL, 0);
+    Sleep(200);
+  }
+  return 0;
+}
+}  // namespace
+
+// While the user types, another program keeps at the prompt and its box with what would close,
+// spoil or disable them: the user's password still ends the saver, typed key by key.
 TEST_F(FernwoodProgram, ThePromptStaysTheUsersWhileAnotherProgramKeepsAtIt) {
   Protect("Dino");
   SaverProcess s(folder_, program_);
@@ -274,36 +306,8 @@ TEST_F(FernwoodProgram, ThePromptStaysTheUsersWhileAnotherProgramKeepsAtIt) {
   HWND box = PasswordBox(prompt);
   ASSERT_NE(box, nullptr);
   ASSERT_TRUE(WaitFor([&] { return HasTheKeys(prompt); }));
-  struct Attack {
-    HWND prompt, box;
-    volatile bool stop;
-  } attack{prompt, box, false};
-  HANDLE t = CreateThread(
-      nullptr, 0,
-      [](LPVOID p) -> DWORD {
-        auto* a = static_cast<Attack*>(p);
-        while (!a->stop) {
-          for (HWND h : {a->prompt, a->box}) {
-            PostMessageA(h, WM_CLOSE, 0, 0);
-            PostMessageA(h, WM_NCDESTROY, 0, 0);
-            PostMessageA(h, WM_TIMER, 1, 0);
-            PostMessageA(h, WM_KEYDOWN, VK_ESCAPE, 0x00010001);
-            PostMessageA(h, WM_CHAR, 'x', 0x00010001);
-            SendMessageTimeoutA(h, WM_CLOSE, 0, 0, SMTO_ABORTIFHUNG, 500, nullptr);
-            SendMessageTimeoutA(h, WM_NCDESTROY, 0, 0, SMTO_ABORTIFHUNG, 500, nullptr);
-            SendMessageTimeoutA(h, WM_TIMER, 1, 0, SMTO_ABORTIFHUNG, 500, nullptr);
-          }
-          PostMessageA(a->box, EM_SETREADONLY, TRUE, 0);
-          SendMessageTimeoutA(a->box, EM_SETREADONLY, TRUE, 0, SMTO_ABORTIFHUNG, 500, nullptr);
-          PostMessageA(a->box, WM_ENABLE, FALSE, 0);
-          EnableWindow(a->box, FALSE);
-          EnableWindow(a->prompt, FALSE);
-          PostMessageA(a->prompt, WM_COMMAND, IDCANCEL, 0);
-          Sleep(200);
-        }
-        return 0;
-      },
-      &attack, 0, nullptr);
+  Attack attack{prompt, box, false};
+  HANDLE t = CreateThread(nullptr, 0, &KeepAttacking, &attack, 0, nullptr);
   ASSERT_NE(t, nullptr);
   for (char ch : std::string("dINO")) {
     Sleep(300);

@@ -20,7 +20,7 @@ struct ScrollSetting {
 };
 
 struct SaverProfile {
-  std::string programName;   // "Fernwood": also names the single-instance lock
+  std::string programName;   // "Fernwood"
   std::string title;         // program title, e.g. "SCRNSAVE :FernwoodSaver"
   std::string section;       // section of korvelss.ini
   std::string saverName;     // "FernwoodSaver": settings dialog and about box
