@@ -311,7 +311,7 @@ std::string Damaged(const std::string& bytes, Damage d) {
   return out;
 }
 // Puts the damaged copy in place of a program's help file; the file passes the program's check.
-void Damage(const std::string& file, Damage d) {
+void PutDamagedCopy(const std::string& file, Damage d) {
   std::string bytes;
   ASSERT_TRUE(platform::ReadWholeFile(file, bytes)) << file;
   const std::string damaged = Damaged(bytes, d);
@@ -525,7 +525,7 @@ TEST(HelpViewer, TheViewersBoxAboutADamagedFileStopsNoProgram) {
     {
       const std::string dir = ProgramCopy("help_damaged_sysvane", kSysvaneDir,
                                           {"Sysvane.exe", "cpu32.dll", "click.wav", "Sysvane.HLP"});
-      Damage(dir + "\\Sysvane.HLP", d);
+      PutDamagedCopy(dir + "\\Sysvane.HLP", d);
       Program sysvane;
       ASSERT_TRUE(sysvane.Start(dir + "\\Sysvane.exe", ""));
       const DWORD pid = sysvane.Pid();
@@ -554,7 +554,7 @@ TEST(HelpViewer, TheViewersBoxAboutADamagedFileStopsNoProgram) {
       const std::string dir = ProgramCopy("help_damaged_cardwise", kCardwiseDir,
                                           {"cardwise.exe", "CRDWSE40.HLP", "EXAMPLES\\CRDWSE40.CWS",
                                            "EXAMPLES\\SATURN.BMP", "EXAMPLES\\CHIME.WAV"});
-      Damage(dir + "\\CRDWSE40.HLP", d);
+      PutDamagedCopy(dir + "\\CRDWSE40.HLP", d);
       Program cardwise;
       ASSERT_TRUE(cardwise.Start(dir + "\\cardwise.exe", "\"" + dir + "\\EXAMPLES\\CRDWSE40.CWS\""));
       const DWORD pid = cardwise.Pid();
@@ -582,7 +582,7 @@ TEST(HelpViewer, TheViewersBoxAboutADamagedFileStopsNoProgram) {
 // while that box is open ends at once, and its last request closes the viewer, box and all.
 TEST(HelpViewer, HelpAskedAgainAndAgainAndTheEndWhileTheViewersBoxIsOpen) {
   const std::string dir = ProgramCopy("help_damaged_end", kSysvaneDir, {"Sysvane.exe", "cpu32.dll", "click.wav", "Sysvane.HLP"});
-  Damage(dir + "\\Sysvane.HLP", Damage::ZeroedFrom16);
+  PutDamagedCopy(dir + "\\Sysvane.HLP", Damage::ZeroedFrom16);
   Program sysvane;
   ASSERT_TRUE(sysvane.Start(dir + "\\Sysvane.exe", ""));
   const DWORD pid = sysvane.Pid();
