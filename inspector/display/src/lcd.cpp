@@ -1,5 +1,6 @@
 #include "display/lcd.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "platform/platform.h"
@@ -62,6 +63,7 @@ clsLCD::clsLCD() = default;
 clsLCD::~clsLCD() {
   if (box_) box_->Clear();
   box_ = nullptr;
+  drawn_.clear();
 }
 
 void clsLCD::Container(LcdContainer* box) {
@@ -71,6 +73,7 @@ void clsLCD::Container(LcdContainer* box) {
     return;
   }
   box_ = box;
+  drawn_.clear();
   box_->KeepDrawingInPixels();
   BuildGlyphStrip();
 }
@@ -83,12 +86,14 @@ void clsLCD::AutoSize(int value) {
 void clsLCD::ShowUnlitSegments(bool value) {
   showUnlit_ = value;
   glyphRow_ = value ? 0 : 25;
+  drawn_.clear();
   DrawText(caption_);
 }
 
 void clsLCD::Alignment(int value) {
   if (value < 0 || value > 2) return;
   alignment_ = value;
+  drawn_.clear();
   DrawText(caption_);
 }
 
@@ -114,6 +119,7 @@ void clsLCD::BackColor(Color c) {
 
 void clsLCD::BuildGlyphStrip() {
   if (!box_) return;
+  drawn_.clear();
   box_->SetBackColor(back_);
   source_ = lcdstrip::Colour(lcdstrip::Original(), fore_, back_);
 }
@@ -153,6 +159,7 @@ void clsLCD::ComputeGlyphSize() {
   digitWidth_ = int(std::lround(glyphHeight_ / 25.0 * 14));
   narrowWidth_ = int(std::lround(glyphHeight_ / 25.0 * 5));
   sizeValid_ = true;
+  drawn_.clear();
 }
 
 bool clsLCD::CellFor(char ch, bool& wide, int& index) const {
@@ -172,26 +179,60 @@ bool clsLCD::CellFor(char ch, bool& wide, int& index) const {
   return true;
 }
 
-void clsLCD::DrawText(const std::string& text) {
-  if (!box_) return;
-  box_->Clear();
-  if (text.empty()) return;
-  caption_ = text;
-  const int n = int(caption_.size());
+void clsLCD::Layout(const std::string& text, std::vector<Cell>& cells) {
+  cells.clear();
+  const int n = int(text.size());
   switch (alignment_) {
     case 0: cursorX_ = 0; break;
     case 1: cursorX_ = box_->InsideWidthPixels() - 1; break;
     default: cursorX_ = CentringOffset(); break;
   }
   for (int k = 0; k < n; ++k) {
-    const char ch = caption_[size_t(alignment_ == 1 ? n - 1 - k : k)];
+    const char ch = text[size_t(alignment_ == 1 ? n - 1 - k : k)];
     bool wide = true;
     int index = 0;
     if (!CellFor(ch, wide, index)) continue;
-    if (wide) DrawDigitCell(index);
-    else DrawNarrowCell(index);
+    const int sx = wide ? lcdstrip::kWideWidth * index : lcdstrip::kNarrowX + lcdstrip::kNarrowWidth * index;
+    const int w = wide ? digitWidth_ : narrowWidth_;
+    if (alignment_ == 1) cursorX_ -= w;
+    cells.push_back({cursorX_, w, sx});
+    if (alignment_ != 1) cursorX_ += w;
   }
-  box_->Refresh();
+}
+
+void clsLCD::DrawText(const std::string& text) {
+  if (!box_) return;
+  if (text.empty()) {
+    box_->Clear();
+    drawn_.clear();
+    return;
+  }
+  caption_ = text;
+  std::vector<Cell> cells;
+  Layout(caption_, cells);
+  // The same cells in the same places: only the glyphs that differ are drawn, and only their part
+  // of the box is shown again. Otherwise the box is cleared and drawn whole.
+  bool sameCells = !drawn_.empty() && drawn_.size() == cells.size();
+  for (size_t i = 0; sameCells && i < cells.size(); ++i)
+    sameCells = cells[i].x == drawn_[i].x && cells[i].width == drawn_[i].width;
+  if (!sameCells) {
+    box_->Clear();
+    for (const Cell& c : cells) DrawCell(c);
+    box_->Refresh();
+    drawn_ = cells;
+    return;
+  }
+  int left = 0, right = 0;
+  bool any = false;
+  for (size_t i = 0; i < cells.size(); ++i) {
+    if (cells[i] == drawn_[i]) continue;
+    DrawCell(cells[i]);
+    left = any ? std::min(left, cells[i].x) : cells[i].x;
+    right = any ? std::max(right, cells[i].x + cells[i].width) : cells[i].x + cells[i].width;
+    any = true;
+  }
+  drawn_ = cells;
+  if (any) box_->RefreshPart(left, 0, right - left, glyphHeight_);
 }
 
 int clsLCD::CentringOffset() const {
@@ -204,18 +245,9 @@ int clsLCD::CentringOffset() const {
   return (box_->InsideWidthPixels() - total) / 2;
 }
 
-void clsLCD::DrawDigitCell(int n) { DrawCell(lcdstrip::kWideWidth * n, digitWidth_); }
-void clsLCD::DrawNarrowCell(int n) { DrawCell(lcdstrip::kNarrowX + lcdstrip::kNarrowWidth * n, narrowWidth_); }
-
-void clsLCD::DrawCell(int sx, int w) {
-  const int sw = sx >= lcdstrip::kNarrowX ? lcdstrip::kNarrowWidth : lcdstrip::kWideWidth;
-  if (alignment_ == 1) {
-    box_->canvas().StretchBlit(cursorX_ - w, 0, w, glyphHeight_, source_, sx, glyphRow_, sw, lcdstrip::kCellHeight);
-    cursorX_ -= w;
-  } else {
-    box_->canvas().StretchBlit(cursorX_, 0, w, glyphHeight_, source_, sx, glyphRow_, sw, lcdstrip::kCellHeight);
-    cursorX_ += w;
-  }
+void clsLCD::DrawCell(const Cell& c) {
+  const int sw = c.sx >= lcdstrip::kNarrowX ? lcdstrip::kNarrowWidth : lcdstrip::kWideWidth;
+  box_->canvas().StretchBlit(c.x, 0, c.width, glyphHeight_, source_, c.sx, glyphRow_, sw, lcdstrip::kCellHeight);
 }
 
 }  // namespace insp

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "display/lcd.h"
 #include "display/recording_canvas.h"
@@ -23,12 +24,20 @@ class FakeBox : public LcdContainer {
   void KeepDrawingInPixels() override { persistent = true; }
   void SetBackColor(Color c) override { back = c; Clear(); }
   void Clear() override { canvas_.Clear(back); }
-  void Refresh() override { canvas_.Flush(); }
+  void Refresh() override {
+    canvas_.Flush();
+    parts.push_back("all");
+  }
+  void RefreshPart(int x, int y, int w, int h) override {
+    canvas_.Flush();
+    parts.push_back(std::to_string(x) + "," + std::to_string(y) + " " + std::to_string(w) + "x" + std::to_string(h));
+  }
   Canvas& canvas() override { return canvas_; }
   RecordingCanvas& rec() { return canvas_; }
 
   int insideWidth, outerHeight, border, appearance;
   bool persistent = false;
+  std::vector<std::string> parts;  // what each refresh showed again: "all" or "x,y wxh"
   Color back = 0xFFFFFF;
 
  private:

@@ -1,6 +1,8 @@
 // clsLCD: cells, layouts, blink phases, sizes and failures, as exact draw lists.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "display/lcd.h"
 #include "fakes.h"
 #include "platform/platform.h"
@@ -87,7 +89,10 @@ TEST_F(Lcd, BlinkingColonAlternatesOnEveryUpdate) {
   for (int i = 0; i < 4; ++i) {
     box.rec().Reset();
     lcd.Caption("12:05");
-    colons.push_back(Blits(box).at(2));
+    // The same text again: only the colon, whose phase changed, is drawn.
+    const std::vector<std::string> blits = Blits(box);
+    ASSERT_EQ(blits.size(), i == 0 ? 5u : 1u);
+    colons.push_back(blits.at(i == 0 ? 2 : 0));
   }
   EXPECT_EQ(colons, (std::vector<std::string>{"blit 28,0 5x25 <- 211,25 5x25", "blit 28,0 5x25 <- 206,25 5x25",
                                               "blit 28,0 5x25 <- 211,25 5x25", "blit 28,0 5x25 <- 206,25 5x25"}));
@@ -97,6 +102,74 @@ TEST_F(Lcd, BlinkingColonAlternatesOnEveryUpdate) {
     box.rec().Reset();
     lcd.Redisplay();
     EXPECT_EQ(Blits(box).at(2), "blit 28,0 5x25 <- 206,25 5x25");
+  }
+}
+
+TEST_F(Lcd, ANewTextDrawsOnlyTheCellsThatDifferWhereTheCellsStandAsBefore) {
+  // Each alignment; old text -> new text: the cells drawn again and the part of the box shown again.
+  struct Case {
+    int align;
+    const char* before;
+    const char* after;
+    std::vector<std::string> blits;
+    std::vector<std::string> parts;
+  } cases[] = {
+      {0, "1,234", "1,234", {}, {}},
+      {0, "1,234", "1,235", {"blit 47,0 14x25 <- 70,25 14x25"}, {"47,0 14x25"}},
+      {0, "1,234", "9,230", {"blit 0,0 14x25 <- 126,25 14x25", "blit 47,0 14x25 <- 0,25 14x25"}, {"0,0 61x25"}},
+      {1, "5,000", "5,001", {"blit 185,0 14x25 <- 14,25 14x25"}, {"185,0 14x25"}},
+      {2, "77", "78", {"blit 100,0 14x25 <- 112,25 14x25"}, {"100,0 14x25"}},
+      // Cells that move (a digit more, a comma where a digit was): cleared and drawn whole.
+      {0, "9,999", "10,000", {"blit 0,0 14x25 <- 14,25 14x25", "blit 14,0 14x25 <- 0,25 14x25",
+                               "blit 28,0 5x25 <- 216,25 5x25", "blit 33,0 14x25 <- 0,25 14x25",
+                               "blit 47,0 14x25 <- 0,25 14x25", "blit 61,0 14x25 <- 0,25 14x25"}, {"all"}},
+      {0, "12345", "1,234", {"blit 0,0 14x25 <- 14,25 14x25", "blit 14,0 5x25 <- 216,25 5x25",
+                              "blit 19,0 14x25 <- 28,25 14x25", "blit 33,0 14x25 <- 42,25 14x25",
+                              "blit 47,0 14x25 <- 56,25 14x25"}, {"all"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.before) + " -> " + c.after + " aligned " + std::to_string(c.align));
+    clsLCD d;
+    FakeBox b{200, 40};
+    d.Container(&b);
+    d.Alignment(c.align);
+    d.Caption(c.before);
+    b.rec().Reset();
+    b.parts.clear();
+    d.Caption(c.after);
+    EXPECT_EQ(Blits(b), c.blits);
+    EXPECT_EQ(b.parts, c.parts);
+    const bool cleared = !b.rec().ops.empty() && b.rec().ops.front().kind == DrawOp::Clear;
+    EXPECT_EQ(cleared, c.parts == std::vector<std::string>{"all"});
+  }
+}
+
+TEST_F(Lcd, WhatChangesTheBoxOrTheGlyphsDrawsTheTextWhole) {
+  // After each of these the box is cleared and every cell drawn once, even for the same text.
+  struct Case {
+    const char* what;
+    std::function<void(clsLCD&, FakeBox&)> change;
+  } cases[] = {
+      {"redisplay", [](clsLCD& d, FakeBox&) { d.Redisplay(); }},
+      {"empty text first", [](clsLCD& d, FakeBox&) { d.Cls(); }},
+      {"colour", [](clsLCD& d, FakeBox&) { d.ForeColor(0xFF); }},
+      {"unlit segments", [](clsLCD& d, FakeBox&) { d.ShowUnlitSegments(true); }},
+      {"alignment", [](clsLCD& d, FakeBox&) { d.Alignment(0); }},
+      {"glyph height", [](clsLCD& d, FakeBox& b) { b.outerHeight = 20; d.AutoSize(1); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    clsLCD d;
+    FakeBox b{200, 40};
+    d.Container(&b);
+    d.Alignment(0);
+    d.Caption("4,096");
+    b.rec().Reset();
+    b.parts.clear();
+    c.change(d, b);
+    d.Caption("4,096");
+    EXPECT_EQ(Blits(b).size(), 5u);
+    EXPECT_EQ(b.parts, std::vector<std::string>{"all"});
   }
 }
 

@@ -40,6 +40,12 @@ void PictureContainer::SetBackColor(Color c) {
   box_.Cls();
 }
 
+void PictureContainer::RefreshPart(int x, int y, int width, int height) {
+  if (!box_.hwnd()) return;
+  const RECT part{x, y, x + width, y + height};
+  InvalidateRect(box_.hwnd(), &part, FALSE);  // the box's picture covers it: no background first
+}
+
 Canvas& PictureContainer::canvas() {
   HDC dc = box_.DrawDC();
   const int w = box_.ClientWidth(), h = box_.ClientHeight();

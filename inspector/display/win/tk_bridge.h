@@ -43,6 +43,7 @@ class PictureContainer : public LcdContainer {
   void SetBackColor(Color c) override;
   void Clear() override { box_.Cls(); }
   void Refresh() override { box_.Invalidate(); }
+  void RefreshPart(int x, int y, int width, int height) override;
   Canvas& canvas() override;
   tk::PictureBox& box() { return box_; }
  private:

@@ -68,23 +68,33 @@ PassResult RefreshPass(StatsSource& source, MonitorDisplays& out, const std::str
   return corrupt ? PassResult::Corrupt : PassResult::Done;
 }
 
-ChangedOnly::Shown& ChangedOnly::Slot(std::vector<Shown>& slots, int index) {
+ChangedOnly::Slot& ChangedOnly::At(std::vector<Slot>& slots, int index) {
   if (size_t(index) >= slots.size()) slots.resize(size_t(index) + 1);
   return slots[size_t(index)];
 }
 
+void ChangedOnly::Pass(bool rate, int index) {
+  Slot& s = At(rate ? rates_ : displays_, index);
+  if (held_ || !s.latest.set || s.latest == s.shown) return;
+  s.shown = s.latest;
+  if (rate) out_.SetRate(index, s.shown.position, s.shown.text);
+  else out_.SetDisplay(index, s.shown.text);
+}
+
 void ChangedOnly::SetDisplay(int index, const std::string& text) {
-  Shown& s = Slot(displays_, index);
-  if (s.set && s.text == text) return;
-  s = {true, 0, text};
-  out_.SetDisplay(index, text);
+  At(displays_, index).latest = {true, 0, text};
+  Pass(false, index);
 }
 
 void ChangedOnly::SetRate(int bar, int position, const std::string& panelText) {
-  Shown& s = Slot(rates_, bar);
-  if (s.set && s.position == position && s.text == panelText) return;
-  s = {true, position, panelText};
-  out_.SetRate(bar, position, panelText);
+  At(rates_, bar).latest = {true, position, panelText};
+  Pass(true, bar);
+}
+
+void ChangedOnly::Release() {
+  held_ = false;
+  for (size_t i = 0; i < displays_.size(); ++i) Pass(false, int(i));
+  for (size_t i = 0; i < rates_.size(); ++i) Pass(true, int(i));
 }
 
 }  // namespace sysv

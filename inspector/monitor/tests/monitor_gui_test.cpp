@@ -1,8 +1,11 @@
 // The monitor and tray windows under Wine, with a table of statistics in place of the system's.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "fakes.h"
 #include "monitor_form.h"
@@ -444,4 +447,125 @@ TEST_F(MonitorWindows, ExitAndClosingTheWindowEndTheProgram) {
   EXPECT_TRUE(tray->Destroyed());
   ASSERT_FALSE(notes.empty());
   EXPECT_EQ(notes.back().what, DWORD(NIM_DELETE));
+}
+
+namespace {
+// The controls of the window that wait to be painted (their update region is not empty).
+void Waiting(tk::Control& c, std::vector<tk::Control*>& out) {
+  for (tk::Control* child : c.Children()) {
+    RECT r;
+    if (GetUpdateRect(child->hwnd(), &r, FALSE)) out.push_back(child);
+    Waiting(*child, out);
+  }
+}
+std::vector<tk::Control*> Waiting(tk::Form& f) {
+  std::vector<tk::Control*> out;
+  RECT r;
+  if (GetUpdateRect(f.hwnd(), &r, FALSE)) out.push_back(&f);
+  Waiting(f, out);
+  return out;
+}
+
+// The picture a display's box keeps, pixel by pixel.
+std::vector<tk::Color> BoxPixels(tk::PictureBox& box) {
+  std::vector<tk::Color> out;
+  for (int y = 0; y < box.ClientHeight(); ++y)
+    for (int x = 0; x < box.ClientWidth(); ++x) out.push_back(box.Pixel(x, y));
+  return out;
+}
+}  // namespace
+
+TEST_F(MonitorWindows, APassPaintsOnlyTheDisplaysBarsAndPanelsWhoseFigureChanged) {
+  Load();
+  monitor->Timer1.SetEnabled(false);  // the passes are made here
+  monitor->Modes().TimerTick();
+  tt::Pump();
+  ASSERT_TRUE(Waiting(*monitor).empty());
+  monitor->Modes().TimerTick();  // the same figures
+  EXPECT_TRUE(Waiting(*monitor).empty()) << "a pass whose figures did not change paints nothing";
+  stats.values["VMM\\cpgFree"] += 1;
+  stats.values["KERNEL\\CPUUsage"] = 55;
+  monitor->Modes().TimerTick();
+  // The changed display and value panel wait to be painted, and nothing but them and the bar (the
+  // system's bar control may paint itself at once).
+  const std::vector<tk::Control*> waiting = Waiting(*monitor);
+  auto waits = [&](tk::Control& c) { return std::find(waiting.begin(), waiting.end(), &c) != waiting.end(); };
+  EXPECT_TRUE(waits(*monitor->SSPanel37[1]));
+  EXPECT_TRUE(waits(*monitor->SSPanel[26]));
+  for (tk::Control* c : waiting)
+    EXPECT_TRUE(c == monitor->SSPanel37[1].get() || c == monitor->SSPanel[26].get() || c == monitor->ProgressBar1[0].get())
+        << "nothing else is painted";
+  EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 55);
+  RECT part;
+  GetUpdateRect(monitor->SSPanel37[1]->hwnd(), &part, FALSE);
+  EXPECT_LT(part.right - part.left, monitor->SSPanel37[1]->ClientWidth() / 2) << "of the display, its last glyph";
+  tt::Pump();
+  // What the display's box keeps after drawing only the changed glyphs is what a whole new
+  // drawing of the text gives: no fragment of the old figure is left.
+  for (int64_t free : {int64_t(5008), int64_t(5009), int64_t(5090), int64_t(4999), int64_t(5999), int64_t(9)}) {
+    SCOPED_TRACE(free);
+    stats.values["VMM\\cpgFree"] = free;
+    monitor->Modes().TimerTick();
+    const std::vector<tk::Color> drawn = BoxPixels(*monitor->SSPanel37[1]);
+    monitor->lcd[1]->Redisplay();
+    EXPECT_EQ(drawn, BoxPixels(*monitor->SSPanel37[1]));
+  }
+  EXPECT_TRUE(tt::LooksRight(*monitor));
+}
+
+TEST_F(MonitorWindows, HiddenOrMinimisedTheMonitorDrawsNothingAndShowsThePresentFiguresWhenSeenAgain) {
+  struct Way {
+    const char* what;
+    std::function<void(MonitorWindows&)> hide, show;
+  } ways[] = {
+      {"asleep in the tray", [](MonitorWindows& t) { tt::ClickMenu(t.monitor->RestBar); },
+       [](MonitorWindows& t) { tt::ClickMenu(t.tray->mnuShow); }},
+      {"minimised", [](MonitorWindows& t) { ShowWindow(t.monitor->hwnd(), SW_MINIMIZE); },
+       [](MonitorWindows& t) { ShowWindow(t.monitor->hwnd(), SW_RESTORE); }},
+  };
+  for (const Way& w : ways) {
+    SCOPED_TRACE(w.what);
+    Load();
+    monitor->Modes().TimerTick();
+    tt::Pump();
+    const std::string before = monitor->lcd[1]->Caption();
+    w.hide(*this);
+    tt::Pump();
+    const std::vector<tk::Color> unseen = BoxPixels(*monitor->SSPanel37[1]);
+    for (int pass = 0; pass < 3; ++pass) {
+      stats.values["VMM\\cpgFree"] = 700000 + pass;
+      stats.values["KERNEL\\CPUUsage"] = 60 + pass;
+      monitor->Modes().TimerTick();  // in the tray the timer is off; a pass draws nothing either way
+      EXPECT_TRUE(Waiting(*monitor).empty());
+      tt::Pump();
+    }
+    EXPECT_EQ(monitor->lcd[1]->Caption(), before) << "nothing drawn while unseen";
+    EXPECT_EQ(BoxPixels(*monitor->SSPanel37[1]), unseen);
+    EXPECT_EQ(monitor->SSPanel[26]->Caption(), "37%");
+    EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 37);
+    w.show(*this);
+    tt::Pump();
+    EXPECT_EQ(monitor->lcd[1]->Caption(), "700,002");
+    EXPECT_EQ(monitor->SSPanel[26]->Caption(), "62%");
+    EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 62);
+    const std::vector<tk::Color> drawn = BoxPixels(*monitor->SSPanel37[1]);
+    monitor->lcd[1]->Redisplay();
+    EXPECT_EQ(drawn, BoxPixels(*monitor->SSPanel37[1]));
+    // Uncovered or repainted whole (a colour scheme change): every part paints from what it keeps.
+    RedrawWindow(monitor->hwnd(), nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
+    {
+      const std::vector<tk::Control*> waiting = Waiting(*monitor);
+      auto waits = [&](tk::Control& c) { return std::find(waiting.begin(), waiting.end(), &c) != waiting.end(); };
+      for (int i = 0; i < 12; ++i) EXPECT_TRUE(waits(*monitor->SSPanel37[size_t(i)])) << "display " << i;
+      for (int i = 0; i < 4; ++i) EXPECT_TRUE(waits(*monitor->ProgressBar1[size_t(i)]) && waits(*monitor->SSPanel[size_t(26 + i)])) << "rate " << i;
+    }
+    tt::Pump();
+    EXPECT_TRUE(Waiting(*monitor).empty());
+    EXPECT_EQ(monitor->lcd[1]->Caption(), "700,002");
+    EXPECT_TRUE(tt::LooksRight(*monitor));
+    monitor.reset();
+    tray.reset();
+    StopMonitor = 0;
+    stats.FillAll();
+  }
 }

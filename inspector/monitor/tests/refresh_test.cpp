@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "fakes.h"
 #include "monitor/figures.h"
 
@@ -137,4 +139,83 @@ TEST(ChangedOnly, APassDrawsOnlyTheFiguresThatChanged) {
   RefreshPass(src, changed);
   EXPECT_EQ(drawn.writes, 1);
   EXPECT_EQ(drawn.lcd[1], "1,007");
+}
+
+TEST(ChangedOnly, WhatAPassDrawsForOldAndNewFigures) {
+  // The figures of a pass changed one at a time from a full first pass: what is drawn again.
+  struct Case {
+    const char* what;
+    std::function<void(fake::Stats&)> change;
+    std::vector<int> displays;  // displays drawn again
+    std::vector<int> rates;     // bars (with their panels) drawn again
+  } cases[] = {
+      {"nothing changed", [](fake::Stats&) {}, {}, {}},
+      {"free memory", [](fake::Stats& s) { s.values["VMM\\cpgFree"] += 1; }, {1}, {}},
+      {"processor usage", [](fake::Stats& s) { s.values["KERNEL\\CPUUsage"] = 38; }, {}, {0}},
+      {"threads beyond the bar: only the panel's text", [](fake::Stats& s) { s.values["Kernel\\Threads"] = 300; },
+       {}, {1}},
+      {"memory load and total memory", [](fake::Stats& s) { s.memoryLoad = 43; s.totalPhysical *= 2; }, {0}, {3}},
+      {"a figure that cannot be read any more", [](fake::Stats& s) { s.values.erase("VMM\\cpgLocked"); }, {2}, {}},
+      {"a figure set to what it was", [](fake::Stats& s) { s.values["VMM\\cpgCommit"] += 0; }, {}, {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    fake::Stats src;
+    src.FillAll();
+    src.values["Kernel\\Threads"] = 250;  // beyond the bar's 60
+    struct Log : MonitorDisplays {
+      std::vector<int> displays, rates;
+      void SetDisplay(int index, const std::string&) override { displays.push_back(index); }
+      void SetRate(int bar, int, const std::string&) override { rates.push_back(bar); }
+    } log;
+    ChangedOnly changed(log);
+    RefreshPass(src, changed);
+    log.displays.clear();
+    log.rates.clear();
+    c.change(src);
+    RefreshPass(src, changed);
+    EXPECT_EQ(log.displays, c.displays);
+    EXPECT_EQ(log.rates, c.rates);
+  }
+}
+
+TEST(ChangedOnly, HeldFiguresAreDrawnOnceAtReleaseAndOnlyWhereTheyDifferFromTheScreen) {
+  fake::Stats src;
+  src.FillAll();
+  fake::Displays drawn;
+  ChangedOnly changed(drawn);
+  RefreshPass(src, changed);
+  const std::string shownFree = drawn.lcd[1];
+  drawn.writes = 0;
+
+  changed.Hold();  // hidden or minimised
+  for (int pass = 0; pass < 5; ++pass) {
+    src.values["VMM\\cpgFree"] = 5000 + pass;                   // changes every pass
+    src.values["VMM\\cpgLocked"] = 900 + pass;
+    src.values["KERNEL\\CPUUsage"] = 10 + pass;
+    RefreshPass(src, changed);
+  }
+  src.values["VMM\\cpgLocked"] = 1234;  // changed while held ...
+  RefreshPass(src, changed);
+  EXPECT_EQ(drawn.writes, 0) << "nothing is drawn while held";
+  EXPECT_EQ(drawn.lcd[1], shownFree);
+
+  changed.Release();  // shown again: the present figures, each once
+  EXPECT_EQ(drawn.writes, 3);
+  EXPECT_EQ(drawn.lcd[1], "5,004");
+  EXPECT_EQ(drawn.lcd[2], "1,234");
+  EXPECT_EQ(drawn.panel[0], "14%");
+  EXPECT_EQ(drawn.bar[0], 14);
+
+  // A figure that went away and came back while held is not drawn again.
+  drawn.writes = 0;
+  const int64_t free = src.values["VMM\\cpgFree"];
+  changed.Hold();
+  src.values["VMM\\cpgFree"] = 1;
+  RefreshPass(src, changed);
+  src.values["VMM\\cpgFree"] = free;
+  RefreshPass(src, changed);
+  changed.Release();
+  EXPECT_EQ(drawn.writes, 0);
+  EXPECT_FALSE(changed.Held());
 }

@@ -241,6 +241,17 @@ void MonitorForm::UserMessage(UINT msg, WPARAM, LPARAM) {
   if (msg == kResumeMessage) modes_.ResumeLoop();
 }
 
+LRESULT MonitorForm::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
+  bool seen = !changed_.Held();
+  if (msg == WM_SHOWWINDOW) seen = wp != 0 && !IsIconic(hwnd());
+  else if (msg == WM_SIZE) seen = wp != SIZE_MINIMIZED && IsWindowVisible(hwnd());
+  if (seen == changed_.Held()) {
+    if (seen) changed_.Release();
+    else changed_.Hold();
+  }
+  return tk::Form::HandleMessage(msg, wp, lp);
+}
+
 void MonitorForm::SetDisplay(int index, const std::string& text) {
   if (!lcd[size_t(index)]) return;
   if (!text.empty()) FitDisplay(index, text);  // an empty text draws nothing: the box stays as it is

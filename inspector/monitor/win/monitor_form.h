@@ -80,6 +80,8 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
   void FormClose(tk::CloseAction& action) override;
   void FormDestroy() override;
   void UserMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+  // Hidden or minimised, the window draws nothing; shown again, it draws the figures that changed.
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
 
  private:
   void BuildControls();
@@ -95,7 +97,7 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
   SysvaneHost& host_;
   std::unique_ptr<StatsSource> ownSource_;
   StatsSource* source_;
-  ChangedOnly changed_{*this};  // a pass draws only the figures that changed
+  ChangedOnly changed_{*this};  // a pass draws only the figures that changed, nothing while unseen
   struct BoxPlace { int top = 0, height = 0; };
   std::array<BoxPlace, 12> placed_{};  // each display's box as placed at load (glyphs 25 pixels high)
   std::array<int, 12> fitted_{};       // the glyph height each box is fitted to

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "display/canvas.h"
 
@@ -22,6 +23,8 @@ class LcdContainer {
   virtual void SetBackColor(Color c) = 0;          // also clears the box
   virtual void Clear() = 0;                        // to its background colour
   virtual void Refresh() = 0;
+  // Shows what was drawn in that part of the inside (pixels); the whole box where not told apart.
+  virtual void RefreshPart(int /*x*/, int /*y*/, int /*width*/, int /*height*/) { Refresh(); }
   virtual Canvas& canvas() = 0;
 };
 
@@ -51,7 +54,11 @@ class clsLCD {
 
   const std::string& Caption() const { return caption_; }
   void Caption(const std::string& text);
-  void Redisplay() { Caption(std::string(caption_)); }
+  // Draws the whole text again (Caption draws only the cells that differ from what the box shows).
+  void Redisplay() {
+    drawn_.clear();
+    Caption(std::string(caption_));
+  }
   // nullptr is not a picture box: a message, and the previous container stays.
   void Container(LcdContainer* box);
   void AutoSize(int value);
@@ -83,9 +90,13 @@ class clsLCD {
   void ComputeGlyphSize();
   void DrawText(const std::string& text);
   int CentringOffset() const;
-  void DrawDigitCell(int n);
-  void DrawNarrowCell(int n);
-  void DrawCell(int sx, int w);
+  // A cell of the box: where it stands and which glyph of the strip it shows.
+  struct Cell {
+    int x, width, sx;
+    bool operator==(const Cell& o) const { return x == o.x && width == o.width && sx == o.sx; }
+  };
+  void Layout(const std::string& text, std::vector<Cell>& cells);
+  void DrawCell(const Cell& c);
   // The cell a character draws in the current phase: wide (true) or narrow, index; false when none.
   bool CellFor(char ch, bool& wide, int& index) const;
 
@@ -99,6 +110,7 @@ class clsLCD {
   bool colonLit_ = true, digitsLit_ = true, sizeValid_ = false;
   int glyphHeight_ = 0, digitWidth_ = 0, narrowWidth_ = 0;
   long lastHeight_ = 0;
+  std::vector<Cell> drawn_;  // what the box shows; empty when it shows something else (cleared, new size)
 };
 
 }  // namespace insp

@@ -32,20 +32,34 @@ class MonitorDisplays {
   virtual void SetRate(int bar, int position, const std::string& panelText) = 0;
 };
 
-// Passes on to the displays only what differs from what it passed on before: a display, bar or
-// panel whose figure has not changed since the last pass is not drawn again. The first figure of
-// each is always passed on.
+// Passes on to the displays only what differs from what they show: a display, bar or panel whose
+// figure has not changed since it was last drawn is not drawn again. The first figure of each is
+// always passed on. While held (the window hidden or minimised, where nothing is seen) nothing is
+// passed on and the figures are only kept; Release passes on those that differ from what the
+// displays show, so that a window shown again shows the present figures, each drawn once.
 class ChangedOnly : public MonitorDisplays {
  public:
   explicit ChangedOnly(MonitorDisplays& out) : out_(out) {}
   void SetDisplay(int index, const std::string& text) override;
   void SetRate(int bar, int position, const std::string& panelText) override;
+  void Hold() { held_ = true; }
+  void Release();
+  bool Held() const { return held_; }
 
  private:
-  struct Shown { bool set = false; int position = 0; std::string text; };
-  static Shown& Slot(std::vector<Shown>& slots, int index);
+  struct Figure {
+    bool set = false;
+    int position = 0;
+    std::string text;
+    bool operator==(const Figure& o) const { return set == o.set && position == o.position && text == o.text; }
+  };
+  struct Slot { Figure latest, shown; };
+  static Slot& At(std::vector<Slot>& slots, int index);
+  // The one rule: a figure is drawn when it differs from what its display shows.
+  void Pass(bool rate, int index);
   MonitorDisplays& out_;
-  std::vector<Shown> displays_, rates_;
+  std::vector<Slot> displays_, rates_;
+  bool held_ = false;
 };
 
 enum class PassResult { NoStatistics, Done, Corrupt };
