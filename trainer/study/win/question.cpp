@@ -161,7 +161,6 @@ void TFQuestion::FormHide() {
   settings.QWidth = Width();
   MP.Close();
   Deck().RepeatQuestion = 0;
-  CarryOut(study::AfterQuestionHidden(Run()));
 }
 
 void TFQuestion::Answer(const std::string& answer) {
