@@ -251,20 +251,20 @@ TEST(MessageBoxes, WhatAUserTriesWhileABoxIsOpenRunsBeforeItsAnswer) {
   platform::test::ClearBoxes();
 }
 
-// While task-modal boxes are on, every box, also one a stand-in answers, opens inside the installed
-// modal hold and is released from it once answered, and so does a wait for a program; off (as a
-// program starts), nothing is held.
+// While a modal hold is installed, every box, also one a stand-in answers, opens inside it and is
+// released from it once answered, and so does a wait for a program; with none (as a program
+// starts, and after it is taken away), nothing is held.
 TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
   static std::vector<std::string> seen;
   seen.clear();
-  platform::SetModalHold([] {
+  const platform::ModalHold hold = [] {
     seen.push_back("hold");
     return std::function<void()>([] { seen.push_back("release"); });
-  });
+  };
   platform::test::WhileNextBoxOpen([] { seen.push_back("open at start"); });
   platform::MsgBox(nullptr, "Save?", "T", platform::MB_OK_);
   for (bool on : {true, false}) {
-    platform::SetTaskModalBoxes(on);
+    platform::SetModalHold(on ? hold : nullptr);
     platform::test::WhileNextBoxOpen([] { seen.push_back("open"); });
     platform::MsgBox(nullptr, "Save?", "T", platform::MB_OK_);
     platform::test::RecordProcesses(true);
@@ -273,7 +273,6 @@ TEST(MessageBoxes, TaskModalBoxesAndWaitsRunInsideTheInstalledHold) {
     seen.push_back(platform::test::Runs().size() == 1 ? "ran" : "did not run");
     platform::test::Runs().clear();
   }
-  platform::SetTaskModalBoxes(false);
   platform::SetModalHold(nullptr);
   platform::test::ClearBoxes();
   EXPECT_EQ(seen, (std::vector<std::string>{"open at start", "hold", "open", "release", "hold", "release", "ran",

@@ -70,7 +70,6 @@ void Application::Initialize() {
   RegisterClassOnce("tkPicture", DefWindowProcA, CS_DBLCLKS, nullptr);
   RegisterClassOnce("tkHelper", HelperProc, 0, nullptr);
   s.helper = CreateWindowExA(0, "tkHelper", "", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, Instance(), nullptr);
-  HeldWindows::InstallModalHold();
 }
 
 HINSTANCE Application::Instance() { return GetModuleHandleA(nullptr); }
