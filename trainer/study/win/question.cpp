@@ -7,10 +7,6 @@
 
 namespace cw {
 
-namespace {
-constexpr UINT kSkipPairMessage = TStudyFrame::kFakeShowMessage + 1;
-}
-
 TFQuestion::TFQuestion(CardwiseHost& host) : TStudyFrame(true, host) {
   for (tk::Panel* p : {&MC, &FI, &DE}) {
     p->SetAlign(tk::Align::Bottom);
