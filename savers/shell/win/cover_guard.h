@@ -16,6 +16,10 @@
 
 namespace saver {
 
+// The private messages of the saver window, all numbered here: the window's own (its first
+// activation, a key taken off the queue) and those its CoverGuard posts to it.
+enum SaverWindowMessage : UINT { kShown = tk::kFormMessage, kKeyPressed, kCheckForeground, kOutsideChange, kRestore };
+
 class CoverGuard {
  public:
   // window: the saver window; input: what the saver does on input (its end request); protection:
@@ -45,11 +49,6 @@ class CoverGuard {
   HWND OwnDialog() const;  // the prompt or the notice while it is shown
   void KeepDialogsInFront();
   int Reclaims() const { return reclaims_; }
-
-  // The window's private messages the guard uses.
-  static constexpr UINT kCheckForeground = tk::kFormMessage + 2;
-  static constexpr UINT kOutsideChange = tk::kFormMessage + 3;
-  static constexpr UINT kRestore = tk::kFormMessage + 4;
 
  private:
   CoverState Observe() const;
