@@ -69,15 +69,12 @@ std::string ProfileString(const std::string& section, const std::string& key, co
 
 namespace {
 const StandIns* g_standIns = nullptr;
-bool g_taskModalBoxes = false;
 ModalHold& installedModalHold() {
   static ModalHold hold;
   return hold;
 }
 }  // namespace
 
-void SetTaskModalBoxes(bool on) { g_taskModalBoxes = on; }
-bool TaskModalBoxes() { return g_taskModalBoxes; }
 void SetModalHold(ModalHold hold) { installedModalHold() = std::move(hold); }
 
 std::string FitBoxText(const std::string& text, const std::function<bool(const std::string&)>& fitsLine) {
@@ -117,7 +114,7 @@ const StandIns* InstalledStandIns() { return g_standIns; }
 
 namespace detail {
 ModalHoldScope::ModalHoldScope() {
-  if (TaskModalBoxes() && installedModalHold()) release_ = installedModalHold()();
+  if (installedModalHold()) release_ = installedModalHold()();
 }
 ModalHoldScope::~ModalHoldScope() {
   if (release_) release_();

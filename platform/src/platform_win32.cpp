@@ -311,15 +311,24 @@ bool startProcess(const std::string& application, const std::string& commandLine
     if (exitCode) *exitCode = code;
     // What the system queued for this thread while it waited (the other program taking the
     // foreground, then its end) is handled now, while the caller still holds its windows: a
-    // deactivation handled after the activation is given back would take it away again.
+    // deactivation handled after the activation is given back would take it away again. The
+    // program's own timers and the messages it posted itself (WM_USER and above) are not the
+    // system's: they stay queued for the program's loop, which runs them once its windows are
+    // given back.
     MSG msg;
-    while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-      if (msg.message == WM_QUIT) {
-        PostQuitMessage(int(msg.wParam));
-        break;
+    const UINT systemRanges[][2] = {{0, WM_TIMER - 1}, {WM_TIMER + 1, WM_USER - 1}};
+    for (const auto& range : systemRanges) {
+      bool quit = false;
+      while (!quit && PeekMessageA(&msg, nullptr, range[0], range[1], PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+          PostQuitMessage(int(msg.wParam));
+          quit = true;
+          break;
+        }
+        TranslateMessage(&msg);
+        DispatchMessageA(&msg);
       }
-      TranslateMessage(&msg);
-      DispatchMessageA(&msg);
+      if (quit) break;
     }
   }
   CloseHandle(pi.hThread);

@@ -123,7 +123,6 @@ void Application::Initialize() {
   RegisterClassOnce("tkPicture", DefWindowProcA, CS_DBLCLKS, nullptr);
   RegisterClassOnce("tkHelper", HelperProc, 0, nullptr);
   CreateHelper();
-  HeldWindows::InstallModalHold();
 }
 
 HINSTANCE Application::Instance() { return GetModuleHandleA(nullptr); }

@@ -76,7 +76,11 @@ void HeldWindows::GiveBackKeys() {
   if (!focus || (focus != to && !IsChild(to, focus))) SetFocus(to);
 }
 
-void HeldWindows::InstallModalHold() {
+void HeldWindows::SetTaskModalBoxes(bool on) {
+  if (!on) {
+    platform::SetModalHold(nullptr);
+    return;
+  }
   platform::SetModalHold([] {
     auto held = std::make_shared<HeldWindows>(kTaskModal);
     return std::function<void()>([held]() mutable { held.reset(); });

@@ -3,9 +3,14 @@
 // form going on to the control it remembers.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
 #include "platform/testing.h"
+#include "toolkit/held_windows.h"
 #include "toolkit/testing.h"
+#include "toolkit/timer.h"
 
 namespace {
 
@@ -23,7 +28,7 @@ class HeldWindowsTest : public ::testing::Test {
  protected:
   void SetUp() override { platform::test::ClearBoxes(); }
   void TearDown() override {
-    platform::SetTaskModalBoxes(false);
+    tk::HeldWindows::SetTaskModalBoxes(false);
     platform::test::ClearBoxes();
     tk::testing::Pump();
   }
@@ -47,11 +52,11 @@ TEST_F(HeldWindowsTest, TaskModalBoxesHoldTheProgramsWindowsAndGiveBackExactlyTh
   struct Case { bool on; HWND owner; unsigned style; } cases[] = {
       {true, nullptr, platform::MB_OK_},
       {true, nullptr, platform::MB_YESNOCANCEL_ | platform::MB_SYSTEMMODAL_},
-      {true, main.hwnd(), platform::MB_OK_ | platform::MB_APPLMODAL_},
+      {true, main.hwnd(), platform::MB_OK_},
       {false, nullptr, platform::MB_OK_},
   };
   for (const Case& c : cases) {
-    platform::SetTaskModalBoxes(c.on);
+    tk::HeldWindows::SetTaskModalBoxes(c.on);
     bool held[3] = {};
     platform::test::WhileNextBoxOpen([&] {
       held[0] = Held(main);
@@ -78,7 +83,7 @@ TEST_F(HeldWindowsTest, AWindowHiddenUnderABoxHandsTheKeysToTheFrontShownWindow)
   SetActiveWindow(asked.hwnd());
   tk::testing::Pump();
   ASSERT_EQ(GetFocus(), asked.First.hwnd());
-  platform::SetTaskModalBoxes(true);
+  tk::HeldWindows::SetTaskModalBoxes(true);
   platform::test::WhileNextBoxOpen([&] {
     tk::Form box;
     box.SetCaption("box");
@@ -163,6 +168,38 @@ TEST_F(HeldWindowsTest, TheFocusGivenToAFormGoesToTheControlItRemembers) {
   SetActiveWindow(bare.hwnd());
   SetFocus(bare.hwnd());
   EXPECT_EQ(GetFocus(), bare.hwnd());
+}
+
+// The wait for another program holds the windows and handles only what the system queued
+// meanwhile: a timer of the program that fell due during the wait and a message a form posted
+// before it run once the program's loop runs again, after the windows are given back.
+TEST_F(HeldWindowsTest, TimersAndPostedMessagesDueDuringAWaitRunAfterIt) {
+  struct Posting : tk::Form {
+    std::vector<std::string>* seen = nullptr;
+    void UserMessage(UINT, WPARAM, LPARAM) override {
+      seen->push_back(std::string("posted, held ") + (IsWindowEnabled(hwnd()) ? "no" : "yes"));
+    }
+  };
+  std::vector<std::string> seen;
+  Posting form;
+  form.seen = &seen;
+  form.Show();
+  tk::testing::Pump();
+  tk::Timer timer{10, true};
+  timer.OnTimer = [&] {
+    if (seen.empty() || seen.back().rfind("tick", 0) != 0)
+      seen.push_back(std::string("tick, held ") + (IsWindowEnabled(form.hwnd()) ? "no" : "yes"));
+  };
+  tk::HeldWindows::SetTaskModalBoxes(true);
+  form.PostUserMessage(tk::kFormMessage);
+  unsigned long code = 0;
+  ASSERT_TRUE(platform::RunAndWait("", "cmd.exe /c exit 3", SW_HIDE, &code));  // longer than 10 ms
+  EXPECT_EQ(code, 3u);
+  EXPECT_TRUE(seen.empty()) << seen.front();
+  EXPECT_TRUE(IsWindowEnabled(form.hwnd()));
+  tk::testing::Pump();
+  timer.SetEnabled(false);
+  EXPECT_EQ(seen, (std::vector<std::string>{"posted, held no", "tick, held no"}));
 }
 
 }  // namespace

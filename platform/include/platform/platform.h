@@ -38,27 +38,24 @@ enum : unsigned {
   MB_OK_ = 0x0, MB_OKCANCEL_ = 0x1, MB_ABORTRETRYIGNORE_ = 0x2, MB_YESNOCANCEL_ = 0x3,
   MB_YESNO_ = 0x4, MB_RETRYCANCEL_ = 0x5,
   MB_ICONHAND_ = 0x10, MB_ICONQUESTION_ = 0x20, MB_ICONEXCLAMATION_ = 0x30, MB_ICONASTERISK_ = 0x40,
-  MB_DEFBUTTON2_ = 0x100, MB_APPLMODAL_ = 0x0, MB_SYSTEMMODAL_ = 0x1000, MB_TASKMODAL_ = 0x2000,
+  MB_DEFBUTTON2_ = 0x100, MB_SYSTEMMODAL_ = 0x1000, MB_TASKMODAL_ = 0x2000,
 };
 enum : int { ID_OK = 1, ID_CANCEL = 2, ID_ABORT = 3, ID_RETRY = 4, ID_IGNORE = 5, ID_YES = 6, ID_NO = 7 };
 
 // MessageBoxA. Windows headers define MessageBox and friends as macros, hence the other names. owner
-// is a window handle (HWND) or nullptr. Test programs answer it through a stand-in (platform/testing.h).
+// is a window handle (HWND) or nullptr. The style goes to the system as it is: MB_SYSTEMMODAL_ keeps
+// the box above every window, MB_TASKMODAL_ has the system hold the thread's windows for a box
+// without owner (the modal hold below holds them whatever the style). Test programs answer it through a stand-in (platform/testing.h).
 int MsgBox(void* owner, const std::string& text, const std::string& caption, unsigned style);
 
-// Task-modal boxes for the whole program. While on, every MsgBox (also one a stand-in answers) is
-// held by the modal hold below from before the box opens until it is answered, and so is every
-// RunAndWait until the program it started has ended: no window of the program takes input
-// meanwhile, whatever the box's owner and modality, and afterwards the keys are where the hold
-// gives them back. Off at start; a program that wants it switches it on once. The host backend,
-// which has no windows, only keeps the switch.
-void SetTaskModalBoxes(bool on);
-bool TaskModalBoxes();
-
-// The hold around a task-modal box or a wait for a program. Which windows are held and what they
-// get back is the window layer's rule (the toolkit installs it): hold() is called before the box
-// opens or the program starts and returns what is called once the box has been answered or the
-// program has ended. With no hold installed nothing is held.
+// The hold around every box and every wait for a program: while one is installed, every MsgBox
+// (also one a stand-in answers) is held from before the box opens until it is answered, and so is
+// every RunAndWait until the program it started has ended, whatever the box's owner and style.
+// Which windows are held and what they get back is the window layer's rule: hold() is called
+// before the box opens or the program starts and returns what is called once the box has been
+// answered or the program has ended. None at start: a program switches task-modal boxes on with
+// the window layer's switch (tk::HeldWindows::SetTaskModalBoxes), which installs its hold here.
+// The host backend, which has no windows, runs the hold all the same.
 using ModalHold = std::function<std::function<void()>()>;
 void SetModalHold(ModalHold hold);
 
@@ -152,6 +149,9 @@ int SystemMetric(int index);
 
 // CreateProcessA with the given command line (application name left to the command line unless
 // application is given) and an unbounded wait for its end. Returns false when it cannot start.
+// Nothing of the program runs during the wait; what the system queued for the thread meanwhile
+// (activation, paints, input) is handled before it returns, while the windows are still held. The
+// program's timers and the messages it posted itself (WM_USER and above) stay queued for its loop.
 bool RunAndWait(const std::string& application, const std::string& commandLine, int showCommand,
                 unsigned long* exitCode = nullptr);
 // Starts a program without waiting.

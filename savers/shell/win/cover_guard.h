@@ -20,6 +20,10 @@
 
 namespace saver {
 
+// The private messages of the saver window, all numbered here: its first activation and a key
+// taken off the queue (its CoverGuard posts none: it answers before the next message).
+enum SaverWindowMessage : UINT { kShown = tk::kFormMessage, kKeyPressed };
+
 class CoverGuard {
  public:
   // window: the saver window; input: what the saver does on input (its end request); protection:

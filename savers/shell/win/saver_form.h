@@ -116,8 +116,6 @@ class frmSaver : public tk::Form, private SaverHost {
   void RunStep();
   void EnsureBuffer();
   void Blit(HDC dc);
-  static constexpr UINT kShown = tk::kFormMessage;
-  static constexpr UINT kKeyPressed = tk::kFormMessage + 1;
   MessageHook keyWatch_;
   Scene& scene_;
   uint32_t colour_;

@@ -170,15 +170,22 @@ TEST_P(SaverProgramCases, SettingsModeOpensTheDialogAndItsAboutBox) {
 }
 
 // Cancel leaves the settings file as it was, after every setting of the dialog was changed: each
-// of its scroll bars moved and the protection ticked.
+// of its scroll bars moved and the protection ticked. (A saver whose settings have no Cancel has
+// nothing to test here: its own tests say what its close writes.)
 TEST_P(SaverProgramCases, CancelWritesNothing) {
   SaverProcess s(folder_, program_);
   ASSERT_TRUE(s.Start("/C"));
   HWND dlg = s.Window(std::string(program_.saverName) + " Settings");
   ASSERT_NE(dlg, nullptr);
+  HWND cancel = ChildByText(dlg, "&Cancel");
+  if (!cancel || !IsWindowVisible(cancel)) {
+    PostMessageA(dlg, WM_CLOSE, 0, 0);
+    EXPECT_EQ(s.WaitExit(), 0u);
+    GTEST_SKIP() << "no Cancel";
+  }
   for (HWND bar : ChildrenOfClass(dlg, "ScrollBar")) PageRight(bar);
   SendMessageA(ChildByText(dlg, "Password Protected"), BM_CLICK, 0, 0);
-  Press(ChildByText(dlg, "&Cancel"));
+  Press(cancel);
   EXPECT_EQ(s.WaitExit(), 0u);
   EXPECT_FALSE(IniExists());
 }

@@ -35,8 +35,8 @@ class HeldWindows {
     Hold hold;
     GiveBack giveBack;
   };
-  // A task-modal message box, or the wait for a program it started (platform::SetTaskModalBoxes):
-  // nothing of the program takes input while it is open.
+  // A task-modal message box, or the wait for a program it started (SetTaskModalBoxes): nothing of
+  // the program takes input while it is open.
   static constexpr Choice kTaskModal{Hold::All, GiveBack::Foreground};
   // A system dialog (open, save, colour, font): it holds its owner itself.
   static constexpr Choice kSystemDialog{Hold::ShownButKeep, GiveBack::Activation};
@@ -55,8 +55,10 @@ class HeldWindows {
   // form hides itself between the two, so that the system activates none of another program).
   void Release();
 
-  // The task-modal hold for platform::SetModalHold (installed by Application::Initialize).
-  static void InstallModalHold();
+  // Task-modal boxes for the whole program, the one switch: while on, every message box and every
+  // wait for a program (platform::MsgBox, platform::RunAndWait) holds kTaskModal, whatever the
+  // box's owner and style. Off at start; a program that wants it switches it on once.
+  static void SetTaskModalBoxes(bool on);
 
  private:
   static BOOL CALLBACK HoldProc(HWND h, LPARAM self);

@@ -21,7 +21,7 @@ using namespace platform;
 constexpr int kShowNormal = 1;  // SW_SHOWNORMAL
 
 void appBox(CardwiseHost& host, TOstring& text, const char* title, unsigned style) {
-  MsgBox(host.OwnerWindow(), text.Str(), title, style | MB_APPLMODAL_ | MB_OK_);
+  MsgBox(host.OwnerWindow(), text.Str(), title, style | MB_OK_);
 }
 
 void notepadRefused(const std::string& file) {
@@ -276,7 +276,7 @@ void SaveDeckAs(CardwiseHost& host) {
     b.AddPChar(".  The Current File - ");
     b.AddString(deckSource);
     b.AddPChar(" - Will Be Reopened.");
-    MsgBox(host.OwnerWindow(), b.Str(), "Save As Error", MB_APPLMODAL_ | MB_ICONHAND_ | MB_OK_);
+    MsgBox(host.OwnerWindow(), b.Str(), "Save As Error", MB_ICONHAND_ | MB_OK_);
     d.DeckFileName = deckSource;
     InitCWSFile(host);
     return;

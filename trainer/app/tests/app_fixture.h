@@ -19,6 +19,7 @@
 #include "platform/platform.h"
 #include "platform/testing.h"
 #include "program_windows.h"
+#include "toolkit/held_windows.h"
 #include "toolkit/testing.h"
 
 namespace apptest {
@@ -78,7 +79,7 @@ class AppTest : public ::testing::Test {
     platform::test::SetClock(&day);
     cw::State() = cw::TrainerState();
     cw::Program().RecentFiles = {};
-    platform::SetTaskModalBoxes(true);  // as the program runs
+    tk::HeldWindows::SetTaskModalBoxes(true);  // as the program runs
   }
 
   void TearDown() override {
@@ -88,7 +89,7 @@ class AppTest : public ::testing::Test {
       main_.reset();
     }
     platform::test::SetClock(nullptr);
-    platform::SetTaskModalBoxes(false);
+    tk::HeldWindows::SetTaskModalBoxes(false);
     cw::test::SetProgramFolder("");
     cw::test::SetNotepadProgram("");
     cw::State() = cw::TrainerState();

@@ -96,7 +96,7 @@ void AnswerAndGrade(bool right) {
   if (a.DE.Visible()) {
     ASSERT_TRUE(Click(right ? a.BBCorrect : a.BBIncorrect));
   } else {
-    EXPECT_EQ(cw::Step().AnswerCorrect, right ? 1 : 0);
+    EXPECT_EQ(a.GradeOnScreen(), right);
     ASSERT_TRUE(Click(a.BBNextQ));
   }
 }

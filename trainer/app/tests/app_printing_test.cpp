@@ -327,10 +327,8 @@ TEST_F(Printing, ACardLooksLikeItsWindow) {
 }
 
 TEST_F(Printing, WhileThePairEditorHasTakenTheStudyWindowsPlaceNothingPrints) {
-  // The editor hides the study window shown last without starting the study chain.
-  cw::Deck().SessionActive = 0;
+  // The editor hides the study window shown last.
   cw::FQuestion->Hide();
-  cw::Deck().SessionActive = 1;
   const RunState before = Now();
   ClickMenu(main_->PrintTestCard1);
   ClickMenu(main_->PrintDeck1);

@@ -61,8 +61,9 @@ class PrintingScope {
   const bool questionTimer_, answerTimer_;
 };
 
-// The passes of a deck print: PrintingDeck is set (the study windows' hides neither chain, record
-// nor choose a pair) and the current pair remembered. However the passes end, PrintingDeck is
+// The passes of a deck print: PrintingDeck is set (the question window's show asks nothing about a
+// pair it cannot show, and no second print starts) and the current pair remembered. The study
+// windows' shows and hides that draw the cards are no steps: a step ends only by the user's act. However the passes end, PrintingDeck is
 // cleared, the pair is current again and its question is shown.
 class DeckPasses {
  public:

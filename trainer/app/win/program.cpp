@@ -7,6 +7,7 @@
 #include "main_form.h"
 #include "platform/platform.h"
 #include "program_windows.h"
+#include "toolkit/held_windows.h"
 
 namespace cw {
 
@@ -37,7 +38,7 @@ int ProgramBlock(const std::vector<std::string>& args) {
   tk::Application::SetTitle("Cardwise");
   // One command at a time: while any message box of the program is open, no other window of it
   // takes input.
-  platform::SetTaskModalBoxes(true);
+  tk::HeldWindows::SetTaskModalBoxes(true);
   tk::Application::SetHelpHandler(OpenHelpTopic);  // F1 on a window with a help context
   Program().ProgramArgs = args;
   {

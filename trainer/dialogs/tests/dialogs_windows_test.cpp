@@ -751,9 +751,7 @@ TEST_F(ProgramDialogs, OptionsFromTheQuestionWindowStopsItsTimerAndBringsItBack)
 // While the pair editor has the study windows hidden, closing the options dialog shows none of them.
 TEST_F(ProgramDialogs, OptionsFromTheMainMenuWhileTheStudyWindowsAreHidden) {
   OpenDeck();
-  Deck().SessionActive = 0;  // as the pair editor hides them
-  FQuestion->Hide();
-  Deck().SessionActive = 1;
+  FQuestion->Hide();  // as the pair editor hides them
   WhileModal([&] { Click(dynamic_cast<TFOptionsDlg*>(tk::Application::ModalForm())->CancelBtn); });
   tk::testing::ClickMenu(main_->Options1);
   tk::testing::Pump();

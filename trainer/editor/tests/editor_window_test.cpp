@@ -22,6 +22,7 @@
 #include "platform/testing.h"
 #include "question.h"
 #include "study_windows.h"
+#include "toolkit/held_windows.h"
 #include "toolkit/testing.h"
 #include "trainer/testing.h"
 #include "viewers.h"
@@ -104,7 +105,7 @@ int ScriptedEditor::browsed = 0;
 class EditorWindow : public testing::Test {
  protected:
   static void SetUpTestSuite() {
-    platform::SetTaskModalBoxes(true);  // as the program runs
+    tk::HeldWindows::SetTaskModalBoxes(true);  // as the program runs
     CreateStudyWindows(Host());
     test::SetEditorFactory([](CardwiseHost& host) -> TFEditor* { return new ScriptedEditor(host); });
   }
@@ -112,7 +113,7 @@ class EditorWindow : public testing::Test {
     DestroyEditor();
     test::SetEditorFactory(nullptr);
     DestroyStudyWindows();
-    platform::SetTaskModalBoxes(false);
+    tk::HeldWindows::SetTaskModalBoxes(false);
   }
 
   void SetUp() override {

@@ -27,16 +27,11 @@ constexpr int kHelpContext = 10;
 std::unique_ptr<TFEditor> g_editor;
 TFEditor* (*g_factory)(CardwiseHost& host) = nullptr;
 
-// Hides the study window shown last without starting the study chain, and keeps the session as it
-// was.
+// Hides the study window shown last; the session goes on.
 void HideStudyWindow() {
-  DeckState& d = Deck();
   TStudyFrame* window = StudyWindowShownLast();
   if (!window || window->Destroyed()) return;
-  const uint8_t session = d.SessionActive;
-  d.SessionActive = 0;
   window->Hide();
-  d.SessionActive = session;
 }
 
 }  // namespace
@@ -574,11 +569,8 @@ void TFEditor::BBRunPairClick() {
     return;
   }
   if (!FQuestion) return;
-  const uint8_t session = d.SessionActive;
-  d.SessionActive = 0;
   Hide();
   if (TStudyFrame* window = StudyWindowShownLast()) window->Hide();
-  d.SessionActive = session;
   d.RunFromEditor = 1;
   FQuestion->Show();
 }

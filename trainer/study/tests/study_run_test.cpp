@@ -1,4 +1,5 @@
-// What follows each step of the study run, as tables over the run's flags.
+// What follows each act of the user that ends a study step, as tables over the run's flags. The
+// flags are read from the deck state and settings as the windows hold them (RunFlagsOf).
 #include <gtest/gtest.h>
 
 #include <string>
@@ -9,22 +10,24 @@ using namespace cw;
 using namespace cw::study;
 
 namespace {
-// Flags by letter: S session active, P printing, E run from the editor, R repeat, Q questions
-// only, A auto-pilot.
-RunFlags Flags(const std::string& letters) {
-  RunFlags r;
+// The run by letter, as the deck state and settings hold it: S session active, E a pair run from
+// the editor, Q questions only, A auto-pilot. A value other than 1 (2, as a stored setting can
+// have it) sets nothing for S, E and Q, and does set the auto-pilot.
+RunFlags Flags(const std::string& letters, int on = 1) {
+  DeckState d;
+  DeckSettings s;
+  s.AutoPilot = 0;
+  s.QOnly = 0;
   for (char c : letters) {
     switch (c) {
-      case 'S': r.sessionActive = true; break;
-      case 'P': r.printing = true; break;
-      case 'E': r.fromEditor = true; break;
-      case 'R': r.repeat = true; break;
-      case 'Q': r.questionsOnly = true; break;
-      case 'A': r.autoPilot = true; break;
+      case 'S': d.SessionActive = uint8_t(on); break;
+      case 'E': d.RunFromEditor = uint16_t(on); break;
+      case 'Q': s.QOnly = uint16_t(on); break;
+      case 'A': s.AutoPilot = on; break;
       default: ADD_FAILURE() << "unknown flag " << c;
     }
   }
-  return r;
+  return RunFlagsOf(d, s);
 }
 
 struct Expected {
@@ -40,7 +43,7 @@ void ExpectEnd(const StepEnd& e, const Expected& x) {
 }
 }  // namespace
 
-TEST(StudyRun, AnswerWindowHidden) {
+TEST(StudyRun, TheUsersGradeOnTheAnswerWindow) {
   struct Case {
     const char* why;
     const char* flags;
@@ -53,46 +56,47 @@ TEST(StudyRun, AnswerWindowHidden) {
       {"questions only changes nothing here", "SQ", false, false, {Record::Incorrect, true, Then::Question}},
       {"auto-pilot: shown, not recorded", "SA", true, false, {Record::Nothing, true, Then::Question}},
       {"a side failed to parse", "S", false, true, {Record::Nothing, true, Then::Question}},
-      {"try again: the same pair", "SR", false, false, {Record::Nothing, false, Then::Question}},
-      {"try again under the auto-pilot", "SRA", true, false, {Record::Nothing, false, Then::Question}},
       {"run from the editor", "SE", false, false, {Record::Nothing, false, Then::Editor}},
-      {"try again from the editor", "SER", true, false, {Record::Nothing, false, Then::Editor}},
-      {"hidden by a print", "SP", true, false, {Record::Nothing, false, Then::Nothing}},
-      {"hidden by a print while repeating", "SPR", true, false, {Record::Nothing, false, Then::Nothing}},
-      {"hidden by the editor or the close", "", true, false, {Record::Nothing, false, Then::Nothing}},
-      {"hidden by the editor during its run", "E", true, false, {Record::Nothing, false, Then::Editor}},
+      {"run from the editor under the auto-pilot", "SEA", true, false, {Record::Nothing, false, Then::Editor}},
+      {"no run", "", true, false, {Record::Nothing, false, Then::Nothing}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    ExpectEnd(AfterAnswerHidden(Flags(c.flags), c.correct, c.sideFailed), c.x);
+    ExpectEnd(AfterGrade(Flags(c.flags), c.correct, c.sideFailed), c.x);
   }
+  // Values other than 1: only the auto-pilot counts.
+  ExpectEnd(AfterGrade(Flags("SEQ", 2), true, false), {Record::Nothing, false, Then::Nothing});
+  RunFlags autoPilotTwo = Flags("S");
+  autoPilotTwo.autoPilot = Flags("A", 2).autoPilot;
+  ExpectEnd(AfterGrade(autoPilotTwo, true, false), {Record::Nothing, true, Then::Question});
 }
 
-TEST(StudyRun, QuestionWindowHiddenAndAnswered) {
+TEST(StudyRun, TryAgainShowsTheSamePairUnrecorded) {
+  ExpectEnd(AfterTryAgain(Flags("S")), {Record::Nothing, false, Then::Question});
+  ExpectEnd(AfterTryAgain(Flags("SA")), {Record::Nothing, false, Then::Question});
+  ExpectEnd(AfterTryAgain(Flags("SE")), {Record::Nothing, false, Then::Editor});
+  ExpectEnd(AfterTryAgain(Flags("")), {Record::Nothing, false, Then::Nothing});
+}
+
+TEST(StudyRun, TheUsersAnswerOnTheQuestionWindow) {
   struct Case {
     const char* why;
     const char* flags;
-    Expected hidden, answered;
+    Expected x;
   };
-  const Expected none{Record::Nothing, false, Then::Nothing};
-  const Expected toAnswer{Record::Nothing, false, Then::Answer};
-  const Expected nextPair{Record::Nothing, true, Then::Question};
-  const Expected toEditor{Record::Nothing, false, Then::Editor};
   const Case cases[] = {
-      {"the answer follows", "S", toAnswer, none},
-      {"repeated pair", "SR", toAnswer, none},
-      {"run from the editor", "SE", toAnswer, none},
-      {"auto-pilot", "SA", toAnswer, none},
-      {"questions only: the next pair at once", "SQ", none, nextPair},
-      {"questions only from the editor", "SQE", none, toEditor},
-      {"hidden by a print", "SP", none, none},
-      {"hidden by the editor or the close", "", none, none},
+      {"the answer follows", "S", {Record::Nothing, false, Then::Answer}},
+      {"run from the editor", "SE", {Record::Nothing, false, Then::Answer}},
+      {"auto-pilot", "SA", {Record::Nothing, false, Then::Answer}},
+      {"questions only: the next pair at once", "SQ", {Record::Nothing, true, Then::Question}},
+      {"questions only from the editor", "SQE", {Record::Nothing, false, Then::Editor}},
+      {"no run", "", {Record::Nothing, false, Then::Nothing}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.why);
-    ExpectEnd(AfterQuestionHidden(Flags(c.flags)), c.hidden);
-    ExpectEnd(AfterQuestionAnswered(Flags(c.flags)), c.answered);
+    ExpectEnd(AfterQuestionAnswered(Flags(c.flags)), c.x);
   }
+  ExpectEnd(AfterQuestionAnswered(Flags("SQ", 2)), {Record::Nothing, false, Then::Nothing});
 }
 
 TEST(StudyRun, SkippedPairAndClosing) {
@@ -102,28 +106,6 @@ TEST(StudyRun, SkippedPairAndClosing) {
   ExpectEnd(AfterSkippedPair(Flags("")), {Record::Nothing, false, Then::Nothing});
 
   EXPECT_TRUE(StudyWindowMayClose(Flags("S")));
-  EXPECT_TRUE(StudyWindowMayClose(Flags("SP")));
   EXPECT_FALSE(StudyWindowMayClose(Flags("SE")));
-}
-
-TEST(StudyRun, FlagsAsTheDeckStateHoldsThem) {
-  // SessionActive, RunFromEditor and QOnly count only as 1; the others whenever they are not 0.
-  for (const int v : {0, 1, 2}) {
-    SCOPED_TRACE(v);
-    DeckState d;
-    DeckSettings s;
-    d.SessionActive = uint8_t(v);
-    d.PrintingDeck = uint8_t(v);
-    d.RunFromEditor = uint16_t(v);
-    d.RepeatQuestion = uint16_t(v);
-    s.QOnly = uint16_t(v);
-    s.AutoPilot = v;
-    const RunFlags r = RunFlagsOf(d, s);
-    EXPECT_EQ(r.sessionActive, v == 1);
-    EXPECT_EQ(r.fromEditor, v == 1);
-    EXPECT_EQ(r.questionsOnly, v == 1);
-    EXPECT_EQ(r.printing, v != 0);
-    EXPECT_EQ(r.repeat, v != 0);
-    EXPECT_EQ(r.autoPilot, v != 0);
-  }
+  EXPECT_TRUE(StudyWindowMayClose(Flags("SE", 2)));
 }

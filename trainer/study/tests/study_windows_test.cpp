@@ -154,7 +154,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   Click(Q().BBMC1);
   EXPECT_FALSE(Q().Visible());
   ASSERT_TRUE(A().Visible());
-  EXPECT_EQ(Step().AnswerCorrect, 1);
+  EXPECT_TRUE(A().GradeOnScreen());
   EXPECT_TRUE(A().MC.Visible());
   EXPECT_FALSE(A().DE.Visible());
   EXPECT_TRUE(A().Image2.Visible());
@@ -175,7 +175,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   Q().EBFillIn.SetText("PARIS");
   Click(Q().BBCheckFI);
   ASSERT_TRUE(A().Visible());
-  EXPECT_EQ(Step().AnswerCorrect, 1);
+  EXPECT_TRUE(A().GradeOnScreen());
   EXPECT_EQ(Memo(A()),
             "You could have answered with any of the following:\r\n\r\n1. Paris\r\n2. paris city\r\n");
   Click(A().BBNextQ);
@@ -191,7 +191,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   EXPECT_TRUE(A().DE.Visible());
   EXPECT_FALSE(A().MC.Visible());
   EXPECT_EQ(Memo(A()), "Blue");
-  EXPECT_EQ(Step().AnswerCorrect, 1);
+  EXPECT_TRUE(A().GradeOnScreen());
   Click(A().BBIncorrect);
   EXPECT_EQ(Deck().SessionIncorrect, 1);
   EXPECT_EQ(Deck().IncorrectToday[3], 1);
@@ -200,7 +200,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
   ASSERT_TRUE(Q().Visible());
   EXPECT_EQ(Deck().CurrentPair, 4);
   Click(Q().BBMCAll);
-  EXPECT_EQ(Step().AnswerCorrect, 1);
+  EXPECT_TRUE(A().GradeOnScreen());
   EXPECT_TRUE(Ends(Memo(A()), "The correct answer was:\r\n\r\nAll Of The Above"));
   Click(A().BBNextQ);
 
@@ -214,7 +214,7 @@ TEST_F(StudyRun, EveryKindOfPairGradedRecordedAndWrittenOnClose) {
 
   // A wrong choice, then closing the question window closes the deck and writes the history.
   Click(Q().BBMC2);
-  EXPECT_EQ(Step().AnswerCorrect, 0);
+  EXPECT_FALSE(A().GradeOnScreen());
   EXPECT_TRUE(A().Image3.Visible());
   Click(A().BBNextQ);
   const std::string dataFile = Deck().DataFileName;
@@ -240,7 +240,7 @@ TEST_F(StudyRun, FillInWithCheckCaseOn) {
     ASSERT_EQ(Deck().CurrentPair, 2);
     Q().EBFillIn.SetText(c.typed);
     Click(Q().BBCheckFI);
-    EXPECT_EQ(Step().AnswerCorrect, c.correct ? 1 : 0) << c.typed;
+    EXPECT_EQ(A().GradeOnScreen(), c.correct) << c.typed;
     Click(A().BBTryAgain);  // nothing recorded, same question again with the typed text
     ASSERT_TRUE(Q().Visible());
     EXPECT_EQ(Q().EBFillIn.Text(), c.typed);
@@ -257,7 +257,7 @@ TEST_F(StudyRun, FillInWithCheckCaseOn) {
   EXPECT_FALSE(Q().Visible());
   ASSERT_TRUE(A().Visible());
   EXPECT_EQ(Step().UserAnswer, "");
-  EXPECT_EQ(Step().AnswerCorrect, 0);
+  EXPECT_FALSE(A().GradeOnScreen());
 }
 
 TEST_F(StudyRun, SwappedSidesAndSelfGrading) {
@@ -354,9 +354,7 @@ TEST_F(StudyRun, BrokenSidesAreNeverRecorded) {
   platform::test::ClearBoxes();
   platform::test::QueueAnswer(platform::ID_OK);
   platform::test::QueueAnswer(platform::ID_CANCEL);
-  Deck().SessionActive = 0;  // show the pair again to answer its box with Cancel
-  Q().Hide();
-  Deck().SessionActive = 1;
+  Q().Hide();  // show the pair again to answer its box with Cancel
   Q().Show();
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Unidentified Tag Encountered", "Question Syntax Error"}));
   tk::testing::Pump();
@@ -694,7 +692,7 @@ TEST_F(StudyRun, BothWindowsAreLaidOutForEveryKindOfPairAtEverySize) {
         const bool graded = choice || fillIn;
         ExpectBottomPanels(A(), {{&A().MC, 71}, {&A().DE, 69}}, graded ? A().MC : A().DE);
         if (graded) {
-          EXPECT_EQ(Step().AnswerCorrect, 1);
+          EXPECT_TRUE(A().GradeOnScreen());
           EXPECT_TRUE(A().Image2.Visible());
           ASSERT_TRUE(Click(A().BBNextQ));
         } else {
@@ -730,7 +728,7 @@ TEST_F(StudyRun, PanelsFollowAResizeWhileTheyAreHidden) {
   ASSERT_TRUE(tk::testing::TypeText(Q().EBFillIn, "4\r"));  // Enter checks the answer
   ASSERT_TRUE(A().Visible());
   EXPECT_EQ(Step().UserAnswer, "4");
-  EXPECT_EQ(Step().AnswerCorrect, 1);
+  EXPECT_TRUE(A().GradeOnScreen());
 }
 
 TEST_F(StudyRun, AStoredPlaceOffTheScreenIsMovedOntoIt) {

@@ -92,7 +92,7 @@ void TFAnswer::FormShow() {
   StudyStep& step = Step();
   TextSettings();
   d.QuestionShowing = 0;
-  step.AnswerCorrect = 1;
+  correct_ = true;
   step.CommentIndex = 0;
   TipsGeometryCaption();
   Image1.Hide();
@@ -123,7 +123,7 @@ void TFAnswer::FormShow() {
                                             SideText(PairText(d.CurrentPair), false, d.CurrentPair));
   const study::Grade g =
       study::GradeAnswer(Side().DisplayRecord, key, step.UserAnswer, d.SidesSwapped == 1, settings.CheckCase != 0);
-  step.AnswerCorrect = g.correct ? 1 : 0;
+  correct_ = g.correct;
   if (g.kind == study::AnswerKind::SelfGraded) {
     Image2.Hide();
     Image3.Hide();
@@ -162,22 +162,18 @@ void TFAnswer::FormHide() {
   settings.AHeight = Height();
   settings.AWidth = Width();
   MP.Close();
-  CarryOut(study::AfterAnswerHidden(Run(), Step().AnswerCorrect != 0, Step().StepParseFailed != 0));
 }
 
-void TFAnswer::BBCorrectClick() {
-  Step().AnswerCorrect = 1;
+void TFAnswer::Graded(bool correct) {
+  correct_ = correct;
   Hide();
-}
-
-void TFAnswer::BBIncorrectClick() {
-  Step().AnswerCorrect = 0;
-  Hide();
+  CarryOut(study::AfterGrade(Run(), correct, Step().StepParseFailed != 0));
 }
 
 void TFAnswer::BBTryAgainClick() {
-  Deck().RepeatQuestion = 1;
+  Deck().RepeatQuestion = 1;  // the question window keeps what was typed
   Hide();
+  CarryOut(study::AfterTryAgain(Run()));
 }
 
 void TFAnswer::FocusWhereUserActs() {
@@ -230,7 +226,7 @@ void TFAnswer::Timer1Timer() {
     Image1.SetVisible(even);
     Image4.SetVisible(even);
     ++step.AnswerSeconds;
-    if (step.AnswerSeconds > settings.AutoATime) Hide();
+    if (step.AnswerSeconds > settings.AutoATime) Graded(correct_);
     return;
   }
   Image1.Hide();
@@ -240,8 +236,8 @@ void TFAnswer::Timer1Timer() {
 }
 
 void TFAnswer::ShowGradePicture(bool on) {
-  Image2.SetVisible(on && Step().AnswerCorrect == 1);
-  Image3.SetVisible(on && Step().AnswerCorrect != 1);
+  Image2.SetVisible(on && correct_);
+  Image3.SetVisible(on && !correct_);
 }
 
 }  // namespace cw

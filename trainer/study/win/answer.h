@@ -1,6 +1,6 @@
 // The answer window: shows the other side of the current pair, grades a multiple-choice or
-// fill-in answer itself or lets the user grade; its hide hands the grade on screen to the study
-// run's rules (study/study_run.h), which say whether it is recorded and what follows.
+// fill-in answer itself or lets the user grade; the user's grade (or "Try Question Again") goes to
+// the study run's rules (study/study_run.h), which say whether it is recorded and what follows.
 #pragma once
 
 #include "study_frame.h"
@@ -14,9 +14,9 @@ class TFAnswer : public TStudyFrame {
   void FormShow() override;
   void FormHide() override;
 
-  void BBNextQClick() { Hide(); }
-  void BBCorrectClick();
-  void BBIncorrectClick();
+  void BBNextQClick() { Graded(correct_); }
+  void BBCorrectClick() { Graded(true); }
+  void BBIncorrectClick() { Graded(false); }
   void BBTryAgainClick();
   void BBShowAgainClick() { BBTryAgainClick(); }
   void BBAddToList1Click();
@@ -25,6 +25,9 @@ class TFAnswer : public TStudyFrame {
   void SBCommentClick();
   void Timer1Timer();
   void FocusWhereUserActs() override;
+  // The grade on screen: as the show graded the answer (correct for a pair the user grades), or
+  // as the user graded it last.
+  bool GradeOnScreen() const { return correct_; }
 
   tk::Panel MC{*this};
   tk::Button BBNextQ{MC, "Show &Next Question"};
@@ -45,7 +48,11 @@ class TFAnswer : public TStudyFrame {
   TMediaPlayer& MP2 = MP;
 
  private:
+  // The user's grade ends the step: the window hides and what the study run says follows is
+  // carried out.
+  void Graded(bool correct);
   void ShowGradePicture(bool on);
+  bool correct_ = true;
   study::StudyFocus focus_ = study::StudyFocus::Correct;
 };
 

@@ -7,10 +7,6 @@
 
 namespace cw {
 
-namespace {
-constexpr UINT kSkipPairMessage = TStudyFrame::kFakeShowMessage + 1;
-}
-
 TFQuestion::TFQuestion(CardwiseHost& host) : TStudyFrame(true, host) {
   for (tk::Panel* p : {&MC, &FI, &DE}) {
     p->SetAlign(tk::Align::Bottom);
@@ -161,7 +157,6 @@ void TFQuestion::FormHide() {
   settings.QWidth = Width();
   MP.Close();
   Deck().RepeatQuestion = 0;
-  CarryOut(study::AfterQuestionHidden(Run()));
 }
 
 void TFQuestion::Answer(const std::string& answer) {

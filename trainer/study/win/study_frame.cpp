@@ -149,12 +149,7 @@ void TStudyFrame::CarryOut(const study::StepEnd& end) {
       break;
     case study::Then::Question:
       if (d.SessionActive != 1 || !FQuestion) break;  // the choice ended the run
-      if (FQuestion->Visible()) {
-        // Shown again with the chosen pair: hidden first without handing over to the answer window.
-        d.SessionActive = 0;
-        FQuestion->Hide();
-        d.SessionActive = 1;
-      }
+      if (FQuestion->Visible()) FQuestion->Hide();  // shown again with the chosen pair
       FQuestion->Show();
       break;
     case study::Then::Answer:

@@ -30,8 +30,9 @@ study::Box StoredPlaceOnScreen(int left, int top, int width, int height);
 
 class TStudyFrame : public tk::Form {
  public:
-  // The frame's private message, the deferred show; the derived windows number theirs after it.
-  static constexpr UINT kFakeShowMessage = tk::kFormMessage;
+  // The private messages of the study windows, all numbered here: the frame's deferred show and
+  // the question window's skip of a pair it cannot show.
+  enum : UINT { kFakeShowMessage = tk::kFormMessage, kSkipPairMessage };
 
   ~TStudyFrame() override;
 

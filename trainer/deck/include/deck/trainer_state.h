@@ -20,7 +20,6 @@ struct StudyStep {
   std::string UserAnswer;
   int32_t HintIndex = 0, QuestionSeconds = 0;
   int32_t CommentIndex = 0, AnswerSeconds = 0;
-  uint8_t AnswerCorrect = 1;
   // Set when a side of the current pair failed to parse: the step records nothing for that pair.
   uint8_t StepParseFailed = 0;
 };

@@ -60,7 +60,7 @@ enum class AnswerKind { MultipleChoice, FillIn, SelfGraded };
 StudyFocus AnswerFocus(AnswerKind kind);
 struct Grade {
   AnswerKind kind = AnswerKind::SelfGraded;
-  bool correct = true;         // AnswerCorrect after the show
+  bool correct = true;         // the grade the answer window shows
   std::string text;            // the side's text with the result appended (at most 1000 chars)
   StudyFocus focus = StudyFocus::Correct;   // AnswerFocus(kind)
 };
