@@ -110,8 +110,8 @@ void frmEnterPass::FormKeyPress(char& key) {
 // Whenever another window has the foreground (another program's, or no window at all, or the
 // saver's own behind the prompt) or the focus left the prompt, both come back to it (its form
 // passes the focus on to the control it remembers). The foreground comes back here when it stayed
-// away for half a second: the saver's guard takes it back sooner, at its own pace, wherever the
-// system tells the saver that it went (a fight over it never speeds up).
+// away for a second: the saver's guard takes it back sooner, at its own pace, wherever the system
+// tells the saver that it went (a fight over it never speeds up).
 void frmEnterPass::KeepTheKeys() {
   if (!Visible() || !IsWindowEnabled(hwnd())) return;
   const DWORD now = GetTickCount();
@@ -119,7 +119,7 @@ void frmEnterPass::KeepTheKeys() {
     awaySince_ = 0;
   } else if (!awaySince_) {
     awaySince_ = now | 1;
-  } else if (now - awaySince_ >= 500) {
+  } else if (now - awaySince_ >= 1000) {
     awaySince_ = 0;
     SetForegroundWindow(hwnd());
   }
