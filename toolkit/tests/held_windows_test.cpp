@@ -3,6 +3,7 @@
 // form going on to the control it remembers.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -199,6 +200,9 @@ TEST_F(HeldWindowsTest, TimersAndPostedMessagesDueDuringAWaitRunAfterIt) {
   EXPECT_TRUE(IsWindowEnabled(form.hwnd()));
   tk::testing::Pump();
   timer.SetEnabled(false);
+  // Both ran after the wait, with the windows given back; which runs first is the loop's choice
+  // (an overdue timer may run before the next posted message).
+  std::sort(seen.begin(), seen.end());
   EXPECT_EQ(seen, (std::vector<std::string>{"posted, held no", "tick, held no"}));
 }
 
