@@ -129,8 +129,8 @@ TEST_F(Lcd, ANewTextDrawsOnlyTheCellsThatDifferWhereTheCellsStandAsBefore) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.before) + " -> " + c.after + " aligned " + std::to_string(c.align));
-    clsLCD d;
     FakeBox b{200, 40};
+    clsLCD d;  // goes before the box it draws into
     d.Container(&b);
     d.Alignment(c.align);
     d.Caption(c.before);
@@ -159,8 +159,8 @@ TEST_F(Lcd, WhatChangesTheBoxOrTheGlyphsDrawsTheTextWhole) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);
-    clsLCD d;
     FakeBox b{200, 40};
+    clsLCD d;  // goes before the box it draws into
     d.Container(&b);
     d.Alignment(0);
     d.Caption("4,096");
