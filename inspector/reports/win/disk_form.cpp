@@ -1,5 +1,6 @@
 #include "disk_form.h"
 
+#include "help_topics/sysvane.h"
 #include "utils/helpagent.h"
 #include "monitor/modes.h"
 #include "panels.h"
@@ -76,7 +77,7 @@ void DiskForm::mnuHelpClick() {
   insp::clsHelpAgent help;
   help.HelpFileName(platform::ProgramDirectory() + "\\Menkara95.HLP");
   help.hwnd(hwnd());
-  help.ContextID(1038);
+  help.ContextID(help_topic::disk);
   help.Action(1);
 }
 

@@ -4,6 +4,7 @@
 
 #include "deck/trainer_state.h"
 #include "dialogs/mode_settings.h"
+#include "help_topics/cardwise.h"
 
 namespace cw {
 
@@ -78,7 +79,7 @@ int ShowModeDialog(SelectionMode mode) {
 
 // ---- TFNoPriority. -----------------------------------------------------------------------------------
 
-TFNoPriority::TFNoPriority() : TModeDialog("Options For Ask All Questions Equally Often Mode", 11) {
+TFNoPriority::TFNoPriority() : TModeDialog("Options For Ask All Questions Equally Often Mode", help_topic::mode_nopriority) {
   constexpr int kPageWidth = 260;
   int y = placeGroup(GroupBox1, 8, kPageWidth, 1);
   RBOnePass.SetBounds(12, kGroupTop, 104, 20);
@@ -112,7 +113,7 @@ void TFNoPriority::OKBtnClick() {
 
 // ---- TFList. ---------------------------------------------------------------------------------------------
 
-TFList::TFList() : TModeDialog("Options For Priority Questions From List Mode", 12) {
+TFList::TFList() : TModeDialog("Options For Priority Questions From List Mode", help_topic::mode_list) {
   constexpr int kPageWidth = 280;
   int y = layoutFrequency(GroupBox1, Label1, EditFrequency, Label2, Label3, kPageWidth);
   BitBtnResetPriorityList.SetBounds(8, y + 10, kPageWidth - 16, 27);
@@ -134,7 +135,7 @@ void TFList::OKBtnClick() {
 
 // ---- TFRange. --------------------------------------------------------------------------------------------
 
-TFRange::TFRange() : TModeDialog("Options For Priority Questions From Range Mode", 13) {
+TFRange::TFRange() : TModeDialog("Options For Priority Questions From Range Mode", help_topic::mode_range) {
   constexpr int kPageWidth = 300;
   int y = layoutFrequency(GroupBox1, Label1, EditFrequency, Label2, Label3, kPageWidth);
   y = placeGroup(GroupBox2, y + 8, kPageWidth, 2);
@@ -179,7 +180,7 @@ void TFRange::OKBtnClick() {
 
 // ---- TFHistory. ------------------------------------------------------------------------------------------
 
-TFHistory::TFHistory() : TModeDialog("Options For Priority Questions From History Mode", 14) {
+TFHistory::TFHistory() : TModeDialog("Options For Priority Questions From History Mode", help_topic::mode_history) {
   // "&Frequency/Threshold": the edits of both groups stand in one column, after the longest label;
   // the page is as wide as its longest line.
   tk::Label* before[] = {&Label1, &Label2, &Label3, &Label4, &Label6, &Label8};
