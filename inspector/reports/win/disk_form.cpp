@@ -9,7 +9,7 @@
 
 namespace sysv {
 
-namespace {
+namespace disk_form_layout {
 const char* const kRowCaptions[6] = {"Sectors Per Cluster:", "Bytes Per Sector:", "Free Clusters:",
                                      "Total Disk Space:",    "Free Disk Space:",  "Used Disk Space:"};
 constexpr int kRowTop = 360, kRowStep = 600;
@@ -17,9 +17,10 @@ constexpr int kRowTop = 360, kRowStep = 600;
 constexpr int kDisplayLeft = 1080, kDisplayWidth = 3000, kDisplayHeight = 405;
 constexpr int kClientWidth = kDisplayLeft + kDisplayWidth + 120, kClientHeight = kRowTop + 5 * kRowStep + 525;
 constexpr insp::Color kGreen = 0x00FF00;
-}  // namespace
+}  // namespace disk_form_layout
 
 DiskForm::DiskForm(DriveApi& drives) : report_(drives, *this) {
+  using namespace disk_form_layout;
   tk::Form::SetCaption("Disk Information");
   SetBorderStyle(tk::BorderStyle::Dialog);
   SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
@@ -44,6 +45,7 @@ DiskForm::DiskForm(DriveApi& drives) : report_(drives, *this) {
 DiskForm::~DiskForm() = default;
 
 void DiskForm::Form_Load() {
+  using namespace disk_form_layout;
   PlaceReport(*this, 175, 30);
   for (size_t k = 0; k < 6; ++k) {
     lcd[k] = std::make_unique<insp::clsLCD>();

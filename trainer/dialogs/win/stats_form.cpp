@@ -6,7 +6,7 @@
 
 namespace cw {
 
-namespace {
+namespace stats_form_layout {
 constexpr int kWidth = 360;         // client width
 constexpr int kMargin = 8;
 constexpr int kLine = 20;           // one figure's line
@@ -26,7 +26,7 @@ int placeGroup(tk::GroupBox& group, int top, std::initializer_list<std::pair<tk:
   group.SetBounds(kMargin, top, width, y + 6);
   return top + y + 6;
 }
-}  // namespace
+}  // namespace stats_form_layout
 
 TFStats::TFStats() {
   SetCaption("File Statistics");
@@ -47,6 +47,7 @@ TFStats::TFStats() {
 }
 
 void TFStats::ShowTitle() {
+  using namespace stats_form_layout;
   // The title holds the deck's whole path: it breaks between folders onto as many lines as it needs.
   const int inside = kWidth - 2 * kMargin - 12;
   const std::string title =
