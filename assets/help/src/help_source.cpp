@@ -189,4 +189,43 @@ class Parser {
 
 Document ParseHelpSource(const std::string& text, const std::string& name) { return Parser(name).Parse(text); }
 
+TopicNumbers ParseTopicNumbers(const std::string& text, const std::string& name) {
+  static const std::string kLead = "inline constexpr int ";
+  TopicNumbers out;
+  std::istringstream in(text);
+  std::string l;
+  for (int line = 1; std::getline(in, l); ++line) {
+    const auto fail = [&](const std::string& why) { throw FormatError(name + ":" + std::to_string(line) + ": " + why); };
+    const size_t start = l.find_first_not_of(' ');
+    if (l.find("constexpr") == std::string::npos || l.compare(start, 2, "//") == 0) continue;
+    if (l.rfind(kLead, 0) != 0) fail("wants \"" + kLead + "<context name> = <number>;\"");
+    std::istringstream entry(l.substr(kLead.size()));
+    std::string context, equals, number;
+    entry >> context >> equals >> number;
+    if (equals != "=" || number.size() < 2 || number.back() != ';') fail("wants \"" + kLead + "<context name> = <number>;\"");
+    number.pop_back();
+    char* end = nullptr;
+    const unsigned long v = std::strtoul(number.c_str(), &end, 10);
+    if (*end != 0 || number[0] == '-' || v > 0xFFFFFFFFul) fail("\"" + number + "\" is no context number");
+    for (const auto& [c, n] : out)
+      if (c == context || n == v) fail("\"" + context + "\" or " + number + " given twice");
+    out.emplace_back(context, uint32_t(v));
+  }
+  return out;
+}
+
+Document ParseHelpSource(const std::string& text, const std::string& name, const TopicNumbers& numbers) {
+  Document doc = Parser(name).Parse(text);
+  for (const Topic& t : doc.topics)
+    if (!t.numbers.empty()) throw FormatError(name + ": \"" + t.context + "\" takes its numbers from the table of topics, not @numbers");
+  for (const auto& [context, number] : numbers) {
+    Topic* topic = nullptr;
+    for (Topic& t : doc.topics)
+      if (t.context == context) topic = &t;
+    if (!topic) throw FormatError(name + ": the table of topics names \"" + context + "\", which the text has not");
+    topic->numbers.push_back(number);
+  }
+  return doc;
+}
+
 }  // namespace hlp

@@ -1,6 +1,7 @@
-// kv_helpgen SOURCE OUTPUT...: writes the help file that the text SOURCE describes (help/help_source.h)
-// to each OUTPUT, after reading it back and finding every topic by its context name and every
-// context number's topic.
+// kv_helpgen [--topics TABLE] SOURCE OUTPUT...: writes the help file that the text SOURCE describes
+// (help/help_source.h), its topics opened by the numbers of the program's table of topics TABLE
+// (topics/help_topics/<program>.h), to each OUTPUT, after reading it back and finding every topic
+// by its context name and every context number's topic.
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -23,22 +24,31 @@ void CheckReadsBack(const hlp::Document& doc, const std::vector<uint8_t>& bytes)
   }
 }
 
+std::string ReadAll(const char* path) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw hlp::FormatError(std::string("cannot read ") + path);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 3) {
-    std::fprintf(stderr, "usage: kv_helpgen SOURCE OUTPUT...\n");
+  const bool table = argc > 1 && std::string(argv[1]) == "--topics";
+  const int first = table ? 3 : 1;
+  if (argc < first + 2) {
+    std::fprintf(stderr, "usage: kv_helpgen [--topics TABLE] SOURCE OUTPUT...\n");
     return 2;
   }
   try {
-    std::ifstream in(argv[1], std::ios::binary);
-    if (!in) throw hlp::FormatError(std::string("cannot read ") + argv[1]);
-    std::ostringstream text;
-    text << in.rdbuf();
-    const hlp::Document doc = hlp::ParseHelpSource(text.str(), argv[1]);
+    const std::string text = ReadAll(argv[first]);
+    const hlp::Document doc =
+        table ? hlp::ParseHelpSource(text, argv[first], hlp::ParseTopicNumbers(ReadAll(argv[2]), argv[2]))
+              : hlp::ParseHelpSource(text, argv[first]);
     const std::vector<uint8_t> bytes = hlp::WriteHelpFile(doc);
     CheckReadsBack(doc, bytes);
-    for (int i = 2; i < argc; ++i) {
+    for (int i = first + 1; i < argc; ++i) {
       std::ofstream out(argv[i], std::ios::binary | std::ios::trunc);
       out.write(reinterpret_cast<const char*>(bytes.data()), std::streamsize(bytes.size()));
       if (!out.flush()) throw hlp::FormatError(std::string("cannot write ") + argv[i]);

@@ -84,5 +84,39 @@ TEST(HelpSource, NamesEachFaultWithItsLine) {
   }
 }
 
+// A program's table of topics numbers the text's topics; whatever would leave a number the
+// program passes without its topic is an error that names the place.
+TEST(HelpSource, TakesTheNumbersFromAProgramsTableOfTopics) {
+  const std::string text = "@title T\n@topic a A\nText.\n@topic b B\nText.\n";
+  const TopicNumbers table = ParseTopicNumbers(
+      "// a comment: inline constexpr int <name> = <number>;\nnamespace x {\ninline constexpr int b = 17;  // the b window\ninline constexpr int a = 2;\n}\n", "t.h");
+  EXPECT_EQ(table, (TopicNumbers{{"b", 17}, {"a", 2}}));
+  const Document d = ParseHelpSource(text, "t.txt", table);
+  EXPECT_EQ(d.topics[0].numbers, (std::vector<uint32_t>{2}));
+  EXPECT_EQ(d.topics[1].numbers, (std::vector<uint32_t>{17}));
+
+  const struct {
+    const char* table;
+    const char* text;
+    const char* message;
+  } cases[] = {
+      {"constexpr int a = 2;\n", "", "t.h:1: wants \"inline constexpr int <context name> = <number>;\""},
+      {"inline constexpr int a = 2\n", "", "t.h:1: wants"},
+      {"inline constexpr int a = x2;\n", "", "t.h:1: \"x2\" is no context number"},
+      {"inline constexpr int a = 2;\ninline constexpr int b = 2;\n", "", "t.h:2: \"b\" or 2 given twice"},
+      {"inline constexpr int c = 2;\n", "@title T\n@topic a A\nText.\n", "names \"c\", which the text has not"},
+      {"inline constexpr int a = 2;\n", "@title T\n@topic a A\n@numbers 3\nText.\n",
+       "\"a\" takes its numbers from the table of topics"},
+  };
+  for (const auto& c : cases) {
+    try {
+      ParseHelpSource(c.text, "t.txt", ParseTopicNumbers(c.table, "t.h"));
+      ADD_FAILURE() << c.table << ": read";
+    } catch (const FormatError& e) {
+      EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hlp

@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "help_topics/cardwise.h"
+#include "help_topics/sysvane.h"
 #include "kvtest/outside.h"
 #include "platform/platform.h"
 
@@ -348,28 +350,28 @@ const std::string kSysvaneDir = platform::ExtractFileDir(platform::FullPath(SYSV
 TEST(HelpViewer, EveryContextNumberTheProgramsPassOpensItsTopic) {
   const struct {
     std::string file;
-    unsigned number;
+    int number;
     const char* title;
   } cases[] = {
-      {kCardwiseDir + "\\CRDWSE40.HLP", 2, "How To Use Help"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 9, "Cardwise Options"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 10, "The Pair Editor"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 11, "Ask All Questions Equally Often"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 12, "Priority Questions From List"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 13, "Priority Questions From Range"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 14, "Priority Questions From History"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 15, "File Statistics"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 16, "The Question Window"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 17, "The Answer Window"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 29, "Colors & Fonts"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 39, "View"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 40, "Q&A Modes"},
-      {kCardwiseDir + "\\CRDWSE40.HLP", 41, "Directories"},
-      {kSysvaneDir + "\\Sysvane.HLP", 1036, "The Sysvane Window"},
-      {kSysvaneDir + "\\Menkara95.HLP", 1038, "Disk Information"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::how_to_use_help, "How To Use Help"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::options, "Cardwise Options"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::pair_editor, "The Pair Editor"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::mode_nopriority, "Ask All Questions Equally Often"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::mode_list, "Priority Questions From List"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::mode_range, "Priority Questions From Range"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::mode_history, "Priority Questions From History"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::statistics, "File Statistics"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::question_window, "The Question Window"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::answer_window, "The Answer Window"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::options_colors, "Colors & Fonts"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::options_view, "View"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::options_modes, "Q&A Modes"},
+      {kCardwiseDir + "\\CRDWSE40.HLP", cw::help_topic::options_directories, "Directories"},
+      {kSysvaneDir + "\\Sysvane.HLP", sysv::help_topic::monitor, "The Sysvane Window"},
+      {kSysvaneDir + "\\Menkara95.HLP", sysv::help_topic::disk, "Disk Information"},
   };
   for (const auto& c : cases) {
-    AskViewer(c.file, HELP_CONTEXT, c.number);
+    AskViewer(c.file, HELP_CONTEXT, ULONG_PTR(c.number));
     EXPECT_TRUE(ShowsTopic(c.title)) << c.file << " " << c.number;
   }
   ShowContents(kCardwiseDir + "\\CRDWSE40.HLP", "Cardwise Help");

@@ -9,19 +9,43 @@
 #include <sstream>
 
 #include "help/help_source.h"
+#include "help_topics/cardwise.h"
+#include "help_topics/sysvane.h"
 #include "help/hlp_reader.h"
 #include "help/hlp_writer.h"
 
 namespace hlp {
 namespace {
 
-HelpFileView Build(const std::string& source) {
-  const std::string path = std::string(HELP_TEXT_DIR) + "/" + source;
+std::string ReadAll(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
   std::ostringstream text;
   text << in.rdbuf();
   EXPECT_TRUE(in.good()) << path;
-  return ReadHelpFile(WriteHelpFile(ParseHelpSource(text.str(), source)));
+  return text.str();
+}
+
+// The program's table of topics, as the help file writer reads it.
+TopicNumbers Table(const std::string& program) {
+  return ParseTopicNumbers(ReadAll(std::string(HELP_TOPICS_DIR) + "/" + program + ".h"), program + ".h");
+}
+
+// The help file as the build writes it: the text, its topics numbered by the program's table.
+HelpFileView Build(const std::string& program) {
+  return ReadHelpFile(WriteHelpFile(
+      ParseHelpSource(ReadAll(std::string(HELP_TEXT_DIR) + "/" + program + ".txt"), program + ".txt", Table(program))));
+}
+
+// Every number of the table opens the topic of its context name, never the contents, and the
+// file opens no topic by a number the table has not.
+void CheckNumbers(const HelpFileView& v, const TopicNumbers& table) {
+  for (const auto& [context, number] : table) {
+    const ReadTopic* t = v.TopicOfNumber(number);
+    ASSERT_NE(t, nullptr) << number;
+    EXPECT_EQ(t, v.TopicOfContext(context)) << number;
+    EXPECT_NE(t->offset, v.contents) << number;
+  }
+  EXPECT_EQ(v.numbers.size(), table.size());
 }
 
 const ReadTopic* ByTitle(const HelpFileView& v, const std::string& title) {
@@ -60,35 +84,36 @@ void CheckTopics(const HelpFileView& v, const std::string& title) {
 }
 
 TEST(ProgramHelp, CardwiseOpensATopicOfItsOwnForEveryContextItPasses) {
-  const HelpFileView v = Build("cardwise.txt");
+  const HelpFileView v = Build("cardwise");
   CheckTopics(v, "Cardwise Help");
+  CheckNumbers(v, Table("cardwise"));
   EXPECT_EQ(v.TopicAt(v.contents)->title, "Cardwise Help");  // Help, Contents (and F1 in the main window)
+  // The numbers the windows pass, as compiled into them, open the topics the user is to see.
+  namespace topic = cw::help_topic;
   const struct {
-    uint32_t number;
+    int number;
     const char* title;
   } numbers[] = {
-      {2, "How To Use Help"},                   // Help, How To Use Help
-      {9, "Cardwise Options"},                  // F1 in the options dialog
-      {10, "The Pair Editor"},                  // the pair editor's Help and F1, F1 in the picture viewer
-      {11, "Ask All Questions Equally Often"},  // the mode dialogs' Help and F1
-      {12, "Priority Questions From List"},
-      {13, "Priority Questions From Range"},
-      {14, "Priority Questions From History"},
-      {15, "File Statistics"},                  // F1 in the statistics window
-      {16, "The Question Window"},              // F1 in the study windows
-      {17, "The Answer Window"},
-      {29, "Colors & Fonts"},                   // the options dialog's Help, by page: the
-      {39, "View"},                             // topics bear the pages' tab names
-      {40, "Q&A Modes"},
-      {41, "Directories"},
+      {topic::how_to_use_help, "How To Use Help"},
+      {topic::options, "Cardwise Options"},
+      {topic::pair_editor, "The Pair Editor"},
+      {topic::mode_nopriority, "Ask All Questions Equally Often"},
+      {topic::mode_list, "Priority Questions From List"},
+      {topic::mode_range, "Priority Questions From Range"},
+      {topic::mode_history, "Priority Questions From History"},
+      {topic::statistics, "File Statistics"},
+      {topic::question_window, "The Question Window"},
+      {topic::answer_window, "The Answer Window"},
+      {topic::options_colors, "Colors & Fonts"},  // the options dialog's pages: the topics
+      {topic::options_view, "View"},              // bear the pages' tab names
+      {topic::options_modes, "Q&A Modes"},
+      {topic::options_directories, "Directories"},
   };
   for (const auto& n : numbers) {
-    const ReadTopic* t = v.TopicOfNumber(n.number);
+    const ReadTopic* t = v.TopicOfNumber(uint32_t(n.number));
     ASSERT_NE(t, nullptr) << n.number;
     EXPECT_EQ(t->title, n.title) << n.number;
-    EXPECT_NE(t->offset, v.contents) << n.number;
   }
-  EXPECT_EQ(v.numbers.size(), std::size(numbers));
   // Topics the program's messages name.
   for (const char* named : {"Creating And Editing Q&A Files", "What's New", "Tags"})
     EXPECT_NE(ByTitle(v, named), nullptr) << named;
@@ -101,12 +126,13 @@ TEST(ProgramHelp, CardwiseOpensATopicOfItsOwnForEveryContextItPasses) {
 }
 
 TEST(ProgramHelp, SysvaneAndItsDiskReportOpenTheirTopicsInBothFiles) {
-  const HelpFileView v = Build("sysvane.txt");
+  const HelpFileView v = Build("sysvane");
   CheckTopics(v, "Sysvane Help");
-  ASSERT_NE(v.TopicOfNumber(1036), nullptr);  // Help, Help on Sysvane (Sysvane.HLP)
-  EXPECT_EQ(v.TopicOfNumber(1036)->title, "The Sysvane Window");
-  ASSERT_NE(v.TopicOfNumber(1038), nullptr);  // the disk report's Help (Menkara95.HLP)
-  EXPECT_EQ(v.TopicOfNumber(1038)->title, "Disk Information");
+  CheckNumbers(v, Table("sysvane"));
+  ASSERT_NE(v.TopicOfNumber(sysv::help_topic::monitor), nullptr);  // Help, Help on Sysvane (Sysvane.HLP)
+  EXPECT_EQ(v.TopicOfNumber(sysv::help_topic::monitor)->title, "The Sysvane Window");
+  ASSERT_NE(v.TopicOfNumber(sysv::help_topic::disk), nullptr);  // the disk report's Help (Menkara95.HLP)
+  EXPECT_EQ(v.TopicOfNumber(sysv::help_topic::disk)->title, "Disk Information");
   for (const char* report : {"The Figures", "The Tray Icon And Its Menu", "Multimedia Capabilities",
                              "Screen And Printer Capabilities"})
     EXPECT_NE(ByTitle(v, report), nullptr) << report;

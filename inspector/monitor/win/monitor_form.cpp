@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "help_topics/sysvane.h"
 #include "utils/genutils.h"
 #include "utils/helpagent.h"
 #include "monitor/figures.h"
@@ -270,7 +271,7 @@ void MonitorForm::mnuHelpWinClick(int index) {
     insp::clsHelpAgent help;
     help.HelpFileName(platform::ProgramDirectory() + "\\" + "Sysvane.HLP");
     help.hwnd(hwnd());
-    help.ContextID(1036);
+    help.ContextID(help_topic::monitor);
     help.Action(1);
   } else if (index == 2) {
     host_.ShowAbout();

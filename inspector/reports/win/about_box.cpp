@@ -29,7 +29,7 @@ CpuCodes ReadCpu32() {
   return c;
 }
 
-namespace {
+namespace about_box_layout {
 struct LabelSpec { const char* caption; int y; int panelX, panelW, panelH; };
 // "First name:", "Company:", ... with the value panels SSPanel2(0), (1), (2), (4), (5), (6). The
 // system line reaches to the box's right margin: a version and five-digit build take its width.
@@ -39,9 +39,10 @@ const LabelSpec kLabels[6] = {
     {"CPU Speed:", 2760, 1080, 1815, 240},        {"Math Co-Processor:", 3120, 1560, 1455, 255},
 };
 const int kPanelOfLabel[6] = {0, 1, 2, 4, 5, 6};
-}  // namespace
+}  // namespace about_box_layout
 
 frmDlgInfo::frmDlgInfo() {
+  using namespace about_box_layout;
   SetCaption("About this program");
   SetColor(0xC0C0C0);
   SetFont(tk::Font{"Arial", 8});

@@ -1,5 +1,6 @@
 #include "disk_form.h"
 
+#include "help_topics/sysvane.h"
 #include "utils/helpagent.h"
 #include "monitor/modes.h"
 #include "panels.h"
@@ -8,7 +9,7 @@
 
 namespace sysv {
 
-namespace {
+namespace disk_form_layout {
 const char* const kRowCaptions[6] = {"Sectors Per Cluster:", "Bytes Per Sector:", "Free Clusters:",
                                      "Total Disk Space:",    "Free Disk Space:",  "Used Disk Space:"};
 constexpr int kRowTop = 360, kRowStep = 600;
@@ -16,9 +17,10 @@ constexpr int kRowTop = 360, kRowStep = 600;
 constexpr int kDisplayLeft = 1080, kDisplayWidth = 3000, kDisplayHeight = 405;
 constexpr int kClientWidth = kDisplayLeft + kDisplayWidth + 120, kClientHeight = kRowTop + 5 * kRowStep + 525;
 constexpr insp::Color kGreen = 0x00FF00;
-}  // namespace
+}  // namespace disk_form_layout
 
 DiskForm::DiskForm(DriveApi& drives) : report_(drives, *this) {
+  using namespace disk_form_layout;
   tk::Form::SetCaption("Disk Information");
   SetBorderStyle(tk::BorderStyle::Dialog);
   SetBorderIcons(tk::biSystemMenu | tk::biMinimize);
@@ -43,6 +45,7 @@ DiskForm::DiskForm(DriveApi& drives) : report_(drives, *this) {
 DiskForm::~DiskForm() = default;
 
 void DiskForm::Form_Load() {
+  using namespace disk_form_layout;
   PlaceReport(*this, 175, 30);
   for (size_t k = 0; k < 6; ++k) {
     lcd[k] = std::make_unique<insp::clsLCD>();
@@ -78,7 +81,7 @@ void DiskForm::mnuHelpClick() {
   insp::clsHelpAgent help;
   help.HelpFileName(platform::ProgramDirectory() + "\\Menkara95.HLP");
   help.hwnd(hwnd());
-  help.ContextID(1038);
+  help.ContextID(help_topic::disk);
   help.Action(1);
 }
 

@@ -2,15 +2,16 @@
 
 namespace sysv {
 
-namespace {
+namespace mm_form_layout {
 constexpr int kClientWidth = 5085, kClientHeight = 4620;
 struct TimerLabel { int x, w; };
 // The first ends where the second begins; the last reaches the text box's right edge: the
 // greatest period can have seven digits.
 const TimerLabel kTimerLabels[3] = {{120, 2160}, {2280, 975}, {3360, 1605}};
-}  // namespace
+}  // namespace mm_form_layout
 
 MmForm::MmForm(MmApi& api) : report_(api, *this) {
+  using namespace mm_form_layout;
   tk::Form::SetCaption(kMmCaption);
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons(tk::biSystemMenu | tk::biMinimize);

@@ -2,11 +2,12 @@
 
 namespace sysv {
 
-namespace {
+namespace snp_form_layout {
 constexpr int kClientWidth = 5085, kClientHeight = 4230;
-}  // namespace
+}  // namespace snp_form_layout
 
 SnpForm::SnpForm(CapsSource& source) : report_(source, *this) {
+  using namespace snp_form_layout;
   tk::Form::SetCaption(kSnpCaption);
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons(tk::biSystemMenu | tk::biMinimize);

@@ -16,6 +16,7 @@
 #include "deck/program_settings.h"
 #include "app/recent_decks.h"
 #include "deck/deck_files.h"
+#include "help_topics/cardwise.h"
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "editor_form.h"
@@ -312,7 +313,7 @@ void TFMain::FileExitClick() { Close(); }
 void TFMain::HelpContentsClick() { cw::OpenHelpContents(); }
 // The help file's own topic on using help: the system's help on help is a file of its own, which
 // a system need not have (the help engine then asks the user to find it).
-void TFMain::HelpHelpClick() { cw::OpenHelpTopic(cw::kHowToUseHelpContext); }
+void TFMain::HelpHelpClick() { cw::OpenHelpTopic(cw::help_topic::how_to_use_help); }
 
 void TFMain::HelpAboutClick() {
   TFAbout about;

@@ -90,7 +90,10 @@ bool AcceptOptions(const OptionsEntries& entries) {
 
 const std::vector<OptionsPage>& OptionsPages() {
   static const std::vector<OptionsPage> pages = {
-      {"&Colors &&Fonts", 29}, {"&Directories", 41}, {"&Q&&A Modes", 40}, {"&View", 39}};
+      {"&Colors &&Fonts", help_topic::options_colors},
+      {"&Directories", help_topic::options_directories},
+      {"&Q&&A Modes", help_topic::options_modes},
+      {"&View", help_topic::options_view}};
   return pages;
 }
 

@@ -15,6 +15,7 @@
 #include "deck/settings.h"
 #include "deck/trainer_state.h"
 #include "dialogs_fixture.h"
+#include "help_topics/cardwise.h"
 #include "main_form.h"
 #include "mode_dialogs.h"
 #include "options_dialog.h"
@@ -656,7 +657,7 @@ TEST_F(Dialogs, StatisticsWindowShowsTheFiguresAndClearsInPlace) {
     EXPECT_EQ(d.LLong.Caption(), "2");
     EXPECT_TRUE(LooksRight(d)) << "after the clears";
     tk::testing::PressKey(d, VK_F1);  // its help topic
-    EXPECT_EQ(HelpTopics(), (std::vector<int>{kStatisticsHelpContext}));
+    EXPECT_EQ(HelpTopics(), (std::vector<int>{help_topic::statistics}));
     EXPECT_TRUE(d.Visible());
     Click(d.OKBtn);
   });

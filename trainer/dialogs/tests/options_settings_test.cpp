@@ -34,7 +34,8 @@ TEST(OptionsPages, OpensOnTheRememberedPageElseOnTheModes) {
   EXPECT_EQ(OptionsPageToOpen("Q&&A Modes"), 2);  // the value at program start matches no page
   EXPECT_EQ(OptionsPageToOpen("View"), 2);
   EXPECT_EQ(OptionsPageToOpen(""), 2);
-  const int helps[] = {29, 41, 40, 39};
+  const int helps[] = {help_topic::options_colors, help_topic::options_directories, help_topic::options_modes,
+                       help_topic::options_view};
   for (int i = 0; i < 4; ++i) EXPECT_EQ(OptionsPages()[size_t(i)].helpContext, helps[i]);
 }
 

@@ -30,10 +30,6 @@ std::string HelpFilePath();
 // handler (tk::Application::SetHelpHandler), for every window with a help context.
 void OpenHelpTopic(int context);
 void OpenHelpContents();
-// The help file's topic on using help, which Help, How To Use Help opens.
-constexpr int kHowToUseHelpContext = 2;
-// The help file's topic on the statistics window, which F1 there opens.
-constexpr int kStatisticsHelpContext = 15;
 
 // The width a check box or radio button needs for its mark and caption.
 int CheckWidth(const tk::Control& box);

@@ -4,10 +4,11 @@
 
 #include "deck/trainer_state.h"
 #include "dialogs/mode_settings.h"
+#include "help_topics/cardwise.h"
 
 namespace cw {
 
-namespace {
+namespace mode_dialogs_layout {
 
 constexpr int kRow = 24;         // one line of a group
 constexpr int kGroupTop = 20;    // the first line below a group's caption
@@ -63,7 +64,7 @@ void layoutRangeLines(tk::RadioButton& notNamed, tk::Edit& low, tk::Label& to, t
 }
 
 
-}  // namespace
+}  // namespace mode_dialogs_layout
 
 int ShowModeDialog(SelectionMode mode) {
   switch (mode) {
@@ -77,7 +78,8 @@ int ShowModeDialog(SelectionMode mode) {
 
 // ---- TFNoPriority. -----------------------------------------------------------------------------------
 
-TFNoPriority::TFNoPriority() : TModeDialog("Options For Ask All Questions Equally Often Mode", 11) {
+TFNoPriority::TFNoPriority() : TModeDialog("Options For Ask All Questions Equally Often Mode", help_topic::mode_nopriority) {
+  using namespace mode_dialogs_layout;
   constexpr int kPageWidth = 260;
   int y = placeGroup(GroupBox1, 8, kPageWidth, 1);
   RBOnePass.SetBounds(12, kGroupTop, 104, 20);
@@ -111,7 +113,8 @@ void TFNoPriority::OKBtnClick() {
 
 // ---- TFList. ---------------------------------------------------------------------------------------------
 
-TFList::TFList() : TModeDialog("Options For Priority Questions From List Mode", 12) {
+TFList::TFList() : TModeDialog("Options For Priority Questions From List Mode", help_topic::mode_list) {
+  using namespace mode_dialogs_layout;
   constexpr int kPageWidth = 280;
   int y = layoutFrequency(GroupBox1, Label1, EditFrequency, Label2, Label3, kPageWidth);
   BitBtnResetPriorityList.SetBounds(8, y + 10, kPageWidth - 16, 27);
@@ -131,7 +134,8 @@ void TFList::OKBtnClick() {
 
 // ---- TFRange. --------------------------------------------------------------------------------------------
 
-TFRange::TFRange() : TModeDialog("Options For Priority Questions From Range Mode", 13) {
+TFRange::TFRange() : TModeDialog("Options For Priority Questions From Range Mode", help_topic::mode_range) {
+  using namespace mode_dialogs_layout;
   constexpr int kPageWidth = 300;
   int y = layoutFrequency(GroupBox1, Label1, EditFrequency, Label2, Label3, kPageWidth);
   y = placeGroup(GroupBox2, y + 8, kPageWidth, 2);
@@ -144,6 +148,7 @@ TFRange::TFRange() : TModeDialog("Options For Priority Questions From Range Mode
 }
 
 void TFRange::FormShow() {
+  using namespace mode_dialogs_layout;
   const RangeEntries e = RangeEntriesFromSettings();
   EditFrequency.SetCaption(e.Frequency);
   EditLowRange.SetCaption(e.LowRange);
@@ -154,13 +159,16 @@ void TFRange::FormShow() {
 }
 
 void TFRange::RBNotNamedClick() {
+  using namespace mode_dialogs_layout;
   if (RBNotNamed.Checked()) applyRangeRule(RangeChoice::Numbers, CBUseNamedRange, EditLowRange, EditHighRange);
 }
 void TFRange::RBUseNamedRangeClick() {
+  using namespace mode_dialogs_layout;
   if (RBUseNamedRange.Checked()) applyRangeRule(RangeChoice::Named, CBUseNamedRange, EditLowRange, EditHighRange);
 }
 
 void TFRange::OKBtnClick() {
+  using namespace mode_dialogs_layout;
   RangeEntries e;
   e.Frequency = EditFrequency.Caption();
   e.LowRange = EditLowRange.Caption();
@@ -175,7 +183,8 @@ void TFRange::OKBtnClick() {
 
 // ---- TFHistory. ------------------------------------------------------------------------------------------
 
-TFHistory::TFHistory() : TModeDialog("Options For Priority Questions From History Mode", 14) {
+TFHistory::TFHistory() : TModeDialog("Options For Priority Questions From History Mode", help_topic::mode_history) {
+  using namespace mode_dialogs_layout;
   // "&Frequency/Threshold": the edits of both groups stand in one column, after the longest label;
   // the page is as wide as its longest line.
   tk::Label* before[] = {&Label1, &Label2, &Label3, &Label4, &Label6, &Label8};
@@ -210,6 +219,7 @@ TFHistory::TFHistory() : TModeDialog("Options For Priority Questions From Histor
 }
 
 void TFHistory::FormShow() {
+  using namespace mode_dialogs_layout;
   const HistoryEntries e = HistoryEntriesFromSettings();
   EditLowRange.SetCaption(e.LowRange);
   EditHighRange.SetCaption(e.HighRange);
@@ -226,17 +236,21 @@ void TFHistory::FormShow() {
 }
 
 void TFHistory::RBNotNamedClick() {
+  using namespace mode_dialogs_layout;
   if (RBNotNamed.Checked()) applyRangeRule(RangeChoice::Numbers, CBUseNamedRange, EditLowRange, EditHighRange);
 }
 void TFHistory::RBUseNamedRangeClick() {
+  using namespace mode_dialogs_layout;
   if (RBUseNamedRange.Checked()) applyRangeRule(RangeChoice::Named, CBUseNamedRange, EditLowRange, EditHighRange);
 }
 void TFHistory::RBUseEntireFileClick() {
+  using namespace mode_dialogs_layout;
   if (RBUseEntireFile.Checked())
     applyRangeRule(RangeChoice::EntireFile, CBUseNamedRange, EditLowRange, EditHighRange);
 }
 
 void TFHistory::AnyOptionOKClick() {
+  using namespace mode_dialogs_layout;
   HistoryEntries e;
   e.LowRange = EditLowRange.Caption();
   e.HighRange = EditHighRange.Caption();

@@ -10,7 +10,7 @@
 
 namespace cw {
 
-namespace {
+namespace options_dialog_layout {
 
 constexpr int kClientWidth = 444, kClientHeight = 350;
 constexpr int kMargin = 8, kButtonWidth = 84, kButtonHeight = 27;
@@ -21,9 +21,10 @@ constexpr int kEditHeight = 21;
 
 int groupHeight(int lines, int lineHeight) { return kGroupTop + lines * lineHeight + 6; }
 
-}  // namespace
+}  // namespace options_dialog_layout
 
 TFOptionsDlg::TFOptionsDlg(CardwiseHost& host) : host_(host) {
+  using namespace options_dialog_layout;
   SetCaption("Cardwise Options");
   SetDialogFrame(kClientWidth, kClientHeight, false);
   SetHelpContext(kOptionsNotebookHelp);  // F1; the Help button opens the page's topic

@@ -4,10 +4,11 @@
 
 #include "deck/trainer_state.h"
 #include "dialog_parts.h"
+#include "help_topics/cardwise.h"
 
 namespace cw {
 
-namespace {
+namespace stats_form_layout {
 constexpr int kWidth = 360;         // client width
 constexpr int kMargin = 8;
 constexpr int kLine = 20;           // one figure's line
@@ -27,14 +28,14 @@ int placeGroup(tk::GroupBox& group, int top, std::initializer_list<std::pair<tk:
   group.SetBounds(kMargin, top, width, y + 6);
   return top + y + 6;
 }
-}  // namespace
+}  // namespace stats_form_layout
 
 TFStats::TFStats() {
   SetCaption("File Statistics");
   SetBorderStyle(tk::BorderStyle::Single);
   SetBorderIcons(tk::biSystemMenu);
   SetShowInTaskbar(false);
-  SetHelpContext(kStatisticsHelpContext);  // F1
+  SetHelpContext(help_topic::statistics);  // F1
   Panel1.SetBevelOuter(tk::Panel::Bevel::Lowered);
   Panel1.SetWordWrap(true);
   tk::Font bold = Panel1.GetFont();
@@ -49,6 +50,7 @@ TFStats::TFStats() {
 }
 
 void TFStats::ShowTitle() {
+  using namespace stats_form_layout;
   // The title holds the deck's whole path: it breaks between folders onto as many lines as it needs.
   const int inside = kWidth - 2 * kMargin - 12;
   const std::string title =

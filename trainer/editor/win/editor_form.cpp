@@ -6,6 +6,7 @@
 #include "answer.h"
 #include "deck/program_settings.h"
 #include "deck/file_lookup.h"
+#include "help_topics/cardwise.h"
 #include "dialog_parts.h"
 #include "deck/settings.h"
 #include "deck/tostring.h"
@@ -22,8 +23,6 @@ TFEditor* FEditor = nullptr;
 
 namespace {
 
-constexpr int kHelpContext = 10;
-
 std::unique_ptr<TFEditor> g_editor;
 TFEditor* (*g_factory)(CardwiseHost& host) = nullptr;
 
@@ -38,7 +37,7 @@ void HideStudyWindow() {
 
 TFEditor::TFEditor(CardwiseHost& host) : host_(host) {
   SetCaption("Cardwise Q&A Editor");
-  SetHelpContext(kHelpContext);  // F1, as the Help button
+  SetHelpContext(help_topic::pair_editor);  // F1, as the Help button
   SetDialogFrame(624, 413, false);
   tk::Font f;
   f.name = "MS Sans Serif";

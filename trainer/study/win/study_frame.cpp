@@ -6,6 +6,7 @@
 #include "deck/trainer_state.h"
 #include "engine/recording.h"
 #include "engine/selection.h"
+#include "help_topics/cardwise.h"
 #include "platform/platform.h"
 #include "question.h"
 #include "answer.h"
@@ -59,7 +60,7 @@ study::Box StoredPlaceOnScreen(int left, int top, int width, int height) {
 
 TStudyFrame::TStudyFrame(bool question, CardwiseHost& host) : question_(question), host_(host) {
   SetCaption(question ? "Question" : "Answer");
-  SetHelpContext(question ? 16 : 17);  // F1
+  SetHelpContext(question ? help_topic::question_window : help_topic::answer_window);  // F1
   SetBorderStyle(tk::BorderStyle::Sizeable);
   SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
   SetBounds(0, 0, 610, 376);

@@ -1,12 +1,13 @@
 #include "viewers.h"
 
+#include "help_topics/cardwise.h"
 #include "study_windows.h"
 
 namespace cw {
 
 TFBmpview::TFBmpview() {
   SetCaption(".BMP Viewer");
-  SetHelpContext(10);  // F1: the pair editor's topic, which tells of the viewer too
+  SetHelpContext(help_topic::pair_editor);  // F1: the pair editor's topic, which tells of the viewer too
   SetBorderStyle(tk::BorderStyle::Sizeable);
   SetBorderIcons(tk::biSystemMenu | tk::biMaximize);
   SetBounds(0, 0, study::kViewerMin, study::kViewerMin);

@@ -9,6 +9,7 @@
 
 #include "deck/cardwise_host.h"
 #include "deck/settings.h"
+#include "help_topics/cardwise.h"
 
 namespace cw {
 
@@ -53,7 +54,7 @@ struct OptionsPage {
   int helpContext;
 };
 const std::vector<OptionsPage>& OptionsPages();
-constexpr int kOptionsNotebookHelp = 9;
+constexpr int kOptionsNotebookHelp = help_topic::options;
 // The page to open: the one whose caption equals lastPage exactly, else "&Q&&A Modes".
 int OptionsPageToOpen(const std::string& lastPage);
 
