@@ -48,6 +48,27 @@ int32_t UsageWindow::Add(uint32_t clockMs, uint64_t idle, uint64_t kernelAndUser
   return shown_;
 }
 
+void PerformancePart::Fill(SystemSample& s, uint32_t clockMs, const std::function<void(SystemSample&)>& take) {
+  if (!taken_ || uint32_t(clockMs - last_) >= kPeriodMs - UsageWindow::kTickSlackMs) {  // the clock wraps
+    kept_ = SystemSample{};
+    take(kept_);
+    taken_ = true;
+    last_ = clockMs;
+  }
+  s.haveThreads = kept_.haveThreads;
+  s.threads = kept_.threads;
+  s.havePages = kept_.havePages;
+  s.commitTotal = kept_.commitTotal;
+  s.commitLimit = kept_.commitLimit;
+  s.physicalTotal = kept_.physicalTotal;
+  s.physicalAvailable = kept_.physicalAvailable;
+  s.systemCache = kept_.systemCache;
+  s.kernelNonpaged = kept_.kernelNonpaged;
+  s.haveCacheLimits = kept_.haveCacheLimits;
+  s.cacheMin = kept_.cacheMin;
+  s.cacheMax = kept_.cacheMax;
+}
+
 bool FallbackFigures::Update(const SystemSample& s) {
   values_.clear();
   if (s.haveTimes) values_["KERNEL\\CPUUsage"] = usage_.Add(s.clockMs, s.idle, s.kernel + s.user);

@@ -223,3 +223,66 @@ TEST(LayeredStats, AKeyWithoutStatisticsIsNotAskedAgain) {
   EXPECT_EQ(key.opened, 1);
   EXPECT_EQ(key.closed, 1);
 }
+
+TEST(PerformancePart, TakenAtMostOnceASecondWhateverTheTicks) {
+  struct Case {
+    const char* what;
+    std::vector<uint32_t> ticks;     // the clock of each pass
+    std::vector<uint32_t> takings;   // the passes' clocks at which the part is taken anew
+  } cases[] = {
+      {"regular ticks", {0, 250, 500, 750, 1000, 1250, 1500, 1750, 2000}, {0, 1000, 2000}},
+      {"regular ticks a little early or late", {0, 249, 498, 747, 996, 1247, 1496, 1745, 1993}, {0, 996, 1993}},
+      {"high performance passes", {0, 100, 200, 300, 400, 500, 600, 700, 800, 900, 950, 1000, 1900, 1950}, {0, 950, 1900}},
+      {"a long pause", {0, 5000, 5250, 6000}, {0, 5000, 6000}},
+      {"the clock wraps", {0xFFFFFF00u, 0xFFFFFFF0u, 0x00000300u, 0x00000400u}, {0xFFFFFF00u, 0x00000300u}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    PerformancePart part;
+    std::vector<uint32_t> takings;
+    for (uint32_t t : c.ticks) {
+      SystemSample s = Pages();
+      s.haveThreads = false;
+      part.Fill(s, t, [&](SystemSample& p) {
+        takings.push_back(t);
+        p = Pages();
+        p.haveThreads = true;
+        p.threads = t;  // which taking the figures come from
+        p.haveCacheLimits = true;
+        p.cacheMin = 1, p.cacheMax = 2;
+      });
+      ASSERT_FALSE(takings.empty());
+      EXPECT_TRUE(s.haveThreads && s.havePages && s.haveCacheLimits) << "at " << t;
+      EXPECT_EQ(s.threads, takings.back()) << "the figures of the last taking, at " << t;
+    }
+    EXPECT_EQ(takings, c.takings);
+  }
+}
+
+TEST(PerformancePart, AFailedTakingGivesNoFiguresUntilTheNextTaking) {
+  PerformancePart part;
+  bool fails = false;
+  auto take = [&](SystemSample& p) {
+    if (fails) return;
+    p = Pages();
+    p.haveThreads = true, p.threads = 7;
+  };
+  SystemSample s;
+  part.Fill(s, 0, take);
+  EXPECT_TRUE(s.havePages && s.haveThreads);
+  fails = true;
+  for (uint32_t t : {250u, 500u, 750u}) {
+    s = SystemSample{};
+    part.Fill(s, t, take);
+    EXPECT_EQ(s.threads, 7);
+    EXPECT_EQ(s.physicalAvailable, Pages().physicalAvailable);
+  }
+  s = SystemSample{};
+  part.Fill(s, 1000, take);
+  EXPECT_FALSE(s.havePages || s.haveThreads || s.haveCacheLimits) << "nothing kept from before the failed taking";
+  fails = false;
+  part.Fill(s, 1250, take);
+  EXPECT_FALSE(s.havePages) << "the next taking is a second after the failed one";
+  part.Fill(s, 2000, take);
+  EXPECT_TRUE(s.havePages && s.haveThreads);
+}

@@ -57,36 +57,38 @@ bool RegistryStats::MemoryStatus(int64_t& totalPhysical, int32_t& memoryLoad) {
 void WindowsSampler::Sample(SystemSample& s) {
   const platform::win32::OptionalCalls& calls = platform::win32::Optional();
   const auto getTimes = calls.GetSystemTimes;
-  const auto getPerf = calls.K32GetPerformanceInfo;
-  const auto getCache = calls.GetSystemFileCacheSize;
   FILETIME idle, kernel, user;
+  const uint32_t clock = GetTickCount();
   if (getTimes && getTimes(&idle, &kernel, &user)) {
     s.haveTimes = true;
-    s.clockMs = GetTickCount();
+    s.clockMs = clock;
     s.idle = FileTimeValue(idle);
     s.kernel = FileTimeValue(kernel);
     s.user = FileTimeValue(user);
   }
-  PERFORMANCE_INFORMATION pi{};
-  pi.cb = sizeof pi;
-  if (getPerf && getPerf(&pi, sizeof pi) && pi.PageSize > 0) {
-    s.haveThreads = pi.ThreadCount > 0;
-    s.threads = pi.ThreadCount;
-    s.havePages = true;
-    s.commitTotal = pi.CommitTotal;
-    s.commitLimit = pi.CommitLimit;
-    s.physicalTotal = pi.PhysicalTotal;
-    s.physicalAvailable = pi.PhysicalAvailable;
-    s.systemCache = pi.SystemCache;
-    s.kernelNonpaged = pi.KernelNonpaged;
+  performance_.Fill(s, clock, [&calls](SystemSample& p) {
+    const auto getPerf = calls.K32GetPerformanceInfo;
+    const auto getCache = calls.GetSystemFileCacheSize;
+    PERFORMANCE_INFORMATION pi{};
+    pi.cb = sizeof pi;
+    if (!getPerf || !getPerf(&pi, sizeof pi) || pi.PageSize == 0) return;
+    p.haveThreads = pi.ThreadCount > 0;
+    p.threads = pi.ThreadCount;
+    p.havePages = true;
+    p.commitTotal = pi.CommitTotal;
+    p.commitLimit = pi.CommitLimit;
+    p.physicalTotal = pi.PhysicalTotal;
+    p.physicalAvailable = pi.PhysicalAvailable;
+    p.systemCache = pi.SystemCache;
+    p.kernelNonpaged = pi.KernelNonpaged;
     SIZE_T minBytes = 0, maxBytes = 0;
     DWORD flags = 0;
     if (getCache && getCache(&minBytes, &maxBytes, &flags)) {
-      s.haveCacheLimits = true;
-      s.cacheMin = minBytes / pi.PageSize;
-      s.cacheMax = maxBytes / pi.PageSize;
+      p.haveCacheLimits = true;
+      p.cacheMin = minBytes / pi.PageSize;
+      p.cacheMax = maxBytes / pi.PageSize;
     }
-  }
+  });
 }
 
 std::string ThousandsSeparator() {

@@ -23,11 +23,13 @@ class RegistryStats : public StatsSource {
   void* key_ = nullptr;
 };
 
-// System times, the performance information (with the thread count) and the file cache limits:
-// a few cheap calls per pass.
+// System times every pass; the performance information (with the thread count) and the file
+// cache limits, the costly part, once a second.
 class WindowsSampler : public SystemSampler {
  public:
   void Sample(SystemSample& s) override;
+ private:
+  PerformancePart performance_;
 };
 
 // The statistics the monitor reads: the key when it has values, otherwise the fallback.

@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
 #include <string>
 
@@ -56,6 +57,23 @@ class UsageWindow {
   Reading previous_{};
   int32_t shown_ = 0;
   uint32_t lastWindow_ = 0;
+};
+
+// The part of a reading that is costly to take: the performance information (the memory pages,
+// the file cache's limits and the thread count, which the system finds by walking every process;
+// under Wine a listing of all processes by its server). It is taken at most once a second, the
+// passes between (the regular timer's, four a second, or faster ones) giving the figures of the
+// last taking; a tick that comes a little early still takes it.
+class PerformancePart {
+ public:
+  static constexpr uint32_t kPeriodMs = 1000;
+  // Fills the part's figures of s (threads, pages and cache limits) at clockMs: taken anew by
+  // take when due, otherwise those of the last taking.
+  void Fill(SystemSample& s, uint32_t clockMs, const std::function<void(SystemSample&)>& take);
+ private:
+  bool taken_ = false;
+  uint32_t last_ = 0;
+  SystemSample kept_;
 };
 
 // The fourteen statistics from successive samples (processor usage needs the times of earlier ones).
