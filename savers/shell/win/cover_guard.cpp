@@ -59,11 +59,15 @@ void CoverGuard::Start() {
 }
 
 void CoverGuard::Stop() {
+  End();
+  clickLock_.Unlock();
+}
+
+void CoverGuard::End() {
   active_ = false;
   reclaimTimer_.SetEnabled(false);
   dialogTimer_.SetEnabled(false);
   frontTimer_.SetEnabled(false);
-  clickLock_.Unlock();
 }
 
 bool CoverGuard::Active() const { return active_ && window_.hwnd() != nullptr; }

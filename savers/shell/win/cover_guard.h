@@ -36,7 +36,10 @@ class CoverGuard {
   CoverGuard& operator=(const CoverGuard&) = delete;
 
   void Start();  // the window is being shown: from here on it keeps covering
-  void Stop();   // the saver ends
+  void Stop();   // the guard ends with its window
+  // The saver ends and its process goes next: as Stop, but clicks stay dropped until the process
+  // is gone (a click in between would reach the window behind the saver).
+  void End();
   bool Active() const;
   // Messages of the window that tell of a change, seen before the window's own handling; true when
   // the message is answered here (with 0).

@@ -219,6 +219,10 @@ void frmSaver::Blit(HDC dc) {
 }
 
 void frmSaver::MouseMoveAt(int px, int py) {
+  // A move that reaches the window while its prompt or notice holds it (queued before the prompt
+  // came, or the system's own) is no base for the next: each end request starts from none, and
+  // the moves after a prompt that resumed the saver are measured from the first of them.
+  if (asking_ || tk::Application::ModalForm()) return;
   const int tx = tk::Screen::TwipsPerPixelX(), ty = tk::Screen::TwipsPerPixelY();
   // X and Y relative to the image under the pointer (the topmost one), else to the window.
   std::vector<PlacedImage> images = PlaceImages(scene_, !FirstActivation, sheets, statics, tx, ty);
@@ -275,7 +279,8 @@ void frmSaver::ReleaseSystem() { RestoreSystem(); }
 
 void frmSaver::EndSaver() {
   ended_ = true;
-  guard_.Stop();
+  // (The window's destruction, when the program goes on after it, stops the rest.)
+  guard_.End();
   if (EndProgram) EndProgram();
 }
 
