@@ -219,10 +219,12 @@ void frmSaver::Blit(HDC dc) {
 }
 
 void frmSaver::MouseMoveAt(int px, int py) {
-  // A move that reaches the window while its prompt or notice holds it (queued before the prompt
-  // came, or the system's own) is no base for the next: each end request starts from none, and
-  // the moves after a prompt that resumed the saver are measured from the first of them.
+  // A move made while its prompt or notice was up belongs to that (the window may get it only
+  // after the prompt closed): it neither asks again nor is the base for the next move. Each end
+  // request starts from no base; the moves after a prompt that resumed the saver are measured from
+  // the first of them.
   if (asking_ || tk::Application::ModalForm()) return;
+  if (asked_ && static_cast<LONG>(GetMessageTime() - askedUntil_) < 0) return;
   const int tx = tk::Screen::TwipsPerPixelX(), ty = tk::Screen::TwipsPerPixelY();
   // X and Y relative to the image under the pointer (the topmost one), else to the window.
   std::vector<PlacedImage> images = PlaceImages(scene_, !FirstActivation, sheets, statics, tx, ty);
@@ -245,6 +247,8 @@ void frmSaver::RequestExit() {
   asking_ = true;
   saver::RequestExit(PasswordProtected, *this);
   asking_ = false;
+  asked_ = true;
+  askedUntil_ = GetTickCount();
 }
 
 void frmSaver::Run() {

@@ -122,6 +122,8 @@ class frmSaver : public tk::Form, private SaverHost {
   int tickWrap_;
   ScreenInfo screen_;
   bool ended_ = false, inStep_ = false, asking_ = false, standingIn_ = false;
+  bool asked_ = false;
+  DWORD askedUntil_ = 0;  // when the last end request was answered (the prompt closed)
   CoverGuard guard_;
   int stepsRun_ = 0, ticksDropped_ = 0;
   tk::MemorySurface back_;
