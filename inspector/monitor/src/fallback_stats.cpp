@@ -55,18 +55,7 @@ void PerformancePart::Fill(SystemSample& s, uint32_t clockMs, const std::functio
     taken_ = true;
     last_ = clockMs;
   }
-  s.haveThreads = kept_.haveThreads;
-  s.threads = kept_.threads;
-  s.havePages = kept_.havePages;
-  s.commitTotal = kept_.commitTotal;
-  s.commitLimit = kept_.commitLimit;
-  s.physicalTotal = kept_.physicalTotal;
-  s.physicalAvailable = kept_.physicalAvailable;
-  s.systemCache = kept_.systemCache;
-  s.kernelNonpaged = kept_.kernelNonpaged;
-  s.haveCacheLimits = kept_.haveCacheLimits;
-  s.cacheMin = kept_.cacheMin;
-  s.cacheMax = kept_.cacheMax;
+  static_cast<PerformanceFigures&>(s) = kept_;
 }
 
 bool FallbackFigures::Update(const SystemSample& s) {

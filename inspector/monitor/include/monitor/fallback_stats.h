@@ -13,10 +13,8 @@
 namespace sysv {
 
 // One reading of the present interfaces. Page counts are in pages of the system's page size.
-struct SystemSample {
-  bool haveTimes = false;        // system times: idle, kernel (idle included) and user, any unit
-  uint64_t idle = 0, kernel = 0, user = 0;
-  uint32_t clockMs = 0;          // the system's millisecond clock when the times were read
+// The figures of the system's performance information (PerformancePart takes them).
+struct PerformanceFigures {
   bool haveThreads = false;      // threads of all processes
   int64_t threads = 0;
   bool havePages = false;        // memory and performance information
@@ -24,6 +22,11 @@ struct SystemSample {
            systemCache = 0, kernelNonpaged = 0;
   bool haveCacheLimits = false;  // the file cache's least and greatest size, in pages
   uint64_t cacheMin = 0, cacheMax = 0;
+};
+struct SystemSample : PerformanceFigures {
+  bool haveTimes = false;        // system times: idle, kernel (idle included) and user, any unit
+  uint64_t idle = 0, kernel = 0, user = 0;
+  uint32_t clockMs = 0;          // the system's millisecond clock when the times were read
 };
 
 class SystemSampler {
