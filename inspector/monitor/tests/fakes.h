@@ -87,13 +87,16 @@ struct Host : MonitorHost {
   void PostResume() override { ++resumes; log.push_back("post resume"); }
 };
 
-// The program's host of the windows: keeps which window it was asked to open.
+// The program's host of the windows: a table of reports (Sysvane's three, listed in neither
+// menu's order) and which window it was asked to open, a report by its id.
 struct Windows : SysvaneHost {
+  std::vector<ReportItem> reports = {{"screen/printer", "&Screen/Printer", 2, 1},
+                                     {"disk", "&Disk Info", 0, 2},
+                                     {"multimedia", "&Multimedia", 1, 0}};
   std::vector<std::string> opened;
   void ShowAbout() override { opened.push_back("about"); }
-  void ShowDiskInfo() override { opened.push_back("disk"); }
-  void ShowMultimedia() override { opened.push_back("multimedia"); }
-  void ShowScreenPrinter() override { opened.push_back("screen/printer"); }
+  std::vector<ReportItem> Reports() const override { return reports; }
+  void OpenReport(const std::string& id) override { opened.push_back(id); }
 };
 
 inline void Stats::FillAll() {

@@ -371,11 +371,48 @@ TEST_F(MonitorWindows, TheTrayMenusCommandRunsInsideTheCallbackSoASecondClickWai
 
 TEST_F(MonitorWindows, AboutAndReportWindowsOpenThroughTheProgramsHost) {
   Load();
-  for (tk::MenuItem* item : {&monitor->mnuHelpWin2, &monitor->mnuDiskInf, &monitor->mnuMM, &monitor->mnuSnP,
-                             &tray->mniDiskinfo, &tray->mnuMulti, &tray->mnuSP})
-    tt::ClickMenu(*item);
-  EXPECT_EQ(windows.opened, (std::vector<std::string>{"about", "disk", "multimedia", "screen/printer", "disk",
-                                                      "multimedia", "screen/printer"}));
+  tt::ClickMenu(monitor->mnuHelpWin2);
+  for (ReportMenuItems* menu : {&monitor->mnuReports, &tray->mnuReports})
+    for (tk::MenuItem* item : menu->Items()) tt::ClickMenu(*item);
+  EXPECT_EQ(windows.opened, (std::vector<std::string>{"about", "disk", "multimedia", "screen/printer", "multimedia",
+                                                      "screen/printer", "disk"}));
+  EXPECT_EQ(monitor->mnuReports.Item("nothing"), nullptr);
+}
+
+// The menu as the system shows it: each item's text, "-" for a separator.
+std::vector<std::string> ShownMenu(HMENU menu) {
+  std::vector<std::string> items;
+  for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+    char text[128] = {};
+    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+    items.push_back((GetMenuState(menu, UINT(i), MF_BYPOSITION) & MF_SEPARATOR) ? "-" : text);
+  }
+  return items;
+}
+
+TEST_F(MonitorWindows, TheReportItemsStandInBothMenusWhereTheyAlwaysStood) {
+  Load();
+  EXPECT_EQ(ShownMenu(GetMenu(monitor->hwnd())),
+            (std::vector<std::string>{"Slee&p", "&Disk Info", "&Multimedia", "&Screen/Printer", "&Timing", "&Help"}));
+  EXPECT_EQ(ShownMenu(tray->mnuShutDown.Handle()),
+            (std::vector<std::string>{"Shut down the computer", "Restart the computer", "Restart in DOS",
+                                      "Shell to DOS", "-", "Multimedia", "Screen/Printer", "Disk Info",
+                                      "Awake Sysvane", "Close Sysvane", "-", "Cancel"}));
+}
+
+TEST_F(MonitorWindows, AReportAddedToTheTableStandsInBothMenusAtItsPlaces) {
+  windows.reports.push_back({"fourth", "&Fourth", 1, 3});
+  Load();
+  EXPECT_EQ(ShownMenu(GetMenu(monitor->hwnd())),
+            (std::vector<std::string>{"Slee&p", "&Disk Info", "&Fourth", "&Multimedia", "&Screen/Printer", "&Timing",
+                                      "&Help"}));
+  EXPECT_EQ(ShownMenu(tray->mnuShutDown.Handle()),
+            (std::vector<std::string>{"Shut down the computer", "Restart the computer", "Restart in DOS",
+                                      "Shell to DOS", "-", "Multimedia", "Screen/Printer", "Disk Info", "Fourth",
+                                      "Awake Sysvane", "Close Sysvane", "-", "Cancel"}));
+  tt::ClickMenu(*monitor->mnuReports.Item("fourth"));
+  tt::ClickMenu(*tray->mnuReports.Item("fourth"));
+  EXPECT_EQ(windows.opened, (std::vector<std::string>{"fourth", "fourth"}));
 }
 
 TEST_F(MonitorWindows, RefusedTrayGivesMessagesAndTheProgramGoesOn) {

@@ -54,7 +54,7 @@ void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
 }  // namespace
 
 MonitorForm::MonitorForm(TrayForm& tray, SysvaneHost& host, StatsSource* source)
-    : tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), changed_) {
+    : mnuReports(MainMenu1, host, ReportMenuItems::Menu::Monitor), tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), changed_) {
   Form2 = this;
   tray_.SetMonitor(this);
   SetCaption("Sysvane");
@@ -66,9 +66,6 @@ MonitorForm::MonitorForm(TrayForm& tray, SysvaneHost& host, StatsSource* source)
   RestBar.OnClick = [this] { modes_.Sleep(); };
   sepbar.OnClick = [] {};
   mnUExit.OnClick = [this] { EndProgram(); };
-  mnuDiskInf.OnClick = [this] { host_.ShowDiskInfo(); };
-  mnuMM.OnClick = [this] { host_.ShowMultimedia(); };
-  mnuSnP.OnClick = [this] { host_.ShowScreenPrinter(); };
   mnuHighPerf.OnClick = [this] { modes_.HighPerformance(); };
   mnuPerf.OnClick = [this] { modes_.RegularTimer(); };
   mnuHelpWin0.OnClick = [this] { mnuHelpWinClick(0); };

@@ -12,6 +12,7 @@
 #include "monitor/modes.h"
 #include "monitor/sysvane_host.h"
 #include "panels.h"
+#include "report_menu.h"
 #include "system_stats.h"
 #include "toolkit/toolkit.h"
 
@@ -44,9 +45,7 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
   tk::MenuItem RestBar{mnuOpts, "Sleep"};
   tk::MenuItem sepbar{mnuOpts, "-"};
   tk::MenuItem mnUExit{mnuOpts, "&Exit"};
-  tk::MenuItem mnuDiskInf{MainMenu1, "&Disk Info"};
-  tk::MenuItem mnuMM{MainMenu1, "&Multimedia"};
-  tk::MenuItem mnuSnP{MainMenu1, "&Screen/Printer"};
+  ReportMenuItems mnuReports;  // the reports, from the host's table
   tk::MenuItem mnuTiming{MainMenu1, "&Timing"};
   tk::MenuItem mnuHighPerf{mnuTiming, "&High Performance"};
   tk::MenuItem mnuPerf{mnuTiming, "&Regular Timer"};

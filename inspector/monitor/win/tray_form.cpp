@@ -37,7 +37,7 @@ namespace test {
 void SetNotifyIcon(std::function<BOOL(DWORD, NOTIFYICONDATAA*)> fn) { g_notify = std::move(fn); }
 }  // namespace test
 
-TrayForm::TrayForm(SysvaneHost& host) : host_(host) {
+TrayForm::TrayForm(SysvaneHost& host) : mnuReports(mnuShutDown, host, ReportMenuItems::Menu::Tray) {
   frmTray = this;
   SetCaption("Tray");
   SetBorderStyle(tk::BorderStyle::Single);
@@ -50,9 +50,6 @@ TrayForm::TrayForm(SysvaneHost& host) : host_(host) {
   mnuRestart.OnClick = [this] { mnuRestartClick(); };
   mnuResDOS.OnClick = [this] { mnuResDOSClick(); };
   mnuDOS.OnClick = [this] { mnuDOSClick(); };
-  mnuMulti.OnClick = [this] { host_.ShowMultimedia(); };
-  mnuSP.OnClick = [this] { host_.ShowScreenPrinter(); };
-  mniDiskinfo.OnClick = [this] { host_.ShowDiskInfo(); };
   mnuShow.OnClick = [this] { mnuShowClick(); };
   mnuClose.OnClick = [this] { mnuCloseClick(); };
   mnuCancel.OnClick = [] {};

@@ -10,6 +10,7 @@
 
 #include "monitor/sysvane_host.h"
 #include "monitor/tray_logic.h"
+#include "report_menu.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -48,9 +49,7 @@ class TrayForm : public tk::Form {
   tk::MenuItem mnuResDOS{mnuShutDown, "Restart in DOS"};
   tk::MenuItem mnuDOS{mnuShutDown, "Shell to DOS"};
   tk::MenuItem sbar{mnuShutDown, "-"};
-  tk::MenuItem mnuMulti{mnuShutDown, "Multimedia"};
-  tk::MenuItem mnuSP{mnuShutDown, "Screen/Printer"};
-  tk::MenuItem mniDiskinfo{mnuShutDown, "Disk Info"};
+  ReportMenuItems mnuReports;  // the reports, from the host's table
   tk::MenuItem mnuShow{mnuShutDown, "Awake Sysvane"};
   tk::MenuItem mnuClose{mnuShutDown, "Close Sysvane"};
   tk::MenuItem sbar1{mnuShutDown, "-"};
@@ -76,7 +75,6 @@ class TrayForm : public tk::Form {
   void mnuDOSClick();
   void mnuShowClick();
   void mnuCloseClick();
-  SysvaneHost& host_;
   MonitorForm* monitor_ = nullptr;
   TrayCallbackGate gate_;
   bool iconAdded_ = false;

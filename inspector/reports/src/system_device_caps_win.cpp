@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "reports/system_queries.h"
+#include "reports/gdi_reports.h"
 
 namespace sysv {
 

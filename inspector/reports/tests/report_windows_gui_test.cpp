@@ -313,44 +313,114 @@ TEST_F(ReportWindowTest, TheMonitorAndTrayMenusOpenTheReports) {
   drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
   fake::Multimedia mm;
   fake::Devices devices;
-  ReportWindows windows(drives, mm, devices);
+  ReportWindows windows;
+  windows.Sources().Use<DriveApi>(drives);
+  windows.Sources().Use<MmApi>(mm);
+  windows.Sources().Use<CapsSource>(devices);
   {
     TrayForm tray(windows);
     MonitorForm monitor(tray, windows);
     monitor.Create();
     monitor.Timer1.SetEnabled(false);
 
-    tt::ClickMenu(monitor.mnuDiskInf);
-    ASSERT_TRUE(windows.Disk());
-    EXPECT_TRUE(tt::IsShowing(*windows.Disk()));
-    EXPECT_EQ(windows.Disk()->Caption(), "Disk Information (C:\\)");
-    tt::ClickMenu(monitor.mnuMM);
-    ASSERT_TRUE(windows.Multimedia());
-    EXPECT_TRUE(tt::IsShowing(*windows.Multimedia()));
-    EXPECT_EQ(windows.Multimedia()->txtInfo.Text(), kNoMmDevices);
-    tt::ClickMenu(monitor.mnuSnP);
-    ASSERT_TRUE(windows.ScreenPrinter());
-    EXPECT_TRUE(tt::IsShowing(*windows.ScreenPrinter()));
+    tt::ClickMenu(*monitor.mnuReports.Item("disk"));
+    ASSERT_TRUE(windows.Opened<DiskForm>("disk"));
+    EXPECT_TRUE(tt::IsShowing(*windows.Opened("disk")));
+    EXPECT_EQ(windows.Opened("disk")->Caption(), "Disk Information (C:\\)");
+    tt::ClickMenu(*monitor.mnuReports.Item("multimedia"));
+    ASSERT_TRUE(windows.Opened<MmForm>("multimedia"));
+    EXPECT_TRUE(tt::IsShowing(*windows.Opened("multimedia")));
+    EXPECT_EQ(windows.Opened<MmForm>("multimedia")->txtInfo.Text(), kNoMmDevices);
+    tt::ClickMenu(*monitor.mnuReports.Item("screen/printer"));
+    ASSERT_TRUE(windows.Opened<SnpForm>("screen/printer"));
+    EXPECT_TRUE(tt::IsShowing(*windows.Opened("screen/printer")));
 
     // Opened again while open: the same window. Closed: the next opening loads a new one.
-    DiskForm* first = windows.Disk();
-    tt::ClickMenu(tray.mniDiskinfo);
-    EXPECT_EQ(windows.Disk(), first);
+    DiskForm* first = windows.Opened<DiskForm>("disk");
+    tt::ClickMenu(*tray.mnuReports.Item("disk"));
+    EXPECT_EQ(windows.Opened("disk"), first);
     EXPECT_EQ(drives.queried.size(), 1u);
     tt::ClickMenu(first->mnUDone);
     EXPECT_TRUE(first->Destroyed());
-    tt::ClickMenu(tray.mniDiskinfo);
-    EXPECT_TRUE(tt::IsShowing(*windows.Disk()));
+    tt::ClickMenu(*tray.mnuReports.Item("disk"));
+    EXPECT_TRUE(tt::IsShowing(*windows.Opened("disk")));
     EXPECT_EQ(drives.queried.size(), 2u);
 
-    windows.ScreenPrinter()->Close();
-    windows.Multimedia()->Close();
-    EXPECT_TRUE(windows.Multimedia()->Destroyed());
-    tt::ClickMenu(tray.mnuMulti);
-    EXPECT_TRUE(tt::IsShowing(*windows.Multimedia()));
-    tt::ClickMenu(tray.mnuSP);
-    EXPECT_TRUE(tt::IsShowing(*windows.ScreenPrinter()));
+    windows.Opened("screen/printer")->Close();
+    windows.Opened("multimedia")->Close();
+    EXPECT_TRUE(windows.Opened("multimedia")->Destroyed());
+    tt::ClickMenu(*tray.mnuReports.Item("multimedia"));
+    EXPECT_TRUE(tt::IsShowing(*windows.Opened("multimedia")));
+    tt::ClickMenu(*tray.mnuReports.Item("screen/printer"));
+    EXPECT_TRUE(tt::IsShowing(*windows.Opened("screen/printer")));
     EXPECT_TRUE(platform::test::Boxes().empty());
   }
+  test::SetNotifyIcon(nullptr);
+}
+
+namespace {
+std::vector<std::string> Captions(const std::vector<tk::MenuItem*>& items, const std::set<std::string>& leaveOut = {}) {
+  std::vector<std::string> c;
+  for (const tk::MenuItem* i : items)
+    if (!leaveOut.count(i->Caption())) c.push_back(i->Caption());
+  return c;
+}
+}  // namespace
+
+// The report table as the program links it: the three reports Sysvane always had, each in both
+// menus at the place it always had; every report (a newer one too) an item of both menus in the
+// order of its places, opening its own window, once.
+TEST_F(ReportWindowTest, TheReportTableGivesTheMenusTheirReportsAndEachRowItsWindow) {
+  test::SetNotifyIcon([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
+  fake::Drives drives;
+  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
+  fake::Multimedia mm;
+  fake::Devices devices;
+  ReportWindows windows;
+  windows.Sources().Use<DriveApi>(drives);
+  windows.Sources().Use<MmApi>(mm);
+  windows.Sources().Use<CapsSource>(devices);
+  const std::vector<ReportItem> rows = windows.Reports();
+  std::set<std::string> ids, newer[2];  // newer: the monitor's and the tray's captions of newer reports
+  for (const ReportItem& r : rows) {
+    EXPECT_TRUE(ids.insert(r.id).second) << "one row per id: " << r.id;
+    if (r.id != "disk" && r.id != "multimedia" && r.id != "screen/printer") {
+      newer[0].insert(r.caption);
+      newer[1].insert(WithoutAccessKey(r.caption));
+    }
+  }
+  for (const char* id : {"disk", "multimedia", "screen/printer"}) EXPECT_TRUE(ids.count(id)) << id;
+  {
+    TrayForm tray(windows);
+    MonitorForm monitor(tray, windows);
+    std::vector<std::string> monitorOrder, trayOrder;
+    for (const ReportItem& r : InMenuOrder(rows, &ReportItem::monitorPlace)) monitorOrder.push_back(r.caption);
+    for (const ReportItem& r : InMenuOrder(rows, &ReportItem::trayPlace)) trayOrder.push_back(WithoutAccessKey(r.caption));
+    EXPECT_EQ(Captions(monitor.mnuReports.Items()), monitorOrder);
+    EXPECT_EQ(Captions(tray.mnuReports.Items()), trayOrder);
+    // Less the newer reports' items: the menus as they always were.
+    EXPECT_EQ(Captions(monitor.MainMenu1.Items(), newer[0]),
+              (std::vector<std::string>{"Slee&p", "&Disk Info", "&Multimedia", "&Screen/Printer", "&Timing", "&Help"}));
+    EXPECT_EQ(Captions(tray.mnuShutDown.Items(), newer[1]),
+              (std::vector<std::string>{"Shut down the computer", "Restart the computer", "Restart in DOS",
+                                        "Shell to DOS", "-", "Multimedia", "Screen/Printer", "Disk Info",
+                                        "Awake Sysvane", "Close Sysvane", "-", "Cancel"}));
+  }
+  for (const ReportRow& row : ReportTable()) {
+    SCOPED_TRACE(row.item.id);
+    ASSERT_TRUE(row.open);
+    windows.OpenReport(row.item.id);
+    tk::Form* window = windows.Opened(row.item.id);
+    ASSERT_TRUE(window);
+    EXPECT_TRUE(tt::IsShowing(*window));
+    windows.OpenReport(row.item.id);
+    EXPECT_EQ(windows.Opened(row.item.id), window) << "an open report is brought to the front, not loaded again";
+    window->Close();
+    EXPECT_TRUE(window->Destroyed());
+  }
+  EXPECT_EQ(devices.open, 0);  // each device context was given back
+  windows.OpenReport("no such report");
+  EXPECT_EQ(windows.Opened("no such report"), nullptr);
+  EXPECT_TRUE(platform::test::Boxes().empty());
   test::SetNotifyIcon(nullptr);
 }

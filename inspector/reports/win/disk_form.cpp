@@ -6,8 +6,14 @@
 #include "panels.h"
 #include "platform/platform.h"
 #include "report_kit.h"
+#include "reports/system_queries.h"
 
 namespace sysv {
+
+// Its row in the report table: "&Disk Info", first in the monitor's menu bar and third among the
+// reports in the tray's menu; Help opens its topic.
+const ReportRow DiskForm::Row =
+    AddReport({{"disk", "&Disk Info", 0, 2}, help_topic::disk, &OpenOn<DiskForm, DriveApi, SystemDrives>});
 
 namespace disk_form_layout {
 const char* const kRowCaptions[6] = {"Sectors Per Cluster:", "Bytes Per Sector:", "Free Clusters:",
@@ -81,7 +87,7 @@ void DiskForm::mnuHelpClick() {
   insp::clsHelpAgent help;
   help.HelpFileName(platform::ProgramDirectory() + "\\Menkara95.HLP");
   help.hwnd(hwnd());
-  help.ContextID(help_topic::disk);
+  help.ContextID(Row.helpContext);
   help.Action(1);
 }
 

@@ -9,6 +9,7 @@
 #include "threed_controls.h"
 #include "tk_bridge.h"
 #include "reports/disk_report.h"
+#include "report_table.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -16,6 +17,7 @@ namespace sysv {
 class DiskForm : public tk::Form, private DiskView {
  public:
   explicit DiskForm(DriveApi& drives);
+  static const ReportRow Row;  // the report in the report table
   ~DiskForm() override;
 
   DiskReport& Report() { return report_; }

@@ -1,6 +1,12 @@
 #include "mm_form.h"
 
+#include "reports/system_queries.h"
+
 namespace sysv {
+
+// Its row in the report table: "&Multimedia", second in the monitor's menu bar and first among the
+// reports in the tray's menu.
+const ReportRow MmForm::Row = AddReport({{"multimedia", "&Multimedia", 1, 0}, 0, &OpenOn<MmForm, MmApi, SystemMultimedia>});
 
 namespace mm_form_layout {
 constexpr int kClientWidth = 5085, kClientHeight = 4620;

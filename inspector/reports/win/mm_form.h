@@ -7,6 +7,7 @@
 
 #include "reports/mm_report.h"
 #include "report_kit.h"
+#include "report_table.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -14,6 +15,7 @@ namespace sysv {
 class MmForm : public tk::Form, private MmView {
  public:
   explicit MmForm(MmApi& api);
+  static const ReportRow Row;  // the report in the report table
 
   MultimediaReport& Report() { return report_; }
 

@@ -4,27 +4,7 @@
 
 namespace sysv {
 
-namespace {
-// Loads the window on its first opening and after it was closed; shows it, or brings it to the
-// front when it is shown already.
-template <class Window, class Source>
-void Open(std::unique_ptr<Window>& window, Source& source) {
-  if (!window || window->Destroyed()) window = std::make_unique<Window>(source);
-  window->Show();
-}
-}  // namespace
-
-ReportWindows::ReportWindows()
-    : systemDrives_(std::make_unique<SystemDrives>()),
-      systemMultimedia_(std::make_unique<SystemMultimedia>()),
-      systemDevices_(std::make_unique<SystemDeviceCaps>()),
-      drives_(*systemDrives_),
-      multimediaApi_(*systemMultimedia_),
-      devices_(*systemDevices_) {}
-
-ReportWindows::ReportWindows(DriveApi& drives, MmApi& multimedia, CapsSource& devices)
-    : drives_(drives), multimediaApi_(multimedia), devices_(devices) {}
-
+ReportWindows::ReportWindows() = default;
 ReportWindows::~ReportWindows() = default;
 
 void ReportWindows::ShowAbout() {
@@ -32,8 +12,26 @@ void ReportWindows::ShowAbout() {
   box.ShowModal();
 }
 
-void ReportWindows::ShowDiskInfo() { Open(disk_, drives_); }
-void ReportWindows::ShowMultimedia() { Open(multimedia_, multimediaApi_); }
-void ReportWindows::ShowScreenPrinter() { Open(screenPrinter_, devices_); }
+std::vector<ReportItem> ReportWindows::Reports() const {
+  std::vector<ReportItem> items;
+  for (const ReportRow& row : ReportTable()) items.push_back(row.item);
+  return items;
+}
+
+void ReportWindows::OpenReport(const std::string& id) {
+  for (const ReportRow& row : ReportTable()) {
+    if (row.item.id != id) continue;
+    // Loaded on its first opening and after it was closed; shown, or brought to the front.
+    std::unique_ptr<tk::Form>& window = windows_[id];
+    if (!window || window->Destroyed()) window = row.open(sources_);
+    window->Show();
+    return;
+  }
+}
+
+tk::Form* ReportWindows::Opened(const std::string& id) const {
+  auto it = windows_.find(id);
+  return it == windows_.end() ? nullptr : it->second.get();
+}
 
 }  // namespace sysv

@@ -1,47 +1,38 @@
-// The program's host of the monitor and tray windows: the about box, and the disk, multimedia and
-// screen/printer reports. A report window is loaded when it is first opened, shown modelessly and
-// brought to the front when it is open already; closed, it unloads, and the next opening loads it
-// afresh.
+// The program's host of the monitor and tray windows: the about box, and the reports of the
+// report table. A report window is loaded when it is first opened, shown modelessly and brought to
+// the front when it is open already; closed, it unloads, and the next opening loads it afresh.
 #pragma once
 
+#include <map>
 #include <memory>
+#include <string>
 
-#include "disk_form.h"
-#include "mm_form.h"
 #include "monitor/sysvane_host.h"
-#include "snp_form.h"
-#include "reports/system_queries.h"
+#include "report_table.h"
 
 namespace sysv {
 
 class ReportWindows : public SysvaneHost {
  public:
-  // The reports read the system.
   ReportWindows();
-  // The reports read the given drives, devices and device contexts (tests).
-  ReportWindows(DriveApi& drives, MmApi& multimedia, CapsSource& devices);
   ~ReportWindows() override;
 
-  void ShowAbout() override;  // modal
-  void ShowDiskInfo() override;
-  void ShowMultimedia() override;
-  void ShowScreenPrinter() override;
+  // What the reports read: the system, unless a test gives its own (Sources().Use<DriveApi>(...)).
+  ReportSources& Sources() { return sources_; }
 
-  // The windows last opened (nullptr before the first opening).
-  DiskForm* Disk() const { return disk_.get(); }
-  MmForm* Multimedia() const { return multimedia_.get(); }
-  SnpForm* ScreenPrinter() const { return screenPrinter_.get(); }
+  void ShowAbout() override;  // modal
+  // The rows of the report table.
+  std::vector<ReportItem> Reports() const override;
+  void OpenReport(const std::string& id) override;
+
+  // The window of that report last opened (nullptr before the first opening).
+  tk::Form* Opened(const std::string& id) const;
+  template <class Window>
+  Window* Opened(const std::string& id) const { return dynamic_cast<Window*>(Opened(id)); }
 
  private:
-  std::unique_ptr<SystemDrives> systemDrives_;
-  std::unique_ptr<SystemMultimedia> systemMultimedia_;
-  std::unique_ptr<SystemDeviceCaps> systemDevices_;
-  DriveApi& drives_;
-  MmApi& multimediaApi_;
-  CapsSource& devices_;
-  std::unique_ptr<DiskForm> disk_;
-  std::unique_ptr<MmForm> multimedia_;
-  std::unique_ptr<SnpForm> screenPrinter_;
+  ReportSources sources_;
+  std::map<std::string, std::unique_ptr<tk::Form>> windows_;
 };
 
 }  // namespace sysv

@@ -2,6 +2,11 @@
 
 namespace sysv {
 
+// Its row in the report table: "&Screen/Printer", third in the monitor's menu bar and second among
+// the reports in the tray's menu.
+const ReportRow SnpForm::Row =
+    AddReport({{"screen/printer", "&Screen/Printer", 2, 1}, 0, &OpenOn<SnpForm, CapsSource, SystemDeviceCaps>});
+
 namespace snp_form_layout {
 constexpr int kClientWidth = 5085, kClientHeight = 4230;
 }  // namespace snp_form_layout

@@ -6,6 +6,7 @@
 
 #include "reports/gdi_reports.h"
 #include "report_kit.h"
+#include "report_table.h"
 #include "toolkit/toolkit.h"
 
 namespace sysv {
@@ -13,6 +14,7 @@ namespace sysv {
 class SnpForm : public tk::Form, private CapsView {
  public:
   explicit SnpForm(CapsSource& source);
+  static const ReportRow Row;  // the report in the report table
 
   tk::Label lblInfo{*this, kSnpPrompt};
   tk::ComboBox cboDevices{*this, tk::ComboBox::Style::DropDownList};

@@ -1,13 +1,64 @@
-// GdiReports and frmSnP, the drawing-capability reports, without their window: the six report
-// texts and the choice of device and category.
+// GdiReports and frmSnP, the drawing-capability reports, without their window: what they ask the
+// system (the drawing capabilities of a device, the screen or the default printer, as the
+// system's graphics interface describes them: on Windows an information context per report,
+// in tests a table of values), the six report texts and the choice of device and category.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
-#include "reports/device_caps.h"
-
 namespace sysv {
+
+// The capability indices the reports read (the system's values).
+enum : int {
+  kDriverVersion = 0, kHorzSize = 4, kVertSize = 6, kHorzRes = 8, kVertRes = 10, kBitsPixel = 12,
+  kPlanes = 14, kNumBrushes = 16, kNumPens = 18, kNumMarkers = 20, kNumFonts = 22, kNumColors = 24,
+  kCurveCaps = 28, kLineCaps = 30, kPolygonalCaps = 32, kTextCaps = 34, kRasterCaps = 38,
+  kAspectX = 40, kAspectY = 42, kAspectXY = 44, kLogPixelsX = 88, kLogPixelsY = 90,
+};
+
+// One open device; closing it (destruction) gives its context back to the system.
+class DeviceCaps {
+ public:
+  virtual ~DeviceCaps() = default;
+  virtual int Caps(int index) = 0;
+};
+
+enum CapsDevice : int { kScreenDevice = 0, kDefaultPrinter = 1 };
+
+class CapsSource {
+ public:
+  virtual ~CapsSource() = default;
+  // The device opened for one report; nullptr when there is no such device (no printer).
+  virtual std::unique_ptr<DeviceCaps> Open(CapsDevice device) = 0;
+};
+
+// ---- The system's devices (Windows) ------------------------------------------------------------
+
+// An information context: a device's figures without drawing; deleted with the object.
+class InfoContext : public DeviceCaps {
+ public:
+  explicit InfoContext(void* dc) : dc_(dc) {}
+  ~InfoContext() override;
+  InfoContext(const InfoContext&) = delete;
+  InfoContext& operator=(const InfoContext&) = delete;
+  int Caps(int index) override;
+  void* Handle() const { return dc_; }
+ private:
+  void* dc_;
+};
+
+// The screen through an information context of the display, the default printer through one of
+// the printer named as the user's default; each report opens its own and closes it after.
+class SystemDeviceCaps : public CapsSource {
+ public:
+  std::unique_ptr<sysv::DeviceCaps> Open(CapsDevice device) override;
+  // The default printer as the system names it: device, driver and port; false without one.
+  static bool DefaultPrinter(std::string& device, std::string& driver, std::string& port);
+};
+
+// ---- The reports ---------------------------------------------------------------------------------
 
 extern const char* const kSnpCaption;     // "Screen and Printer capabilities"
 extern const char* const kSnpPrompt;      // the line above the lists
