@@ -54,7 +54,8 @@ void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
 }  // namespace
 
 MonitorForm::MonitorForm(TrayForm& tray, SysvaneHost& host, StatsSource* source)
-    : mnuReports(MainMenu1, host, ReportMenuItems::Menu::Monitor), tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), changed_) {
+    : mnuReports(MainMenu1, host, ReportMenuItems::Menu::Monitor),
+      tray_(tray), host_(host), source_(source), modes_(*this, source ? *source : *(ownSource_ = std::make_unique<SystemStats>()), changed_) {
   Form2 = this;
   tray_.SetMonitor(this);
   SetCaption("Sysvane");
