@@ -390,6 +390,7 @@ TEST_F(ReportWindowTest, TheReportTableGivesTheMenusTheirReportsAndEachRowItsWin
     }
   }
   for (const char* id : {"disk", "multimedia", "screen/printer"}) EXPECT_TRUE(ids.count(id)) << id;
+  EXPECT_EQ(rows.size(), size_t(SYSV_REPORT_ROWS)) << "every row a window file adds is linked into the program";
   {
     TrayForm tray(windows);
     MonitorForm monitor(tray, windows);
