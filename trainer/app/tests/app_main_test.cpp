@@ -296,9 +296,12 @@ std::vector<std::string> ShownMenus(HMENU bar) {
   auto entry = [](HMENU menu, int i) {
     char text[256] = {};
     GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
-    const UINT state = GetMenuState(menu, UINT(i), MF_BYPOSITION);
-    if (state & MF_SEPARATOR) return std::string("-");
-    return std::string(text) + (state & MF_GRAYED ? " (off)" : "");
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+    if (info.fType & MFT_SEPARATOR) return std::string("-");
+    return std::string(text) + (info.fState & MFS_GRAYED ? " (off)" : "");
   };
   for (int m = 0; m < GetMenuItemCount(bar); ++m) {
     shown.push_back("[" + entry(bar, m) + "]");
