@@ -1,8 +1,8 @@
 // The main window: start-up settings, the menu, the command line, recent decks and deck commands.
 #include "main_form.h"
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <initializer_list>
 
 #include "about_form.h"
@@ -76,8 +76,8 @@ TFMain::TFMain() {
   for (const cw::DialogCommand& command : cw::DialogCommands()) commands.push_back(&command);
   std::stable_sort(commands.begin(), commands.end(),
                    [](const cw::DialogCommand* a, const cw::DialogCommand* b) { return a->position < b->position; });
+  tk::MenuItem* const menus[] = {&MainMenu1, &File1, &Edit1, &Help1};  // in the order of cw::DialogMenu
   for (const cw::DialogCommand* command : commands) {
-    tk::MenuItem* menus[] = {&MainMenu1, &File1, &Edit1, &Help1};  // in the order of cw::DialogMenu
     auto item = std::make_unique<tk::MenuItem>(*menus[int(command->menu)], command->position, command->caption,
                                                command->shortcut);
     if (command->enabling == cw::DialogEnabling::WithDeck) item->SetEnabled(false);

@@ -1,6 +1,7 @@
 // TFMain: the trainer's main window. A plain coloured window whose menu bar reaches every deck
-// command (the commands that open dialogs are made from the dialogs' rows, dialog_commands.h); it owns the program settings at start-up, the command line, the recent decks and the
-// deck routines (open, close, Save As, Notepad). It is the program's CardwiseHost: the deck
+// command (those that open dialogs are made from the dialogs' rows, dialog_commands.h); it owns
+// the program settings at start-up, the command line, the recent decks and the deck routines
+// (open, close, Save As, Notepad). It is the program's CardwiseHost: the deck
 // routines and the study windows reach it only through that interface.
 #pragma once
 
