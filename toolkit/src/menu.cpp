@@ -70,12 +70,15 @@ MenuItem::MenuItem(Form& owner, bool bar) : owner_(&owner), bar_(bar) {
 }
 
 MenuItem::MenuItem(MenuItem& parent, const std::string& caption, const std::string& shortcut)
+    : MenuItem(parent, parent.Count(), caption, shortcut) {}
+
+MenuItem::MenuItem(MenuItem& parent, int position, const std::string& caption, const std::string& shortcut)
     : caption_(caption), parent_(&parent) {
   id_ = NextCommandId();
   Registry()[id_] = this;
   SetShortCut(shortcut);
   bool first = parent.items_.empty();
-  parent.items_.push_back(this);
+  parent.items_.insert(parent.items_.begin() + std::clamp(position, 0, parent.Count()), this);
   if (!parent.menu_) parent.menu_ = CreatePopupMenu();
   parent.Rebuild();
   if (first && parent.parent_) parent.parent_->Rebuild();  // attach the new submenu

@@ -259,6 +259,29 @@ TEST_F(MenuTest, TheMenuBarShowsCaptionsShortcutsAndStates) {
   EXPECT_EQ(GetMenuItemCount(file), 3);
 }
 
+// An item made at a place stands there, counting hidden items and separators, on the bar as in a
+// menu, and works as any other item: its shortcut, its click.
+TEST_F(MenuTest, AnItemMadeAtAPlaceStandsThereAndWorks) {
+  MenuForm f;
+  tk::Edit e(f);
+  f.Show();
+  f.FileOpen.SetVisible(false);
+  tk::MenuItem stats(f.File1, 2, "&Statistics", "Ctrl+S");
+  stats.OnClick = [&] { f.log.push_back("stats"); };
+  EXPECT_EQ(f.File1.Items(), (std::vector<tk::MenuItem*>{&f.FileOpen, &f.N1, &stats, &f.FileExit}));
+  HMENU file = GetSubMenu(GetMenu(f.hwnd()), 0);
+  EXPECT_EQ(MenuText(file, 1), "&Statistics\tCtrl+S") << "after the separator, the hidden item not shown";
+  tk::MenuItem options(f.MainMenu1, 2, "&Options");
+  tk::MenuItem last(f.Edit1, 99, "&Last");
+  HMENU bar = GetMenu(f.hwnd());
+  EXPECT_EQ(MenuText(bar, 2), "&Options");
+  EXPECT_EQ(MenuText(bar, 3), "&Timing");
+  EXPECT_EQ(f.Edit1.Items().back(), &last);
+  tt::PressKey(e, 'S', tk::ssCtrl);
+  tt::ClickMenu(stats);
+  EXPECT_EQ(f.log, (std::vector<std::string>{"stats", "stats"}));
+}
+
 TEST_F(MenuTest, ClickRunsTheHandlerOnlyWhenEnabled) {
   MenuForm f;
   tt::ClickMenu(f.FileExit);

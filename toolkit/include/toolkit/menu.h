@@ -26,6 +26,9 @@ namespace tk {
 class MenuItem {
  public:
   MenuItem(MenuItem& parent, const std::string& caption, const std::string& shortcut = "");
+  // An item made at a place of its own among parent's items: position counts every item of parent
+  // from 0, separators and hidden items too (beyond the last: at the end).
+  MenuItem(MenuItem& parent, int position, const std::string& caption, const std::string& shortcut = "");
   virtual ~MenuItem();
   MenuItem(const MenuItem&) = delete;
   MenuItem& operator=(const MenuItem&) = delete;

@@ -34,9 +34,10 @@ int otherWindows(DWORD pid, HWND main) {
 
 // A click on File > "Exit This Q&A File" reaches the main window as WM_COMMAND with the item's
 // command number. The toolkit numbers menu items from 1000 in the order they are made, and the
-// main window makes its menu first: the menu bar, File, New, Open, Save As, a separator, File
-// Statistics, a separator, Print Test Card, Print Deck, a separator, then Exit This Q&A File.
-constexpr UINT kFileExitQACommand = 1011;
+// main window makes its menu first: the menu bar, File, New, Open, Save As, a separator, a
+// separator, Print Test Card, Print Deck, a separator, then Exit This Q&A File. The commands that
+// open dialogs (File Statistics, Options) are made after all the others, from the dialogs' rows.
+constexpr UINT kFileExitQACommand = 1010;
 
 // The shown top-level window of the process whose caption begins with prefix (and of the window
 // class cls when one is given); the last one in the system's order.
@@ -224,8 +225,8 @@ TEST(CardwiseProgram, AnswersTheSampleDeckThroughItsWindowsAndWritesTheDataFile)
 // ---- One command at a time. ------------------------------------------------------------------------
 
 // Menu commands (numbered as above): File > the second recent deck, Edit > the editor on pair 1.
-constexpr UINT kUsedFile2Command = 1015;
-constexpr UINT kOpenEditorCommand = 1024;
+constexpr UINT kUsedFile2Command = 1014;
+constexpr UINT kOpenEditorCommand = 1023;
 
 // The shown message box of the process (a dialog of the system's class), if any, and whether a
 // pop-up menu of it is shown.

@@ -153,7 +153,7 @@ TEST_F(AppTest, CommandLineDeckStudiesAndCloseWritesHistoryAndSettings) {
   EXPECT_EQ(cw::Deck().PairCount, 24);
   EXPECT_TRUE(main_->FileExitQA.Enabled());
   EXPECT_TRUE(main_->Edit1.Enabled());
-  EXPECT_TRUE(main_->Options1.Enabled());
+  EXPECT_TRUE(main_->DialogItem("Options1")->Enabled());
   EXPECT_EQ(cw::Program().RecentFiles[0], Decks("GEO.CWS"));
   EXPECT_TRUE(main_->UsedFile1.Visible());
   // The first question comes up from the message loop.
@@ -289,6 +289,62 @@ TEST_F(AppTest, ATimeOutUnderAHintShowsTheAnswerBehindTheBoxWithTheKeysAfterIt) 
   EXPECT_EQ(GetFocus(), a.BBNextQ.hwnd());
 }
 
+// What the main window's menus show, menu by menu: each entry's text (with its shortcut after a
+// tab), "-" for a separator, and " (off)" after an entry that cannot be used.
+std::vector<std::string> ShownMenus(HMENU bar) {
+  std::vector<std::string> shown;
+  auto entry = [](HMENU menu, int i) {
+    char text[256] = {};
+    GetMenuStringA(menu, UINT(i), text, sizeof text, MF_BYPOSITION);
+    MENUITEMINFOA info{};
+    info.cbSize = sizeof info;
+    info.fMask = MIIM_FTYPE | MIIM_STATE;
+    GetMenuItemInfoA(menu, UINT(i), TRUE, &info);
+    if (info.fType & MFT_SEPARATOR) return std::string("-");
+    return std::string(text) + (info.fState & MFS_GRAYED ? " (off)" : "");
+  };
+  for (int m = 0; m < GetMenuItemCount(bar); ++m) {
+    shown.push_back("[" + entry(bar, m) + "]");
+    if (HMENU sub = GetSubMenu(bar, m))
+      for (int i = 0; i < GetMenuItemCount(sub); ++i) shown.push_back(entry(sub, i));
+  }
+  return shown;
+}
+
+// Whether every entry of expected is shown, in that order (the menus may hold more entries).
+::testing::AssertionResult ShowsInOrder(const std::vector<std::string>& shown, const std::vector<std::string>& expected) {
+  size_t next = 0;
+  for (const std::string& s : shown)
+    if (next < expected.size() && s == expected[next]) ++next;
+  if (next == expected.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "\"" << expected[next] << "\" missing or out of place in "
+                                       << ::testing::PrintToString(shown);
+}
+
+// The menus as the program has always shown them, without a deck and with one: the entries, their
+// order, their shortcuts and which can be used.
+TEST_F(AppTest, TheMenusShowTheirCommandsInOrderWithAndWithoutADeck) {
+  Start();
+  const HMENU bar = GetMenu(main_->hwnd());
+  auto menus = [](bool deck) {
+    const std::string off = deck ? "" : " (off)";
+    return std::vector<std::string>{
+        "[&File]", "&New...", "&Open...\tCtrl+O", "Save &As..." + off, "-", "&File Statistics" + off, "-",
+        "&Print Test Card" + off, "Print &Deck" + off, "-", "Exit This &Q&&A File\tCtrl+Q" + off, "E&xit", "-",
+        "[&Edit" + off + "]", "Copy &Question To Clipboard", "Copy &Answer To Clipboard",
+        "Copy &Both Question && Answer To Clipboard", "-",
+        "&Open Current Q&&A File In Cardwise Editor...\tCtrl+E", "Open Current Q&&A File In &NotePad...\tCtrl+T",
+        "-", "&Edit Current Q&&A Pair...\tCtrl+A", "-", "&Insert New Q&&A Pair...\tCtrl+I",
+        "[&Options" + off + "]", "[&Demo]", "[&Help  ]", "&Contents\tF1", "&How To Use Help", "-", "&About..."};
+  };
+  EXPECT_TRUE(ShowsInOrder(ShownMenus(bar), menus(false)));
+  ClickMenu(main_->RunQuickDemo1);
+  ASSERT_EQ(cw::Deck().SessionActive, 1);
+  EXPECT_TRUE(ShowsInOrder(ShownMenus(bar), menus(true)));
+  ClickMenu(main_->FileExitQA);
+  EXPECT_TRUE(ShowsInOrder(ShownMenus(bar), menus(false))) << "after the close";
+}
+
 TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
   Start();
   EXPECT_TRUE(tk::testing::LooksRight(*main_)) << "without a deck";
@@ -330,7 +386,7 @@ TEST_F(AppTest, MainWindowAndAboutBoxLookRightWithAndWithoutADeck) {
     tk::testing::Click(options->RBUseList);
     tk::testing::Click(options->OKBtn);
   });
-  ClickMenu(main_->Options1);
+  ClickMenu(*main_->DialogItem("Options1"));
   tk::testing::Pump();
   EXPECT_EQ(cw::Deck().CurrentPair, pair);
   EXPECT_EQ(cw::FQuestion->Caption().rfind("Question - Priority Questions From List Mode - ", 0), 0u)
@@ -580,7 +636,7 @@ TEST_F(AppTest, APictureFolderThatIsGoneStopsNoDeck) {
     Click(o->CheckBoxBackwards);  // answer first: this deck's own way of study
     Click(o->OKBtn);
   });
-  ClickMenu(main_->Options1);
+  ClickMenu(*main_->DialogItem("Options1"));
   ASSERT_EQ(cw::Settings().UseGraphicsDIR, 1) << ::testing::PrintToString(BoxTitles());
   ASSERT_EQ(cw::Settings().Backwards, 1);
   ClickMenu(main_->FileExitQA);

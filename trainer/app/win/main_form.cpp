@@ -1,13 +1,12 @@
 // The main window: start-up settings, the menu, the command line, recent decks and deck commands.
 #include "main_form.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <initializer_list>
 
 #include "about_form.h"
 #include "mode_dialogs.h"
-#include "options_dialog.h"
-#include "stats_form.h"
 #include "answer.h"
 #include "card_printing.h"
 #include "dialog_parts.h"
@@ -36,7 +35,6 @@ TFMain::TFMain() {
   SetIcon(tk::ResourceIcon("MAINICON"));
 
   FileSaveAs.SetEnabled(false);
-  FileStatistics.SetEnabled(false);
   PrintTestCard1.SetEnabled(false);
   PrintDeck1.SetEnabled(false);
   FileExitQA.SetEnabled(false);
@@ -48,12 +46,10 @@ TFMain::TFMain() {
   EPreviousPair.SetVisible(false);
   EPreviousPair.SetEnabled(false);
   ClickHintorCommentButton1.SetVisible(false);
-  Options1.SetEnabled(false);
 
   FileNew.OnClick = [this] { FileNewClick(); };
   FileOpen.OnClick = [this] { FileOpenClick(); };
   FileSaveAs.OnClick = [this] { FileSaveAsClick(); };
-  FileStatistics.OnClick = [this] { FileStatisticsClick(); };
   PrintTestCard1.OnClick = [this] { PrintTestCard1Click(); };
   PrintDeck1.OnClick = [this] { PrintDeck1Click(); };
   EditCopyQ.OnClick = [this] { EditCopyQClick(); };
@@ -69,11 +65,25 @@ TFMain::TFMain() {
   ENextPair.OnClick = [this] { ENextPairClick(); };
   EPreviousPair.OnClick = [this] { EPreviousPairClick(); };
   ClickHintorCommentButton1.OnClick = [this] { ClickHintorCommentButton1Click(); };
-  Options1.OnClick = [this] { Options1Click(); };
   RunQuickDemo1.OnClick = [this] { RunQuickDemo1Click(); };
   HelpContents.OnClick = [this] { HelpContentsClick(); };
   HelpHelp.OnClick = [this] { HelpHelpClick(); };
   HelpAbout.OnClick = [this] { HelpAboutClick(); };
+
+  // The dialogs' commands, each menu's in the order of their places, so that each stands where its
+  // row says.
+  std::vector<const cw::DialogCommand*> commands;
+  for (const cw::DialogCommand& command : cw::DialogCommands()) commands.push_back(&command);
+  std::stable_sort(commands.begin(), commands.end(),
+                   [](const cw::DialogCommand* a, const cw::DialogCommand* b) { return a->position < b->position; });
+  tk::MenuItem* const menus[] = {&MainMenu1, &File1, &Edit1, &Help1};  // in the order of cw::DialogMenu
+  for (const cw::DialogCommand* command : commands) {
+    auto item = std::make_unique<tk::MenuItem>(*menus[int(command->menu)], command->position, command->caption,
+                                               command->shortcut);
+    if (command->enabling == cw::DialogEnabling::WithDeck) item->SetEnabled(false);
+    item->OnClick = [this, command] { command->open(*this); };
+    dialogItems_.emplace_back(command, std::move(item));
+  }
 
   OpenCwsDialog.Filter = "CWS Files|*.cws";
   OpenCwsDialog.DefaultExt = "CWS";
@@ -202,6 +212,12 @@ tk::MenuItem* TFMain::UsedFileItem(int index) {
   return index >= 0 && index < cw::RecentFileSlots ? items[index] : nullptr;
 }
 
+tk::MenuItem* TFMain::DialogItem(const std::string& name) {
+  for (auto& [command, item] : dialogItems_)
+    if (name == command->name) return item.get();
+  return nullptr;
+}
+
 void TFMain::UpdateUsedFileMenu() {
   for (int i = 0; i < cw::RecentFileSlots; ++i) {
     std::string caption = cw::UsedFileCaption(i);
@@ -269,15 +285,6 @@ void TFMain::RunQuickDemo1Click() {
   openDeck(path);
 }
 
-void TFMain::FileStatisticsClick() {
-  cw::TFStats stats;
-  stats.ShowModal();
-}
-
-void TFMain::Options1Click() {
-  cw::TFOptionsDlg dialog(*this);
-  dialog.ShowModal();
-}
 void TFMain::PrintTestCard1Click() { cw::PrintTestCard(printer(), *this); }
 void TFMain::PrintDeck1Click() { cw::PrintDeck(printer(), *this); }
 void TFMain::EditCopyQClick() { cw::CopyPairToClipboard(cw::CopyPart::Question); }
@@ -340,8 +347,10 @@ void TFMain::ShowEditor() { cw::ShowEditorAgain(); }
 
 void TFMain::SetDeckMenusEnabled(bool on) {
   for (tk::MenuItem* item :
-       {&FileSaveAs, &FileStatistics, &FileExitQA, &PrintTestCard1, &PrintDeck1, &Edit1, &Options1})
+       {&FileSaveAs, &FileExitQA, &PrintTestCard1, &PrintDeck1, &Edit1})
     item->SetEnabled(on);
+  for (auto& [command, item] : dialogItems_)
+    if (command->enabling == cw::DialogEnabling::WithDeck) item->SetEnabled(on);
 }
 
 bool TFMain::CloseEditor() { return cw::CloseEditorForDeck(); }

@@ -1,14 +1,19 @@
 // TFMain: the trainer's main window. A plain coloured window whose menu bar reaches every deck
-// command; it owns the program settings at start-up, the command line, the recent decks and the
-// deck routines (open, close, Save As, Notepad). It is the program's CardwiseHost: the deck
+// command (those that open dialogs are made from the dialogs' rows, dialog_commands.h); it owns
+// the program settings at start-up, the command line, the recent decks and the deck routines
+// (open, close, Save As, Notepad). It is the program's CardwiseHost: the deck
 // routines and the study windows reach it only through that interface.
 #pragma once
 
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/deck_session.h"
 #include "card_printer.h"
 #include "deck/cardwise_host.h"
+#include "dialog_commands.h"
 #include "toolkit/toolkit.h"
 
 class TFMain : public tk::Form, public cw::CardwiseHost {
@@ -22,7 +27,6 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   tk::MenuItem FileOpen{File1, "&Open...", "Ctrl+O"};
   tk::MenuItem FileSaveAs{File1, "Save &As..."};
   tk::MenuItem N1{File1, "-"};
-  tk::MenuItem FileStatistics{File1, "&File Statistics"};
   tk::MenuItem N2{File1, "-"};
   tk::MenuItem PrintTestCard1{File1, "&Print Test Card"};
   tk::MenuItem PrintDeck1{File1, "Print &Deck"};
@@ -50,7 +54,6 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   tk::MenuItem ENextPair{Edit1, "Move To Next Pair In Editor", "Ctrl+N"};
   tk::MenuItem EPreviousPair{Edit1, "Move To Previous Pair In Editor", "Ctrl+P"};
   tk::MenuItem ClickHintorCommentButton1{Edit1, "Click Hint or Comment Button", "Ctrl+H"};
-  tk::MenuItem Options1{MainMenu1, "&Options"};
   tk::MenuItem RunQuickDemo1{MainMenu1, "&Demo"};
   tk::MenuItem Help1{MainMenu1, "&Help  "};
   tk::MenuItem HelpContents{Help1, "&Contents", "F1"};
@@ -78,7 +81,6 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void FileNewClick();
   void FileOpenClick();
   void FileSaveAsClick();
-  void FileStatisticsClick();
   void PrintTestCard1Click();
   void PrintDeck1Click();
   void EditCopyQClick();
@@ -94,7 +96,6 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void ENextPairClick();
   void EPreviousPairClick();
   void ClickHintorCommentButton1Click();
-  void Options1Click();
   void RunQuickDemo1Click();
   void HelpContentsClick();
   void HelpHelpClick();
@@ -110,9 +111,9 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void EditDeckInNotepad() override { EditFileClick(); }
   void ShowQuestion(bool later) override;
   void CloseStudyWindows() override;
-  void ShowOptions() override { Options1Click(); }
+  void ShowOptions() override { cw::DialogCommandNamed("Options1").open(*this); }
   void ShowModeDialog(cw::SelectionMode mode) override;
-  void ShowStatistics() override { FileStatisticsClick(); }
+  void ShowStatistics() override { cw::DialogCommandNamed("FileStatistics").open(*this); }
   bool StudyWindowShown(cw::StudyWindow window) override;
   bool StudyTimerRunning(cw::StudyWindow window) override;
   void SetStudyTimer(cw::StudyWindow window, bool on) override;
@@ -125,6 +126,8 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   void SetEditorKeysEnabled(bool on) override;
 
   tk::MenuItem* UsedFileItem(int index);
+  // The menu item of a dialog's command (cw::DialogCommands()), by its name; nullptr for none.
+  tk::MenuItem* DialogItem(const std::string& name);
   // The printer the print commands print on (nullptr: the system's default printer).
   void UsePrinter(cw::CardPrinter* printer) { printer_ = printer; }
 
@@ -133,4 +136,6 @@ class TFMain : public tk::Form, public cw::CardwiseHost {
   cw::CardPrinter& printer() { return printer_ ? *printer_ : defaultPrinter_; }
   cw::DefaultPrinter defaultPrinter_;
   cw::CardPrinter* printer_ = nullptr;
+  // The dialogs' commands, each made in its place in the menus above.
+  std::vector<std::pair<const cw::DialogCommand*, std::unique_ptr<tk::MenuItem>>> dialogItems_;
 };

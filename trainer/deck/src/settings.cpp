@@ -13,82 +13,25 @@ namespace cw {
 namespace {
 
 using K = SettingKind;
-constexpr SettingFile D = SettingFile::Deck, P = SettingFile::Program;
-constexpr SettingScope O = SettingScope::OwnDeck, C = SettingScope::Carried;
 
 const std::vector<SettingRow>& table() {
-  static const std::vector<SettingRow> rows = {
-      {"DeckName", K::Text, D, 0, true, "", 13, &DeckSettings::DeckName, O},
-      {"Center", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Center, C},
-      {"CheckCase", K::Flag16, D, 3, true, "0", 0, &DeckSettings::CheckCase, O},
-      {"QOnly", K::Flag16, D, 3, true, "0", 0, &DeckSettings::QOnly, O},
-      {"NoPriority", K::Flag16, D, 3, true, "1", 0, &DeckSettings::NoPriority, O},
-      {"UseList", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseList, O},
-      {"UseRange", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseRange, O},
-      {"UseHistory", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseHistory, O},
-      {"Backwards", K::Flag16, D, 3, true, "0", 0, &DeckSettings::Backwards, O},
-      {"UseTimer", K::Flag16, D, 3, true, "0", 0, &DeckSettings::UseTimer, C},
-      {"NumSeconds", K::Int32, D, 3, true, "5", 0, &DeckSettings::NumSeconds, C},
-      {"OnePass", K::Flag16, D, 3, true, "0", 0, &DeckSettings::OnePass, O},
-      {"Continuous", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Continuous, O},
-      {"Numerical", K::Flag16, D, 3, true, "1", 0, &DeckSettings::Numerical, O},
-      {"RandomOrder", K::Flag16, D, 3, true, "0", 0, &DeckSettings::RandomOrder, O},
-      {"Frequency", K::Int32, D, 3, true, "50", 0, &DeckSettings::Frequency, O},
-      {"LowRange", K::Int32, D, 3, true, "1", 0, &DeckSettings::LowRange, O},
-      {"HighRange", K::Int32, D, 3, true, "3", 0, &DeckSettings::HighRange, O},
-      {"UseNamedRange", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseNamedRange, O},
-      {"RangeName", K::Text, D, 0, true, "1", 20, &DeckSettings::RangeName, O},
-      {"UnFrequency", K::Int32, D, 3, true, "80", 0, &DeckSettings::UnFrequency, O},
-      {"ShortFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::ShortFrequency, O},
-      {"LongFrequency", K::Int32, D, 3, true, "10", 0, &DeckSettings::LongFrequency, O},
-      {"UseEntireFile", K::Int32, D, 3, true, "1", 0, &DeckSettings::UseEntireFile, O},
-      {"ShortThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::ShortThreshold, O},
-      {"LongAnsThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongAnsThreshold, O},
-      {"LongDayThreshold", K::Int32, D, 3, true, "2", 0, &DeckSettings::LongDayThreshold, O},
-      {"LastQuestionAsked", K::Int32, D, 3, true, "1", 0, &DeckSettings::LastQuestionAsked, O},
-      {"QLeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::QLeft, C},
-      {"QTop", K::Int32, D, 4, true, "52", 0, &DeckSettings::QTop, C},
-      {"QWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::QWidth, C},
-      {"QHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::QHeight, C},
-      {"ALeft", K::Int32, D, 4, true, "30", 0, &DeckSettings::ALeft, C},
-      {"ATop", K::Int32, D, 4, true, "52", 0, &DeckSettings::ATop, C},
-      {"AWidth", K::Int32, D, 4, true, "610", 0, &DeckSettings::AWidth, C},
-      {"AHeight", K::Int32, D, 4, true, "376", 0, &DeckSettings::AHeight, C},
-      {"QFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::QFontName, C},
-      {"QFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::QFontSize, C},
-      {"QFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::QFontStyle, C},
-      {"QFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QFontColor, C},
-      {"AFontName", K::FontName, D, 0, true, "A", 32, &DeckSettings::AFontName, C},
-      {"AFontSize", K::Int32, D, 4, true, "12", 0, &DeckSettings::AFontSize, C},
-      {"AFontStyle", K::Style, D, 0, true, "1", 45, &DeckSettings::AFontStyle, C},
-      {"AFontColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::AFontColor, C},
-      {"MWCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::MWCurBkGndColor, C},
-      {"QCurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::QCurBkGndColor, C},
-      {"ACurBkGndColor", K::Colour, D, 10, true, "1", 10, &DeckSettings::ACurBkGndColor, C},
-      {"StartDIR", K::Text, P, 0, false, "", 256, &DeckSettings::StartDIR, C},
-      {"UseLastOpenDIR", K::Int32, P, 3, true, "1", 0, &DeckSettings::UseLastOpenDIR, C},
-      {"UseStartDIR", K::Int32, P, 3, true, "0", 0, &DeckSettings::UseStartDIR, C},
-      {"GraphicsDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::GraphicsDIR, C},
-      {"SoundDIR", K::Text, D, 0, true, "1", 256, &DeckSettings::SoundDIR, C},
-      {"UseGraphicsDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseGraphicsDIR, C},
-      {"UseSoundDIR", K::Int32, D, 3, true, "0", 0, &DeckSettings::UseSoundDIR, C},
-      {"EnableHints", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableHints, C},
-      {"EnableComments", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableComments, C},
-      {"EnableTips", K::Int32, D, 3, true, "1", 0, &DeckSettings::EnableTips, C},
-      {"AutoPilot", K::Int32, D, 3, true, "0", 0, &DeckSettings::AutoPilot, C},
-      {"AutoQTime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoQTime, C},
-      {"AutoATime", K::Int32, D, 3, true, "5", 0, &DeckSettings::AutoATime, C},
-      {"AutoSavePair", K::Int32, D, 3, false, "0", 0, &DeckSettings::AutoSavePair, C},
-      {"AutoResetPage", K::Int32, D, 3, false, "1", 0, &DeckSettings::AutoResetPage, C},
-  };
+#define CW_DECK_SETTING_ROW(name, kind, file, width, readHere, readDefault, maxLen, scope, builtIn) \
+  {#name, K::kind, SettingFile::file, width, readHere, readDefault, maxLen, &DeckSettings::name, SettingScope::scope},
+  static const std::vector<SettingRow> rows = {CW_DECK_SETTINGS(CW_DECK_SETTING_ROW)};
+#undef CW_DECK_SETTING_ROW
   return rows;
 }
 
-// The texts read for the colour, font-name and style keys; turned into settings after a good check.
-// The colour keys the data file lacks are listed in missing.
+// Whether a row's value is read as text and turned into the setting after a good check.
+bool readAsText(const SettingRow& row) {
+  return row.readHere && row.file == SettingFile::Deck &&
+         (row.kind == K::Colour || row.kind == K::Style || row.kind == K::FontName);
+}
+
+// The texts read for the colour, font-name and style keys, by row; turned into settings after a
+// good check. The colour keys the data file lacks are listed in missing.
 struct ReadTexts {
-  std::string QFontName, QFontStyle, QFontColor, AFontName, AFontStyle, AFontColor, MWCurBkGndColor,
-      QCurBkGndColor, ACurBkGndColor;
+  std::vector<std::string> text = std::vector<std::string>(table().size());
   std::vector<std::string> missing;
   bool holds(const char* key) const { return std::find(missing.begin(), missing.end(), key) == missing.end(); }
 };
@@ -96,21 +39,6 @@ struct ReadTexts {
 // Whether the data file holds key (a missing key gives each read its own default).
 bool holdsKey(const platform::ProfileText& data, const std::string& section, const char* key) {
   return data.GetString(section, key, "0", 2) == data.GetString(section, key, "1", 2);
-}
-
-// The text that a colour, font-name or style row is read into.
-std::string* scratchFor(ReadTexts& texts, const SettingRow& row) {
-  const SettingMember& m = row.member;
-  if (m == SettingMember(&DeckSettings::QFontName)) return &texts.QFontName;
-  if (m == SettingMember(&DeckSettings::QFontStyle)) return &texts.QFontStyle;
-  if (m == SettingMember(&DeckSettings::QFontColor)) return &texts.QFontColor;
-  if (m == SettingMember(&DeckSettings::AFontName)) return &texts.AFontName;
-  if (m == SettingMember(&DeckSettings::AFontStyle)) return &texts.AFontStyle;
-  if (m == SettingMember(&DeckSettings::AFontColor)) return &texts.AFontColor;
-  if (m == SettingMember(&DeckSettings::MWCurBkGndColor)) return &texts.MWCurBkGndColor;
-  if (m == SettingMember(&DeckSettings::QCurBkGndColor)) return &texts.QCurBkGndColor;
-  if (m == SettingMember(&DeckSettings::ACurBkGndColor)) return &texts.ACurBkGndColor;
-  return nullptr;
 }
 
 // The member of settings that row stands for, as T (the type the row's kind names).
@@ -145,20 +73,20 @@ void keepReadable(int32_t& text, bool textHeld, int32_t& background, bool backgr
 }
 
 void convertTexts(const ReadTexts& t, DeckSettings& s) {
-  // A colour key the data file lacks is the built-in colour.
   const DeckSettings builtIn;
-  auto colour = [&](const char* key, const std::string& text, int32_t DeckSettings::*member) {
-    s.*member = t.holds(key) ? ColourFromText(text) : builtIn.*member;
-  };
-  colour("MWCurBkGndColor", t.MWCurBkGndColor, &DeckSettings::MWCurBkGndColor);
-  colour("QCurBkGndColor", t.QCurBkGndColor, &DeckSettings::QCurBkGndColor);
-  colour("ACurBkGndColor", t.ACurBkGndColor, &DeckSettings::ACurBkGndColor);
-  s.QFontName = t.QFontName.substr(0, 31);
-  s.QFontStyle = StyleFromText(t.QFontStyle);
-  colour("QFontColor", t.QFontColor, &DeckSettings::QFontColor);
-  s.AFontName = t.AFontName.substr(0, 31);
-  s.AFontStyle = StyleFromText(t.AFontStyle);
-  colour("AFontColor", t.AFontColor, &DeckSettings::AFontColor);
+  for (size_t i = 0; i < table().size(); ++i) {
+    const SettingRow& row = table()[i];
+    if (!readAsText(row)) continue;
+    switch (row.kind) {
+      case K::Colour:  // a colour key the data file lacks is the built-in colour
+        field<int32_t>(s, row) = t.holds(row.key) ? ColourFromText(t.text[i]) : field<int32_t>(builtIn, row);
+        break;
+      case K::Style: field<TFontStyles>(s, row) = StyleFromText(t.text[i]); break;
+      case K::FontName: field<std::string>(s, row) = t.text[i].substr(0, 31); break;
+      default: break;
+    }
+  }
+  // The question's and the answer's font: "A" stands for the built-in font.
   const bool qTextHeld = t.holds("QFontColor") && s.QFontName != "A";
   const bool aTextHeld = t.holds("AFontColor") && s.AFontName != "A";
   if (s.QFontName == "A") {
@@ -207,7 +135,8 @@ void readSetUp(bool readAgain) {
       }
     }
   } else {
-    for (const SettingRow& row : table()) {
+    for (size_t i = 0; i < table().size(); ++i) {
+      const SettingRow& row = table()[i];
       if (!row.readHere) continue;
       // A missing HighRange is the built-in one, fitted to the deck.
       const int defaultNumber = row.member == SettingMember(&DeckSettings::HighRange)
@@ -232,7 +161,7 @@ void readSetUp(bool readAgain) {
         case K::Colour:
         case K::Style:
         case K::FontName:
-          *scratchFor(texts, row) = data.GetString(section, row.key, row.readDefault, textSize);
+          texts.text[i] = data.GetString(section, row.key, row.readDefault, textSize);
           if (row.kind == K::Colour && !holdsKey(data, section, row.key)) texts.missing.push_back(row.key);
           break;
       }

@@ -200,9 +200,9 @@ TEST_F(DeckFiles, CloseWritesSettingsDayAndHistoryAsTheProfileFunctionsWould) {
   for (int32_t n = 1; n <= 4; ++n) expected += cw::HistoryLine(n) + "\r\n";
   EXPECT_EQ(got, expected);
   std::vector<std::string> l = lines(got);
-  ASSERT_EQ(l.size(), 1u + 59u + 1u + 4u);
-  EXPECT_EQ(l[60], "LastDayUsed=20260315");
-  EXPECT_EQ(l[63], "Q&A3=20260314 5  123 0 0011");
+  ASSERT_EQ(l.size(), lines(read("REF.CWD")).size() + 4u);  // the settings, LastDayUsed, four history lines
+  EXPECT_EQ(l[l.size() - 5], "LastDayUsed=20260315");
+  EXPECT_EQ(l[l.size() - 2], "Q&A3=20260314 5  123 0 0011");
   EXPECT_EQ(platform::ProfileString("CARDWISE", "UseStartDIR", "", cw::Deck().ProgramIniPath), "0");
   EXPECT_EQ(read("BASIC.CWS"), deckBefore);  // no editor use: the deck text is untouched
 }

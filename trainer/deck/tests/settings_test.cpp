@@ -53,7 +53,9 @@ TEST_F(Settings, WriteSetUpWritesEveryKeyInOrder) {
   cw::Settings().StartDIR = std::string(300, 's');
   cw::WriteSetUp();
   std::vector<std::string> l = lines(read("X.CWD"));
-  ASSERT_EQ(l.size(), 60u);
+  const size_t deckRows = size_t(std::count_if(cw::SettingsTable().begin(), cw::SettingsTable().end(),
+                                               [](const cw::SettingRow& row) { return row.file == cw::SettingFile::Deck; }));
+  ASSERT_EQ(l.size(), 1 + deckRows);
   EXPECT_EQ(l[0], "[CARDWISE]");
   size_t i = 1;
   for (const cw::SettingRow& row : cw::SettingsTable()) {
@@ -61,11 +63,36 @@ TEST_F(Settings, WriteSetUpWritesEveryKeyInOrder) {
     EXPECT_EQ(l[i].substr(0, l[i].find('=')), row.key);
     ++i;
   }
+  // The decks written so far hold these lines in this order: a setting added later may stand
+  // anywhere among them, but none of them is moved, renamed or written differently.
+  const std::vector<std::string> written = {
+      "DeckName=Words", "Center=0", "CheckCase=0", "QOnly=0", "NoPriority=1", "UseList=0",
+      "UseRange=0", "UseHistory=0", "Backwards=0", "UseTimer=0", "NumSeconds=5", "OnePass=0",
+      "Continuous=1", "Numerical=1", "RandomOrder=0", "Frequency=50", "LowRange=1", "HighRange=3",
+      "UseNamedRange=0", "RangeName=", "UnFrequency=80", "ShortFrequency=10", "LongFrequency=10",
+      "UseEntireFile=1", "ShortThreshold=2", "LongAnsThreshold=2", "LongDayThreshold=2",
+      "LastQuestionAsked=1", "QLeft=30", "QTop=52", "QWidth=610", "QHeight=376", "ALeft=30",
+      "ATop=52", "AWidth=610", "AHeight=376", "QFontName=Arial", "QFontSize=12",
+      "QFontStyle=[fsBold][fsStrikeOut]", "QFontColor=0", "AFontName=Arial", "AFontSize=12",
+      "AFontStyle=[fsBold]", "AFontColor=0", "MWCurBkGndColor=8454143", "QCurBkGndColor=12632256",
+      "ACurBkGndColor=12632256", "GraphicsDIR=", "SoundDIR=", "UseGraphicsDIR=0", "UseSoundDIR=0",
+      "EnableHints=1", "EnableComments=1", "EnableTips=1", "AutoPilot=0", "AutoQTime=5",
+      "AutoATime=5", "AutoSavePair=0", "AutoResetPage=1"};
+  size_t next = 0;
+  for (size_t j = 1; j < l.size() && next < written.size(); ++j)
+    if (l[j] == written[next]) ++next;
+  EXPECT_EQ(next, written.size()) << "missing or moved: " << (next < written.size() ? written[next] : "");
   EXPECT_EQ(key("DeckName"), "Words");
   EXPECT_EQ(key("QFontStyle"), "[fsBold][fsStrikeOut]");
   EXPECT_EQ(key("MWCurBkGndColor"), "8454143");
-  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[44], cw::Settings()), "   8454143");
-  EXPECT_EQ(cw::WrittenValue(cw::SettingsTable()[28], cw::Settings()), "  30");
+  // Numbers are handed to the file in their width; the file keeps them without the leading blanks.
+  auto rowOf = [](const std::string& k) {
+    return *std::find_if(cw::SettingsTable().begin(), cw::SettingsTable().end(),
+                         [&](const cw::SettingRow& row) { return row.key == k; });
+  };
+  EXPECT_EQ(cw::WrittenValue(rowOf("MWCurBkGndColor"), cw::Settings()), "   8454143");
+  EXPECT_EQ(cw::WrittenValue(rowOf("QLeft"), cw::Settings()), "  30");
+  EXPECT_EQ(cw::WrittenValue(rowOf("Center"), cw::Settings()), "  0");
   EXPECT_EQ(key("AutoResetPage"), "1");
   std::string ini = cw::Deck().ProgramIniPath;
   EXPECT_EQ(platform::ProfileString("CARDWISE", "StartDIR", "", ini, 400), std::string(255, 's'));

@@ -1,104 +1,22 @@
-// The options dialog, the four mode dialogs and the statistics window under Wine, driven as a
-// user would (typing into edits, choosing combo entries, pressing buttons, answering message
-// boxes): alone over a recording host, and in the whole program with the study windows.
-#include <gtest/gtest.h>
-
-#include <windows.h>
-
+// The options dialog and the four mode dialogs under Wine, driven as a user would (typing into
+// edits, choosing combo entries, pressing buttons, answering message boxes): alone over a
+// recording host, and in the whole program with the study windows.
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <string>
-#include <vector>
 
-#include "deck/program_settings.h"
-#include "deck/settings.h"
-#include "deck/trainer_state.h"
-#include "dialogs_fixture.h"
-#include "help_topics/cardwise.h"
-#include "main_form.h"
+#include "dialogs_windows.h"
 #include "mode_dialogs.h"
 #include "options_dialog.h"
-#include "program_windows.h"
-#include "question.h"
-#include "answer.h"
 #include "stats_form.h"
-#include "toolkit/application.h"
-#include "toolkit/testing.h"
-#include "trainer/testing.h"
 
 namespace {
 
 using namespace cw;
+using namespace dialogstest;
 using tk::testing::ChooseItem;
 using tk::testing::Click;
 using tk::testing::LooksRight;
 using tk::testing::WhileModal;
-
-// Replaces the text of an edit as a user does: everything selected, then typed over.
-void Retype(tk::Edit& edit, const std::string& text) {
-  edit.SetFocus();
-  edit.SelectAll();
-  if (text.empty()) {
-    tk::testing::PressKey(edit, VK_DELETE);
-  } else {
-    tk::testing::TypeText(edit, text);
-  }
-  EXPECT_EQ(edit.Caption(), text);
-}
-
-// Keeps the first visible system dialog ("#32770") in the HWND that found points to.
-BOOL CALLBACK FindSystemDialog(HWND w, LPARAM found) {
-  char cls[16] = {};
-  GetClassNameA(w, cls, sizeof cls);
-  if (IsWindowVisible(w) && std::string(cls) == "#32770") {
-    *reinterpret_cast<HWND*>(found) = w;
-    return FALSE;
-  }
-  return TRUE;
-}
-
-// The system dialog of this thread that is open now (colour, font), answered with OK.
-void PressOkOfSystemDialog() {
-  HWND dialog = nullptr;
-  EnumThreadWindows(GetCurrentThreadId(), FindSystemDialog, reinterpret_cast<LPARAM>(&dialog));
-  ASSERT_NE(dialog, nullptr);
-  SendMessageA(dialog, WM_COMMAND, MAKEWPARAM(IDOK, BN_CLICKED), LPARAM(GetDlgItem(dialog, IDOK)));
-}
-
-// The topics the help viewer was asked for, in order.
-std::vector<int> HelpTopics() {
-  std::vector<int> topics;
-  for (const platform::HelpRequest& r : platform::test::HelpRequests())
-    if (r.command == platform::HELP_CONTEXT_) topics.push_back(int(r.data));
-  return topics;
-}
-
-class Dialogs : public dialogstest::DeckFixture {
- protected:
-  void SetUp() override {
-    DeckFixture::SetUp();
-    Program() = ProgramState();
-    // The program's F1 handler, and a help file beside the test program that the opener takes.
-    tk::Application::SetHelpHandler(OpenHelpTopic);
-    helpStub_ = !platform::FileExists(HelpFilePath());
-    if (helpStub_) { ASSERT_TRUE(platform::test::WriteStubHelpFile(HelpFilePath())); }
-    platform::test::HelpRequests().clear();
-  }
-  void TearDown() override {
-    tk::Application::SetHelpHandler(nullptr);
-    if (helpStub_) platform::RemoveFile(HelpFilePath());
-    EXPECT_EQ(tk::testing::PendingModalActions(), 0);
-    DeckFixture::TearDown();
-  }
-  // A deck of five pairs in two categories (and one without), the study run going on.
-  void LoadDeck() {
-    Load({"Verb", "Noun", "Verb", "", "Noun"});
-    Deck().SessionActive = 1;
-  }
-  test::RecordingHost host_;
-  bool helpStub_ = false;
-};
 
 // ---- The mode dialogs. ---------------------------------------------------------------------------------
 
@@ -619,65 +537,6 @@ TEST_F(Dialogs, ColourAndFontButtonsActAtOnce) {
   EXPECT_GE(host_.Count("ApplyStudyTextSettings"), 2);
 }
 
-// ---- The statistics window. ----------------------------------------------------------------------------
-
-TEST_F(Dialogs, StatisticsWindowShowsTheFiguresAndClearsInPlace) {
-  LoadDeck();
-  Settings().DeckName = "Grammar";
-  for (int32_t n = 1; n <= 5; ++n) {
-    Deck().LearnedState[n] = n % 3;
-    Deck().CorrectToday[n] = n;
-    Deck().IncorrectToday[n] = 1;
-    Deck().CorrectSinceCleared[n] = 10;
-    Deck().IncorrectSinceCleared[n] = 2;
-  }
-  TFStats d;
-  WhileModal([&] {
-    EXPECT_EQ(d.Panel1.Caption().find("File Statistics For "), 0u);
-    EXPECT_EQ(d.LDeckName.Caption(), "Grammar");
-    EXPECT_EQ(d.LMaxNumber.Caption(), "5");
-    EXPECT_EQ(d.LCategories.Caption(), "2");
-    EXPECT_EQ(d.LUnlearned.Caption(), "1");
-    EXPECT_EQ(d.LShort.Caption(), "2");
-    EXPECT_EQ(d.LLong.Caption(), "2");
-    EXPECT_EQ(d.LCorrectToday.Caption(), "15");
-    EXPECT_EQ(d.LIncorrectToday.Caption(), "5");
-    EXPECT_EQ(d.LCorrectSLC.Caption(), "50");
-    EXPECT_EQ(d.LIncorrectSLC.Caption(), "10");
-    EXPECT_TRUE(LooksRight(d));
-    Click(d.BClearToday);
-    EXPECT_TRUE(d.Visible());
-    EXPECT_EQ(d.LCorrectToday.Caption(), "0");
-    EXPECT_EQ(d.LIncorrectToday.Caption(), "0");
-    EXPECT_EQ(d.LCorrectSLC.Caption(), "50");
-    Click(d.BClearLongTerm);
-    EXPECT_TRUE(d.Visible());
-    EXPECT_EQ(d.LCorrectSLC.Caption(), "0");
-    EXPECT_EQ(d.LIncorrectSLC.Caption(), "0");
-    EXPECT_EQ(d.LLong.Caption(), "2");
-    EXPECT_TRUE(LooksRight(d)) << "after the clears";
-    tk::testing::PressKey(d, VK_F1);  // its help topic
-    EXPECT_EQ(HelpTopics(), (std::vector<int>{help_topic::statistics}));
-    EXPECT_TRUE(d.Visible());
-    Click(d.OKBtn);
-  });
-  EXPECT_EQ(d.ShowModal(), tk::mrOk);
-  EXPECT_TRUE(platform::test::Boxes().empty());
-}
-
-TEST_F(Dialogs, StatisticsTitleOfALongPathBreaksBetweenFolders) {
-  LoadDeck();
-  Deck().DeckFileName = "C:\\" + std::string(60, 'a') + "\\" + std::string(70, 'b') + "\\" + std::string(40, 'c') +
-                        "\\" + std::string(60, 'd') + "\\DECK.CWS";
-  TFStats d;
-  WhileModal([&] {
-    EXPECT_NE(d.Panel1.Caption().find("\r\n"), std::string::npos);
-    EXPECT_TRUE(LooksRight(d));
-    Click(d.OKBtn);
-  });
-  d.ShowModal();
-}
-
 TEST_F(Dialogs, ModeDialogOfFortyCategoriesListsThemAll) {
   std::vector<std::string> categories;
   for (int i = 1; i <= 40; ++i) categories.push_back("Topic" + std::to_string(i));
@@ -697,37 +556,6 @@ TEST_F(Dialogs, ModeDialogOfFortyCategoriesListsThemAll) {
 }
 
 // ---- In the whole program, with the study windows. ------------------------------------------------------
-
-class ProgramDialogs : public Dialogs {
- protected:
-  void SetUp() override {
-    Dialogs::SetUp();
-    test::SetProgramFolder(Dir());
-    Program().ProgramArgs = {Path("cardwise.exe")};
-    main_ = std::make_unique<TFMain>();
-    main_->Create();
-    CreateProgramWindows(*main_);
-    main_->Show();
-    tk::testing::Pump();
-  }
-  void TearDown() override {
-    if (Deck().SessionActive) main_->FileExitQAClick();
-    DestroyProgramWindows();
-    main_.reset();
-    test::SetProgramFolder("");
-    Dialogs::TearDown();
-  }
-  void OpenDeck() {
-    Load({"Verb", "Noun", "Verb"});
-    FreeDeck();
-    Deck().DeckFileName = Path("DECK.CWS");
-    main_->InitCWSFile();
-    tk::testing::Pump();
-    ASSERT_EQ(Deck().SessionActive, 1) << ::testing::PrintToString(Titles());
-    ASSERT_TRUE(tk::testing::IsShowing(*FQuestion));
-  }
-  std::unique_ptr<TFMain> main_;
-};
 
 TEST_F(ProgramDialogs, OptionsFromTheQuestionWindowStopsItsTimerAndBringsItBack) {
   OpenDeck();
@@ -754,25 +582,11 @@ TEST_F(ProgramDialogs, OptionsFromTheMainMenuWhileTheStudyWindowsAreHidden) {
   OpenDeck();
   FQuestion->Hide();  // as the pair editor hides them
   WhileModal([&] { Click(dynamic_cast<TFOptionsDlg*>(tk::Application::ModalForm())->CancelBtn); });
-  tk::testing::ClickMenu(main_->Options1);
+  tk::testing::ClickMenu(*main_->DialogItem("Options1"));
   tk::testing::Pump();
   EXPECT_FALSE(tk::testing::IsShowing(*FQuestion));
   EXPECT_FALSE(tk::testing::IsShowing(*FAnswer));
   EXPECT_TRUE(FQuestion->Timer1.Enabled());  // it runs for the whole program
-}
-
-TEST_F(ProgramDialogs, FileStatisticsOpensAStatisticsWindowEachTime) {
-  OpenDeck();
-  for (int i = 0; i < 2; ++i) {
-    WhileModal([&] {
-      auto* stats = dynamic_cast<TFStats*>(tk::Application::ModalForm());
-      ASSERT_NE(stats, nullptr);
-      EXPECT_EQ(stats->Caption(), "File Statistics");
-      EXPECT_EQ(stats->LMaxNumber.Caption(), "3");
-      Click(stats->OKBtn);
-    });
-    tk::testing::ClickMenu(main_->FileStatistics);
-  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
-// The deck settings: sixty-two typed values named like their keys, held in one DeckSettings that
-// every window of the trainer reaches through Settings() (deck/trainer_state.h), with their storage
-// in the deck data file (section "CARDWISE") and, for three of them, the program settings file.
+// The deck settings: typed values named like their keys, held in one DeckSettings that every window
+// of the trainer reaches through Settings() (deck/trainer_state.h), with their storage in the deck
+// data file (section "CARDWISE") and, for three of them, the program settings file. Each is one
+// line of CW_DECK_SETTINGS below.
 //
 // A dialog that edits settings keeps a copy from before it opened (DeckSettings saved = Settings())
 // and puts it back on Cancel with one assignment (Settings() = saved).
@@ -39,76 +40,115 @@ namespace cw {
 using TFontStyles = uint8_t;
 enum : TFontStyles { fsBold = 1, fsItalic = 2, fsUnderline = 4, fsStrikeOut = 8 };
 
-// The settings in the order WriteSetUp writes them; a fresh DeckSettings holds the built-in values
-// that apply before any deck is read. Every member has its row in SettingsTable() (the settings
-// tests count the members against the rows).
+// ---- The settings and the table that drives WriteSetUp and ReadSetUp. --------------------------------
+enum class SettingKind { Flag16, Int32, Colour, Style, FontName, Text };
+enum class SettingFile { Deck, Program };
+// Whether a setting is the deck's own or a preference carried from deck to deck (see above).
+enum class SettingScope { Carried, OwnDeck };
+
+// The type of a member of each kind: Flag16 a uint16_t, Int32 and Colour an int32_t, Style a
+// TFontStyles, FontName and Text a std::string.
+template <SettingKind K>
+struct SettingValue {
+  using type = int32_t;
+};
+template <>
+struct SettingValue<SettingKind::Flag16> {
+  using type = uint16_t;
+};
+template <>
+struct SettingValue<SettingKind::Style> {
+  using type = TFontStyles;
+};
+template <>
+struct SettingValue<SettingKind::FontName> {
+  using type = std::string;
+};
+template <>
+struct SettingValue<SettingKind::Text> {
+  using type = std::string;
+};
+
+// Every setting, one line each, in the order WriteSetUp writes them: its name (the member of
+// DeckSettings and the key), its kind, the file it is kept in, the written width of a number (3, 4
+// or 10; 0 for texts), whether ReadSetUp reads it, the default of a missing key as text, the
+// characters of a text kept when read, its scope and its built-in value. Each line makes the member
+// and its row of SettingsTable(): a new setting is one more line here.
+#define CW_DECK_SETTINGS(X) \
+  X(DeckName,          Text,     Deck,    0,  true,  "",    13,  OwnDeck, "")       \
+  X(Center,            Flag16,   Deck,    3,  true,  "0",   0,   Carried, 0)        \
+  X(CheckCase,         Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(QOnly,             Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(NoPriority,        Flag16,   Deck,    3,  true,  "1",   0,   OwnDeck, 1)        \
+  X(UseList,           Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(UseRange,          Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(UseHistory,        Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(Backwards,         Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(UseTimer,          Flag16,   Deck,    3,  true,  "0",   0,   Carried, 0)        \
+  X(NumSeconds,        Int32,    Deck,    3,  true,  "5",   0,   Carried, 5)        \
+  X(OnePass,           Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(Continuous,        Flag16,   Deck,    3,  true,  "1",   0,   OwnDeck, 1)        \
+  X(Numerical,         Flag16,   Deck,    3,  true,  "1",   0,   OwnDeck, 1)        \
+  X(RandomOrder,       Flag16,   Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(Frequency,         Int32,    Deck,    3,  true,  "50",  0,   OwnDeck, 50)       \
+  X(LowRange,          Int32,    Deck,    3,  true,  "1",   0,   OwnDeck, 1)        \
+  X(HighRange,         Int32,    Deck,    3,  true,  "3",   0,   OwnDeck, 3)        \
+  X(UseNamedRange,     Int32,    Deck,    3,  true,  "0",   0,   OwnDeck, 0)        \
+  X(RangeName,         Text,     Deck,    0,  true,  "1",   20,  OwnDeck, "")       \
+  X(UnFrequency,       Int32,    Deck,    3,  true,  "80",  0,   OwnDeck, 80)       \
+  X(ShortFrequency,    Int32,    Deck,    3,  true,  "10",  0,   OwnDeck, 10)       \
+  X(LongFrequency,     Int32,    Deck,    3,  true,  "10",  0,   OwnDeck, 10)       \
+  X(UseEntireFile,     Int32,    Deck,    3,  true,  "1",   0,   OwnDeck, 1)        \
+  X(ShortThreshold,    Int32,    Deck,    3,  true,  "2",   0,   OwnDeck, 2)        \
+  X(LongAnsThreshold,  Int32,    Deck,    3,  true,  "2",   0,   OwnDeck, 2)        \
+  X(LongDayThreshold,  Int32,    Deck,    3,  true,  "2",   0,   OwnDeck, 2)        \
+  X(LastQuestionAsked, Int32,    Deck,    3,  true,  "1",   0,   OwnDeck, 1)        \
+  X(QLeft,             Int32,    Deck,    4,  true,  "30",  0,   Carried, 30)       \
+  X(QTop,              Int32,    Deck,    4,  true,  "52",  0,   Carried, 52)       \
+  X(QWidth,            Int32,    Deck,    4,  true,  "610", 0,   Carried, 610)      \
+  X(QHeight,           Int32,    Deck,    4,  true,  "376", 0,   Carried, 376)      \
+  X(ALeft,             Int32,    Deck,    4,  true,  "30",  0,   Carried, 30)       \
+  X(ATop,              Int32,    Deck,    4,  true,  "52",  0,   Carried, 52)       \
+  X(AWidth,            Int32,    Deck,    4,  true,  "610", 0,   Carried, 610)      \
+  X(AHeight,           Int32,    Deck,    4,  true,  "376", 0,   Carried, 376)      \
+  X(QFontName,         FontName, Deck,    0,  true,  "A",   32,  Carried, "Arial")  \
+  X(QFontSize,         Int32,    Deck,    4,  true,  "12",  0,   Carried, 12)       \
+  X(QFontStyle,        Style,    Deck,    0,  true,  "1",   45,  Carried, fsBold)   \
+  X(QFontColor,        Colour,   Deck,    10, true,  "1",   10,  Carried, 0)        \
+  X(AFontName,         FontName, Deck,    0,  true,  "A",   32,  Carried, "Arial")  \
+  X(AFontSize,         Int32,    Deck,    4,  true,  "12",  0,   Carried, 12)       \
+  X(AFontStyle,        Style,    Deck,    0,  true,  "1",   45,  Carried, fsBold)   \
+  X(AFontColor,        Colour,   Deck,    10, true,  "1",   10,  Carried, 0)        \
+  X(MWCurBkGndColor,   Colour,   Deck,    10, true,  "1",   10,  Carried, 8454143)  \
+  X(QCurBkGndColor,    Colour,   Deck,    10, true,  "1",   10,  Carried, 12632256) \
+  X(ACurBkGndColor,    Colour,   Deck,    10, true,  "1",   10,  Carried, 12632256) \
+  X(StartDIR,          Text,     Program, 0,  false, "",    256, Carried, "")       \
+  X(UseLastOpenDIR,    Int32,    Program, 3,  true,  "1",   0,   Carried, 1)        \
+  X(UseStartDIR,       Int32,    Program, 3,  true,  "0",   0,   Carried, 0)        \
+  X(GraphicsDIR,       Text,     Deck,    0,  true,  "1",   256, Carried, "")       \
+  X(SoundDIR,          Text,     Deck,    0,  true,  "1",   256, Carried, "")       \
+  X(UseGraphicsDIR,    Int32,    Deck,    3,  true,  "0",   0,   Carried, 0)        \
+  X(UseSoundDIR,       Int32,    Deck,    3,  true,  "0",   0,   Carried, 0)        \
+  X(EnableHints,       Int32,    Deck,    3,  true,  "1",   0,   Carried, 1)        \
+  X(EnableComments,    Int32,    Deck,    3,  true,  "1",   0,   Carried, 1)        \
+  X(EnableTips,        Int32,    Deck,    3,  true,  "1",   0,   Carried, 1)        \
+  X(AutoPilot,         Int32,    Deck,    3,  true,  "0",   0,   Carried, 0)        \
+  X(AutoQTime,         Int32,    Deck,    3,  true,  "5",   0,   Carried, 5)        \
+  X(AutoATime,         Int32,    Deck,    3,  true,  "5",   0,   Carried, 5)        \
+  X(AutoSavePair,      Int32,    Deck,    3,  false, "0",   0,   Carried, 0)        \
+  X(AutoResetPage,     Int32,    Deck,    3,  false, "1",   0,   Carried, 1)
+
+// The settings; a fresh DeckSettings holds the built-in values that apply before any deck is read.
 struct DeckSettings {
-  std::string DeckName;                 // text 13
-  uint16_t Center = 0;
-  uint16_t CheckCase = 0;
-  uint16_t QOnly = 0;
-  uint16_t NoPriority = 1;
-  uint16_t UseList = 0;
-  uint16_t UseRange = 0;
-  uint16_t UseHistory = 0;
-  uint16_t Backwards = 0;
-  uint16_t UseTimer = 0;
-  int32_t NumSeconds = 5;
-  uint16_t OnePass = 0;
-  uint16_t Continuous = 1;
-  uint16_t Numerical = 1;
-  uint16_t RandomOrder = 0;
-  int32_t Frequency = 50;
-  int32_t LowRange = 1;
-  int32_t HighRange = 3;
-  int32_t UseNamedRange = 0;
-  std::string RangeName;                // text 20
-  int32_t UnFrequency = 80;
-  int32_t ShortFrequency = 10;
-  int32_t LongFrequency = 10;
-  int32_t UseEntireFile = 1;
-  int32_t ShortThreshold = 2;
-  int32_t LongAnsThreshold = 2;
-  int32_t LongDayThreshold = 2;
-  int32_t LastQuestionAsked = 1;
-  int32_t QLeft = 30, QTop = 52, QWidth = 610, QHeight = 376;
-  int32_t ALeft = 30, ATop = 52, AWidth = 610, AHeight = 376;
-  std::string QFontName = "Arial";      // font name, at most 31 characters
-  int32_t QFontSize = 12;
-  TFontStyles QFontStyle = fsBold;
-  int32_t QFontColor = 0;
-  std::string AFontName = "Arial";
-  int32_t AFontSize = 12;
-  TFontStyles AFontStyle = fsBold;
-  int32_t AFontColor = 0;
-  int32_t MWCurBkGndColor = 8454143;
-  int32_t QCurBkGndColor = 12632256;
-  int32_t ACurBkGndColor = 12632256;
-  std::string StartDIR;                 // text 256, program settings file
-  int32_t UseLastOpenDIR = 1;           // program settings file
-  int32_t UseStartDIR = 0;              // program settings file
-  std::string GraphicsDIR;              // text 256
-  std::string SoundDIR;                 // text 256
-  int32_t UseGraphicsDIR = 0;
-  int32_t UseSoundDIR = 0;
-  int32_t EnableHints = 1;
-  int32_t EnableComments = 1;
-  int32_t EnableTips = 1;
-  int32_t AutoPilot = 0;
-  int32_t AutoQTime = 5;
-  int32_t AutoATime = 5;
-  int32_t AutoSavePair = 0;             // written only
-  int32_t AutoResetPage = 1;            // written only
+#define CW_DECK_SETTING_MEMBER(name, kind, file, width, readHere, readDefault, maxLen, scope, builtIn) \
+  SettingValue<SettingKind::kind>::type name = builtIn;
+  CW_DECK_SETTINGS(CW_DECK_SETTING_MEMBER)
+#undef CW_DECK_SETTING_MEMBER
 };
 // Equal when every setting of the table is equal.
 bool operator==(const DeckSettings& a, const DeckSettings& b);
 inline bool operator!=(const DeckSettings& a, const DeckSettings& b) { return !(a == b); }
 
-// ---- The table that drives WriteSetUp and ReadSetUp. --------------------------------------------------
-enum class SettingKind { Flag16, Int32, Colour, Style, FontName, Text };
-enum class SettingFile { Deck, Program };
-// Whether a setting is the deck's own or a preference carried from deck to deck (see above).
-enum class SettingScope { Carried, OwnDeck };
 // The member a row stands for: Flag16 rows name a uint16_t, Int32 and Colour rows an int32_t,
 // Style rows a TFontStyles and FontName and Text rows a std::string.
 using SettingMember = std::variant<uint16_t DeckSettings::*, int32_t DeckSettings::*, TFontStyles DeckSettings::*,
@@ -124,9 +164,9 @@ struct SettingRow {
   SettingMember member;
   SettingScope scope;
 };
-const std::vector<SettingRow>& SettingsTable();  // the 62 rows in writing order
+const std::vector<SettingRow>& SettingsTable();  // one row per setting, in writing order
 
-// Writes the 62 keys from memory (nothing for a read-only deck); clamps the window geometry first.
+// Writes the settings from memory (nothing for a read-only deck); clamps the window geometry first.
 void WriteSetUp();
 // WriteSetUp's work on a data file held in memory: the geometry clamp, the deck keys into doc and
 // the program keys into the program settings file. Returns true when doc changed.
