@@ -101,10 +101,16 @@ void MonitorForm::BuildControls() {
   for (int row = 0; row < 4; ++row) {
     int y = 360 + 360 * row;
     panel(5 + row, *SSframe[1], kRateCaptions[row], false, 120, y, 1400, 345);
-    ProgressBar1[size_t(row)] = std::make_unique<tk::ProgressBar>(*SSframe[1]);
-    ProgressBar1[size_t(row)]->SetBoundsTwips(1560, y, 5055 - 75, 345);
-    ProgressBar1[size_t(row)]->SetRange(0, BarMaximum(row));
-    panel(26 + row, *SSframe[1], "", true, 6600, y, 495, 345);
+    // The bar from 1560 twips, 4980 wide; its value panel from 6600, 495 wide, lowered.
+    auto& rate = ProgressBar1[size_t(row)] = std::make_unique<tk::ValueBar>(*SSframe[1]);
+    const int barLeft = tk::Screen::TwipsToPixelsX(1560), panelLeft = tk::Screen::TwipsToPixelsX(6600);
+    const int panelWidth = tk::Screen::TwipsToPixelsX(495);
+    rate->SetBounds(barLeft, tk::Screen::TwipsToPixelsY(y), panelLeft + panelWidth - barLeft, tk::Screen::TwipsToPixelsY(345));
+    rate->SetPanelWidth(panelWidth);
+    rate->SetGap(panelLeft - barLeft - tk::Screen::TwipsToPixelsX(4980));
+    StylePanel(*rate, true);
+    rate->SetFont(tk::Font{"Arial", 7});
+    rate->SetRange(0, BarMaximum(row));
   }
   for (int i = 0; i < 12; ++i) {
     const DisplayPlace& d = kDisplayPlaces[i];
@@ -260,10 +266,10 @@ void MonitorForm::SetDisplay(int index, const std::string& text) {
 }
 
 void MonitorForm::SetRate(int bar, int position, const std::string& panelText) {
-  tk::ProgressBar& b = *ProgressBar1[size_t(bar)];
-  if (b.Position() != position) b.SetPosition(position);
-  insp::SSPanel& p = *SSPanel[size_t(26 + bar)];
-  if (p.Caption() != panelText) p.SetCaption(panelText);
+  // Both parts change before the one paint; each is painted again only when its look changed.
+  tk::ValueBar& b = *ProgressBar1[size_t(bar)];
+  b.SetPosition(position);
+  b.SetCaption(panelText);
 }
 
 void MonitorForm::mnuHelpWinClick(int index) {
