@@ -430,6 +430,32 @@ TEST_F(ControlsTest, AValueBarPaintsOnlyThePartWhoseLookChanged) {
   EXPECT_TRUE(tt::LooksRight(form));
 }
 
+TEST_F(ControlsTest, AValueBarShowsAfterEachNewValueWhatAWholeNewDrawingGives) {
+  tk::ValueBar vb(form);
+  vb.SetBounds(8, 8, 240, 23);
+  vb.SetPanelWidth(40);
+  vb.SetGap(5);
+  vb.SetBevelOuter(tk::Panel::Bevel::Lowered);
+  vb.SetFont(tk::Font{"Arial", 7});
+  tt::Pump();
+  struct Step { int position; const char* caption; } steps[] = {
+      {37, "37%"}, {38, "38%"}, {38, "38.0"}, {100, "100%"}, {0, "0%"}, {0, "--"}, {99, "99%"}, {3, "3%"},
+  };
+  RECT client;
+  GetClientRect(vb.hwnd(), &client);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.caption);
+    vb.SetPosition(s.position);
+    vb.SetCaption(s.caption);
+    tt::Pump();
+    const std::vector<COLORREF> whole = PrintedPart(vb.hwnd(), client);
+    std::vector<COLORREF> shown;
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) shown.push_back(COLORREF(vb.Pixel(x, y)));
+    EXPECT_TRUE(shown == whole);
+  }
+}
+
 TEST_F(ControlsTest, StatusProgressAndTabs) {
   tk::StatusBar sb(form);
   sb.SetPanels({100, 80, -1});

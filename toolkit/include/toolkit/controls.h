@@ -417,6 +417,8 @@ class StatusBar : public Control {
 // active); the panel is a Panel on the container's background (bevels, caption, font and colour
 // as set through Panel), the value its caption. Only what looks different is painted again: a
 // position that moves the bar's end by no pixel paints nothing, nor does the caption it shows.
+// The control keeps what it shows: a new value draws only its part again (the bar from pictures
+// of it empty and full, made once for its size), and a paint copies what is kept.
 class ValueBar : public Panel {
  public:
   explicit ValueBar(Control& parent);
@@ -434,6 +436,7 @@ class ValueBar : public Panel {
   // Pixels of the bar's inside that show the position (the filled part).
   int FilledWidth() const { return FilledWidth(position_); }
   void SetCaption(const std::string& s) override;
+  Color Pixel(int x, int y) const;  // of what the control keeps and shows (clNone before its first paint)
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
  protected:
   RECT FaceRect() const override;
@@ -442,9 +445,16 @@ class ValueBar : public Panel {
   int FilledWidth(int position) const;
   RECT BarInside() const;
   void OpenTheme();
-  void InvalidatePart(const RECT& r);
+  void InvalidatePart(const RECT& r, bool& waits);
+  void DrawBar(HDC dc);
+  void DrawBarPicture(HDC dc, const RECT& bar, int filled) const;
+  void ForgetPictures();
+  void PaintKept();
   HANDLE theme_ = nullptr;
   int min_ = 0, max_ = 100, position_ = 0, panelWidth_ = 0, gap_ = 0;
+  MemorySurface kept_;                  // what the control shows
+  MemorySurface emptyBar_, fullBar_;    // the bar without and with its whole inside filled
+  bool barWaits_ = false, faceWaits_ = false;  // parts a new value invalidated, drawn at the paint
 };
 
 class ProgressBar : public Control {
