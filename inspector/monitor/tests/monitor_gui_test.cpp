@@ -96,6 +96,18 @@ TEST_F(MonitorWindows, DesignPlaceAtEveryScreenButTwelveThousandByNineThousandTw
       EXPECT_NEAR(monitor->Left(), freeW / 2, 40);  // within half a task bar of the centre
       EXPECT_GE(monitor->Top(), 0);
     }
+    // Each rate's bar and value panel scale as the panels around them: its panel ends where the
+    // processor facts' last panel ends, as wide as in the design at this scale, the bar starts
+    // where the displays do.
+    const double f = s.scaled ? 1.25 : 1;
+    const tk::Control& lastFact = *monitor->SSPanel[25];
+    for (auto& rate : monitor->ProgressBar1) {
+      EXPECT_NEAR(rate->Left() + rate->Width(), lastFact.Left() + lastFact.Width(), 1);
+      EXPECT_NEAR(rate->Left(), monitor->SSPanel37[1]->Left(), 1);
+      const RECT bar = rate->BarRect();
+      EXPECT_NEAR(rate->ClientWidth() - bar.right, (6600 - 6540) * f / tppx + 495 * f / tppx, 2);
+      EXPECT_NEAR(bar.right - bar.left, 4980 * f / tppx, 2);
+    }
     // All twelve displays lie inside the window's client area.
     for (auto& box : monitor->SSPanel37) {
       POINT p{box->Width() - 1, box->Height() - 1};

@@ -44,6 +44,18 @@ const DisplayPlace kDisplayPlaces[12] = {
     {1, 0, 15}, {1, 1, 16}, {1, 2, 17}, {1, 3, 18}, {1, 4, 19}, {1, 5, 20},
 };
 constexpr insp::Color kGreen = 0xFF00, kRed = 0xFF;
+// A rate's bar and its value panel (twips from the frame's left).
+constexpr int kBarLeft = 1560, kBarWidth = 4980, kRatePanelLeft = 6600, kRatePanelWidth = 495;
+
+// Places a rate's bar and value panel across the frame, each scaled by fx as a control of its own
+// would be; the top and height stay.
+void LayOutRate(tk::ValueBar& rate, double fx) {
+  auto px = [fx](int twips) { return tk::Screen::TwipsToPixelsX(int(std::lround(twips * fx))); };
+  const int barLeft = px(kBarLeft), panelLeft = px(kRatePanelLeft), panelWidth = px(kRatePanelWidth);
+  rate.SetBounds(barLeft, rate.Top(), panelLeft + panelWidth - barLeft, rate.Height());
+  rate.SetPanelWidth(panelWidth);
+  rate.SetGap(panelLeft - barLeft - px(kBarWidth));
+}
 
 void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
   for (tk::Control* child : c.Children()) {
@@ -101,14 +113,10 @@ void MonitorForm::BuildControls() {
   for (int row = 0; row < 4; ++row) {
     int y = 360 + 360 * row;
     panel(5 + row, *SSframe[1], kRateCaptions[row], false, 120, y, 1400, 345);
-    // The bar from 1560 twips, 4980 wide; its value panel from 6600, 495 wide, lowered.
     auto& rate = ProgressBar1[size_t(row)] = std::make_unique<tk::ValueBar>(*SSframe[1]);
-    const int barLeft = tk::Screen::TwipsToPixelsX(1560), panelLeft = tk::Screen::TwipsToPixelsX(6600);
-    const int panelWidth = tk::Screen::TwipsToPixelsX(495);
-    rate->SetBounds(barLeft, tk::Screen::TwipsToPixelsY(y), panelLeft + panelWidth - barLeft, tk::Screen::TwipsToPixelsY(345));
-    rate->SetPanelWidth(panelWidth);
-    rate->SetGap(panelLeft - barLeft - tk::Screen::TwipsToPixelsX(4980));
-    StylePanel(*rate, true);
+    rate->SetBoundsTwips(kBarLeft, y, kRatePanelLeft + kRatePanelWidth - kBarLeft, 345);
+    LayOutRate(*rate, 1);
+    StylePanel(*rate, true);  // the value panel lowered
     rate->SetFont(tk::Font{"Arial", 7});
     rate->SetRange(0, BarMaximum(row));
   }
@@ -167,6 +175,7 @@ void MonitorForm::PlaceOnScreen() {
     for (size_t i = 0; i < all.size(); ++i)
       all[i]->SetBoundsTwips(int(std::lround(places[i].left)), int(std::lround(places[i].top)),
                              int(std::lround(places[i].width)), int(std::lround(places[i].height)));
+    for (auto& rate : ProgressBar1) LayOutRate(*rate, fx);
   }
   SetHeightTwips(HeightTwips() - 175);
   SetWidthTwips(WidthTwips() - 30);
