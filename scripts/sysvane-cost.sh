@@ -8,8 +8,13 @@
 # of the same seconds, with the monitor window shown in regular mode (four passes a second):
 #   bash scripts/sysvane-cost.sh [--seconds N] [--rounds N] OLD.exe NEW.exe
 # Without programs: this build's Sysvane.exe against the main checkout's (/work/main/build).
-# Figures are per cent of one core. Run it on a quiet machine; the programs run at the same time,
-# so what the rest of the machine does weighs on both alike.
+# Each round starts the programs afresh, in turn in the order given and the other way round (the
+# first started takes the first screen), so that neither always starts first or has the same
+# screen. The Wine set-up (the X11 prefix) comes from the Windows build the last program belongs
+# to, so the script also runs from a checkout that has not been built.
+# Figures are per cent of one core; the load average of the machine is shown with each round. Run
+# it on a quiet machine; the programs run at the same time, so what the rest of the machine does
+# weighs on both alike.
 set -uo pipefail
 cd "$(dirname "$0")/.."
 top=$PWD
@@ -38,7 +43,10 @@ if [ "${SYSVANE_COST_ON_DISPLAY:-0}" != 1 ]; then
   exec xvfb-run -a -s "${screens[*]}" env SYSVANE_COST_ON_DISPLAY=1 "$0" --seconds "$seconds" --rounds "$rounds" "${programs[@]}"
 fi
 
-w=$top/build/win-x86_64
+# The Windows build folder (the one with wine-run.sh) that holds the last program.
+w=$(dirname "$(readlink -f "${programs[$((${#programs[@]} - 1))]}")")
+while [ "$w" != / ] && [ ! -x "$w/wine-run.sh" ]; do w=$(dirname "$w"); done
+[ -x "$w/wine-run.sh" ] || { echo "sysvane-cost: no wine-run.sh above ${programs[-1]}" >&2; exit 1; }
 run=$w/wine-run.sh
 WINE=/usr/lib/wine/wine64
 SERVER=/usr/lib/wine/wineserver64
@@ -103,34 +111,51 @@ PY
 }
 percent() { awk -v t="$1" -v hz="$hz" -v s="$seconds" 'BEGIN { printf "%.2f", t / hz / s * 100 }'; }
 
-# The programs, one per screen.
-windows=()
-for ((i = 0; i < n; i++)); do
-  exe=${programs[$i]}
-  ( cd "$(dirname "$exe")" && DISPLAY=$display.$i WINEPREFIX=${prefixes[$i]} exec "$WINE" "$(basename "$exe")" ) \
-    </dev/null >/dev/null 2>&1 &
-done
-for ((i = 0; i < n; i++)); do
-  id=""
-  for ((t = 0; t < 600; t++)); do
-    id=$(DISPLAY=$display.$i xdotool search --screen "$i" --onlyvisible --name '^Sysvane$' 2>/dev/null | head -n 1)
-    [ -n "$id" ] && break
-    sleep 0.2
+# start ORDER...: starts the programs in this order, the first on screen 0, and waits until each
+# monitor window shows; then the windows settle.
+start() {
+  local k i id t
+  for ((k = 0; k < n; k++)); do
+    i=$1
+    shift
+    exe=$(readlink -f "${programs[$i]}")
+    ( cd "$(dirname "$exe")" && DISPLAY=$display.$k WINEPREFIX=${prefixes[$i]} exec "$WINE" "$(basename "$exe")" ) \
+      </dev/null >/dev/null 2>&1 &
+    id=""
+    for ((t = 0; t < 600; t++)); do
+      id=$(DISPLAY=$display.$k xdotool search --screen "$k" --onlyvisible --name '^Sysvane$' 2>/dev/null | head -n 1)
+      [ -n "$id" ] && break
+      sleep 0.2
+    done
+    [ -n "$id" ] || { echo "sysvane-cost: no monitor window of ${programs[$i]} on screen $k" >&2; exit 1; }
+    screen_of[$i]=$k
   done
-  [ -n "$id" ] || { echo "sysvane-cost: no monitor window on screen $i" >&2; exit 1; }
-  windows+=("$id")
-done
-sleep 5
+  sleep 5
+}
+stop() {
+  local i
+  for ((i = 0; i < n; i++)); do WINEPREFIX=${prefixes[$i]} "$SERVER" -k >/dev/null 2>&1; done
+  sleep 1
+}
 
-printf '%-6s %-60s %9s %9s %9s\n' round program process server other
+printf '%-6s %-60s %7s %9s %9s %9s\n' round program screen process server other
+declare -a screen_of p0 s0 o0
 for ((round = 1; round <= rounds; round++)); do
-  [ -n "${SYSVANE_COST_SHOTS:-}" ] && for ((i = 0; i < n; i++)); do DISPLAY=$display.$i import -window root "$SYSVANE_COST_SHOTS/screen-$i.png"; done
-  declare -a p0 s0 o0
-  for ((i = 0; i < n; i++)); do read -r "p0[$i]" "s0[$i]" "o0[$i]" <<<"$(ticks "${prefixes[$i]}")"; done
+  order=()
+  if ((round % 2)); then for ((i = 0; i < n; i++)); do order+=("$i"); done
+  else for ((i = n - 1; i >= 0; i--)); do order+=("$i"); done; fi
+  start "${order[@]}"
+  [ -n "${SYSVANE_COST_SHOTS:-}" ] && for ((k = 0; k < n; k++)); do DISPLAY=$display.$k import -window root "$SYSVANE_COST_SHOTS/round-$round-screen-$k.png"; done
+  load0=$(cut -d' ' -f1 /proc/loadavg)
+  for i in "${order[@]}"; do read -r "p0[$i]" "s0[$i]" "o0[$i]" <<<"$(ticks "${prefixes[$i]}")"; done
   sleep "$seconds"
+  declare -a p1 s1 o1
+  for i in "${order[@]}"; do read -r "p1[$i]" "s1[$i]" "o1[$i]" <<<"$(ticks "${prefixes[$i]}")"; done
+  load1=$(cut -d' ' -f1 /proc/loadavg)
   for ((i = 0; i < n; i++)); do
-    read -r p s o <<<"$(ticks "${prefixes[$i]}")"
-    printf '%-6s %-60s %8s%% %8s%% %8s%%\n' "$round" "${programs[$i]}" "$(percent $((p - p0[i])))" \
-      "$(percent $((s - s0[i])))" "$(percent $((o - o0[i])))"
+    printf '%-6s %-60s %7s %8s%% %8s%% %8s%%\n' "$round" "${programs[$i]}" "${screen_of[$i]}" \
+      "$(percent $((p1[i] - p0[i])))" "$(percent $((s1[i] - s0[i])))" "$(percent $((o1[i] - o0[i])))"
   done
+  echo "       load average $load0 at the start, $load1 at the end"
+  stop
 done

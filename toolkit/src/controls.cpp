@@ -779,10 +779,15 @@ int BevelCount(Panel::Bevel outer, Panel::Bevel inner) {
 }
 }  // namespace
 
-RECT Panel::CaptionRect() const {
+RECT Panel::FaceRect() const {
   RECT r{};
-  if (!hwnd_) return r;
-  GetClientRect(hwnd_, &r);
+  if (hwnd_) GetClientRect(hwnd_, &r);
+  return r;
+}
+
+RECT Panel::CaptionRect() const {
+  if (!hwnd_) return RECT{};
+  RECT r = FaceRect();
   const int inset = (border_ ? 1 : 0) + BevelCount(outer_, inner_) * bevelWidth_;
   InflateRect(&r, -inset, -inset);
   // A one-line caption at the left or right keeps a small margin from the bevel; a centred one
@@ -792,8 +797,12 @@ RECT Panel::CaptionRect() const {
 }
 
 void Panel::Paint(HDC dc) {
-  RECT r;
-  GetClientRect(hwnd_, &r);
+  PaintFace(dc);
+  PaintGraphics(dc);
+}
+
+void Panel::PaintFace(HDC dc) {
+  RECT r = FaceRect();
   FillSolid(dc, r, BackColorRef());
   if (border_) {
     FrameRect(dc, &r, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
@@ -838,7 +847,6 @@ void Panel::Paint(HDC dc) {
       DrawTextA(dc, text.c_str(), -1, &t, DT_WORDBREAK | DT_NOPREFIX | align);
     }
   }
-  PaintGraphics(dc);
 }
 
 LRESULT Panel::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {

@@ -333,6 +333,129 @@ TEST(AlignedPanels, AreLaidOutWhileTheFormIsHiddenAndWhileTheyAreHidden) {
   form.Hide();
 }
 
+namespace {
+// What a window draws of its client area, printed into a memory bitmap: the pixels of r.
+std::vector<COLORREF> PrintedPart(HWND h, const RECT& r) {
+  RECT client;
+  GetClientRect(h, &client);
+  tk::MemorySurface print(client.right, client.bottom);
+  SendMessageA(h, WM_PRINTCLIENT, reinterpret_cast<WPARAM>(print.dc()), PRF_CLIENT);
+  std::vector<COLORREF> out;
+  for (int y = r.top; y < r.bottom; ++y)
+    for (int x = r.left; x < r.right; ++x) out.push_back(GetPixel(print.dc(), x, y));
+  return out;
+}
+}  // namespace
+
+TEST_F(ControlsTest, AValueBarsBarLooksAsTheSystemsProgressBarAtEveryPosition) {
+  struct Size { int width, height, max; } sizes[] = {{332, 23, 100}, {332, 23, 60}, {90, 17, 7}};
+  for (const Size& z : sizes) {
+    tk::ValueBar vb(form);
+    vb.SetBounds(8, 8, z.width + 40, z.height);
+    vb.SetPanelWidth(33);
+    vb.SetGap(7);
+    vb.SetRange(0, z.max);
+    tk::ProgressBar pb(form);
+    pb.SetBounds(8, 40, z.width, z.height);
+    pb.SetRange(0, z.max);
+    const RECT bar = vb.BarRect();
+    ASSERT_EQ(bar.right - bar.left, z.width);
+    // The system's bar draws its inside; its edge, when it has one, is outside its client area.
+    RECT pbWindow, pbClient;
+    GetWindowRect(pb.hwnd(), &pbWindow);
+    GetClientRect(pb.hwnd(), &pbClient);
+    MapWindowPoints(pb.hwnd(), nullptr, reinterpret_cast<POINT*>(&pbClient), 2);
+    RECT same = bar;
+    same.left += pbClient.left - pbWindow.left;
+    same.top += pbClient.top - pbWindow.top;
+    same.right -= pbWindow.right - pbClient.right;
+    same.bottom -= pbWindow.bottom - pbClient.bottom;
+    RECT whole{0, 0, same.right - same.left, same.bottom - same.top};
+    for (int position : {0, 1, z.max / 3, z.max - 1, z.max}) {
+      SCOPED_TRACE(std::to_string(z.width) + " pixels, " + std::to_string(position) + " of " + std::to_string(z.max));
+      vb.SetPosition(position);
+      pb.SetPosition(position);
+      const std::vector<COLORREF> ours = PrintedPart(vb.hwnd(), same), systems = PrintedPart(pb.hwnd(), whole);
+      ASSERT_EQ(ours.size(), systems.size());
+      const int w = whole.right;
+      int differ = 0, first = -1;
+      for (size_t i = 0; i < ours.size(); ++i)
+        if (ours[i] != systems[i] && differ++ == 0) first = int(i);
+      EXPECT_EQ(differ, 0) << "pixels differ, the first at " << first % w << "," << first / w << ": " << std::hex
+                           << (first >= 0 ? ours[size_t(first)] : 0) << " for " << (first >= 0 ? systems[size_t(first)] : 0);
+    }
+  }
+}
+
+TEST_F(ControlsTest, AValueBarPaintsOnlyThePartWhoseLookChanged) {
+  tk::ValueBar vb(form);
+  vb.SetBounds(8, 8, 150, 20);
+  vb.SetPanelWidth(30);
+  vb.SetGap(4);
+  vb.SetRange(0, 1000);  // many positions to a pixel
+  vb.SetPosition(500);
+  vb.SetCaption("50%");
+  tt::Pump();
+  RECT waiting;
+  auto painted = [&] { return GetUpdateRect(vb.hwnd(), &waiting, FALSE) != 0; };
+  auto inside = [](const RECT& part, const RECT& of) {
+    return part.left >= of.left && part.top >= of.top && part.right <= of.right && part.bottom <= of.bottom;
+  };
+  const int end = vb.FilledWidth();
+  vb.SetPosition(501);
+  vb.SetCaption("50%");
+  EXPECT_EQ(vb.FilledWidth(), end);
+  EXPECT_FALSE(painted()) << "the same look paints nothing";
+  EXPECT_EQ(vb.Position(), 501);
+  vb.SetPosition(700);
+  ASSERT_TRUE(painted());
+  EXPECT_TRUE(inside(waiting, vb.BarRect())) << "the bar alone";
+  tt::Pump();
+  vb.SetCaption("70%");
+  ASSERT_TRUE(painted());
+  RECT panel;
+  GetClientRect(vb.hwnd(), &panel);
+  panel.left = panel.right - 30;
+  EXPECT_TRUE(inside(waiting, panel)) << "the panel alone";
+  EXPECT_EQ(vb.Caption(), "70%");
+  tt::Pump();
+  vb.SetPosition(-5);
+  EXPECT_EQ(vb.Position(), 0);
+  EXPECT_EQ(vb.FilledWidth(), 0);
+  vb.SetPosition(5000);
+  EXPECT_EQ(vb.Position(), 1000);
+  const int width = vb.BarRect().right - vb.BarRect().left;
+  EXPECT_TRUE(vb.FilledWidth() >= width - 4 && vb.FilledWidth() < width) << "the whole inside of the bar";
+  tt::Pump();
+  EXPECT_TRUE(tt::LooksRight(form));
+}
+
+TEST_F(ControlsTest, AValueBarShowsAfterEachNewValueWhatAWholeNewDrawingGives) {
+  tk::ValueBar vb(form);
+  vb.SetBounds(8, 8, 240, 23);
+  vb.SetPanelWidth(40);
+  vb.SetGap(5);
+  vb.SetBevelOuter(tk::Panel::Bevel::Lowered);
+  vb.SetFont(tk::Font{"Arial", 7});
+  tt::Pump();
+  struct Step { int position; const char* caption; } steps[] = {
+      {37, "37%"}, {38, "38%"}, {38, "38.0"}, {100, "100%"}, {0, "0%"}, {0, "--"}, {99, "99%"}, {3, "3%"},
+  };
+  RECT client;
+  GetClientRect(vb.hwnd(), &client);
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.caption);
+    vb.SetPosition(s.position);
+    vb.SetCaption(s.caption);
+    tt::Pump();
+    const std::vector<COLORREF> whole = PrintedPart(vb.hwnd(), client);
+    std::vector<COLORREF> shown;
+    for (int y = 0; y < client.bottom; ++y)
+      for (int x = 0; x < client.right; ++x) shown.push_back(COLORREF(vb.Pixel(x, y)));
+    EXPECT_TRUE(shown == whole);
+  }
+}
+
 TEST_F(ControlsTest, StatusProgressAndTabs) {
   tk::StatusBar sb(form);
   sb.SetPanels({100, 80, -1});

@@ -96,6 +96,18 @@ TEST_F(MonitorWindows, DesignPlaceAtEveryScreenButTwelveThousandByNineThousandTw
       EXPECT_NEAR(monitor->Left(), freeW / 2, 40);  // within half a task bar of the centre
       EXPECT_GE(monitor->Top(), 0);
     }
+    // Each rate's bar and value panel scale as the panels around them: its panel ends where the
+    // processor facts' last panel ends, as wide as in the design at this scale, the bar starts
+    // where the displays do.
+    const double f = s.scaled ? 1.25 : 1;
+    const tk::Control& lastFact = *monitor->SSPanel[25];
+    for (auto& rate : monitor->ProgressBar1) {
+      EXPECT_NEAR(rate->Left() + rate->Width(), lastFact.Left() + lastFact.Width(), 1);
+      EXPECT_NEAR(rate->Left(), monitor->SSPanel37[1]->Left(), 1);
+      const RECT bar = rate->BarRect();
+      EXPECT_NEAR(rate->ClientWidth() - bar.right, (6600 - 6540) * f / tppx + 495 * f / tppx, 2);
+      EXPECT_NEAR(bar.right - bar.left, 4980 * f / tppx, 2);
+    }
     // All twelve displays lie inside the window's client area.
     for (auto& box : monitor->SSPanel37) {
       POINT p{box->Width() - 1, box->Height() - 1};
@@ -174,16 +186,16 @@ TEST_F(MonitorWindows, RefreshShowsTheFiguresBarsAndPanels) {
   EXPECT_EQ(monitor->lcd[9]->Caption(), "0");
   EXPECT_EQ(monitor->lcd[11]->Caption(), "---");
   EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 37);
-  EXPECT_EQ(monitor->SSPanel[26]->Caption(), "37%");
+  EXPECT_EQ(monitor->ProgressBar1[0]->Caption(), "37%");
   EXPECT_EQ(monitor->ProgressBar1[1]->Position(), 60);
-  EXPECT_EQ(monitor->SSPanel[27]->Caption(), "75");
-  EXPECT_EQ(monitor->SSPanel[28]->Caption(), "2");
+  EXPECT_EQ(monitor->ProgressBar1[1]->Caption(), "75");
+  EXPECT_EQ(monitor->ProgressBar1[2]->Caption(), "2");
   EXPECT_EQ(monitor->ProgressBar1[3]->Position(), 42);
-  EXPECT_EQ(monitor->SSPanel[29]->Caption(), "42%");
+  EXPECT_EQ(monitor->ProgressBar1[3]->Caption(), "42%");
   // The regular timer really ticks: the new figure shows within a few of its periods.
   stats.values["KERNEL\\CPUUsage"] = 81;
-  for (int i = 0; i < 100 && monitor->SSPanel[26]->Caption() != "81%"; ++i) tt::PumpFor(20);
-  EXPECT_EQ(monitor->SSPanel[26]->Caption(), "81%");
+  for (int i = 0; i < 100 && monitor->ProgressBar1[0]->Caption() != "81%"; ++i) tt::PumpFor(20);
+  EXPECT_EQ(monitor->ProgressBar1[0]->Caption(), "81%");
 }
 
 TEST_F(MonitorWindows, CorruptionShowsRedCountOneMessageAndStopsRefreshing) {
@@ -197,7 +209,7 @@ TEST_F(MonitorWindows, CorruptionShowsRedCountOneMessageAndStopsRefreshing) {
   EXPECT_FALSE(monitor->Timer1.Enabled());
   stats.values["KERNEL\\CPUUsage"] = 99;
   tt::PumpFor(600);
-  EXPECT_EQ(monitor->SSPanel[26]->Caption(), "37%");  // the figures no longer change
+  EXPECT_EQ(monitor->ProgressBar1[0]->Caption(), "37%");  // the figures no longer change
   EXPECT_EQ(platform::test::Boxes().size(), 1u);
 }
 
@@ -523,15 +535,13 @@ TEST_F(MonitorWindows, APassPaintsOnlyTheDisplaysBarsAndPanelsWhoseFigureChanged
   stats.values["VMM\\cpgFree"] += 1;
   stats.values["KERNEL\\CPUUsage"] = 55;
   monitor->Modes().TimerTick();
-  // The changed display and value panel wait to be painted, and nothing but them and the bar (the
-  // system's bar control may paint itself at once).
+  // The changed display and the bar with its value panel wait to be painted, and nothing else.
   const std::vector<tk::Control*> waiting = Waiting(*monitor);
   auto waits = [&](tk::Control& c) { return std::find(waiting.begin(), waiting.end(), &c) != waiting.end(); };
   EXPECT_TRUE(waits(*monitor->SSPanel37[1]));
-  EXPECT_TRUE(waits(*monitor->SSPanel[26]));
+  EXPECT_TRUE(waits(*monitor->ProgressBar1[0]));
   for (tk::Control* c : waiting)
-    EXPECT_TRUE(c == monitor->SSPanel37[1].get() || c == monitor->SSPanel[26].get() || c == monitor->ProgressBar1[0].get())
-        << "nothing else is painted";
+    EXPECT_TRUE(c == monitor->SSPanel37[1].get() || c == monitor->ProgressBar1[0].get()) << "nothing else is painted";
   EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 55);
   RECT part;
   GetUpdateRect(monitor->SSPanel37[1]->hwnd(), &part, FALSE);
@@ -548,6 +558,89 @@ TEST_F(MonitorWindows, APassPaintsOnlyTheDisplaysBarsAndPanelsWhoseFigureChanged
     EXPECT_EQ(drawn, BoxPixels(*monitor->SSPanel37[1]));
   }
   EXPECT_TRUE(tt::LooksRight(*monitor));
+}
+
+namespace {
+// Counts the paints of a control's child windows: every WM_PAINT their window procedures receive,
+// whether taken from the queue or sent by a window that paints itself at once.
+class PaintCount {
+ public:
+  explicit PaintCount(tk::Control& c) { Watch(c); }
+  ~PaintCount() {
+    for (auto& [h, proc] : Procs()) SetWindowLongPtrA(h, GWLP_WNDPROC, LONG_PTR(proc));
+    Procs().clear();
+    Counts().clear();
+  }
+  PaintCount(const PaintCount&) = delete;
+  PaintCount& operator=(const PaintCount&) = delete;
+  int Total() const {
+    int n = 0;
+    for (const auto& [h, count] : Counts()) n += count;
+    return n;
+  }
+  int Of(const tk::Control& c) const {
+    auto it = Counts().find(c.hwnd());
+    return it == Counts().end() ? 0 : it->second;
+  }
+  void Clear() { Counts().clear(); }
+
+ private:
+  void Watch(tk::Control& c) {
+    for (tk::Control* child : c.Children()) {
+      Procs()[child->hwnd()] = reinterpret_cast<WNDPROC>(
+          SetWindowLongPtrA(child->hwnd(), GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Counting)));
+      Watch(*child);
+    }
+  }
+  static std::map<HWND, WNDPROC>& Procs() {
+    static std::map<HWND, WNDPROC> procs;
+    return procs;
+  }
+  static std::map<HWND, int>& Counts() {
+    static std::map<HWND, int> counts;
+    return counts;
+  }
+  static LRESULT CALLBACK Counting(HWND h, UINT msg, WPARAM wp, LPARAM lp) {
+    if (msg == WM_PAINT) ++Counts()[h];
+    return CallWindowProcA(Procs()[h], h, msg, wp, lp);
+  }
+};
+}  // namespace
+
+TEST_F(MonitorWindows, ARateIsPaintedOnceWhenWhatItShowsChangesAndNotAtAllOtherwise) {
+  Load();
+  monitor->Timer1.SetEnabled(false);  // the passes are made here
+  stats.values["Kernel\\Threads"] = 80;
+  monitor->Modes().TimerTick();
+  tt::Pump();
+  PaintCount paints(*monitor->SSframe[1]);
+  struct Case {
+    const char* what;
+    std::function<void(fake::Stats&)> change;
+    int bar;     // the rate that changes, -1: none
+    int paints;  // of the rates' frame
+  } cases[] = {
+      {"the same figures", [](fake::Stats&) {}, -1, 0},
+      {"another processor usage: bar and percentage", [](fake::Stats& s) { s.values["KERNEL\\CPUUsage"] = 55; }, 0, 1},
+      {"more threads than the bar holds: only the figure", [](fake::Stats& s) { s.values["Kernel\\Threads"] = 90; }, 1, 1},
+      {"a memory load as before", [](fake::Stats& s) { s.memoryLoad = 42; }, -1, 0},
+      {"usage and memory load at once", [](fake::Stats& s) { s.values["KERNEL\\CPUUsage"] = 3; s.memoryLoad = 97; }, -1, 2},
+      {"the usage's figure missing", [](fake::Stats& s) { s.values.erase("KERNEL\\CPUUsage"); }, 0, 1},
+      {"still missing", [](fake::Stats&) {}, -1, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    paints.Clear();
+    c.change(stats);
+    monitor->Modes().TimerTick();
+    tt::Pump();
+    EXPECT_EQ(paints.Total(), c.paints);
+    if (c.bar >= 0) EXPECT_EQ(paints.Of(*monitor->ProgressBar1[size_t(c.bar)]), 1);
+  }
+  EXPECT_EQ(monitor->ProgressBar1[0]->Caption(), "--");
+  EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 0);
+  EXPECT_EQ(monitor->ProgressBar1[1]->Caption(), "90");
+  EXPECT_EQ(monitor->ProgressBar1[3]->Caption(), "97%");
 }
 
 TEST_F(MonitorWindows, HiddenOrMinimisedTheMonitorDrawsNothingAndShowsThePresentFiguresWhenSeenAgain) {
@@ -578,12 +671,12 @@ TEST_F(MonitorWindows, HiddenOrMinimisedTheMonitorDrawsNothingAndShowsThePresent
     }
     EXPECT_EQ(monitor->lcd[1]->Caption(), before) << "nothing drawn while unseen";
     EXPECT_EQ(BoxPixels(*monitor->SSPanel37[1]), unseen);
-    EXPECT_EQ(monitor->SSPanel[26]->Caption(), "37%");
+    EXPECT_EQ(monitor->ProgressBar1[0]->Caption(), "37%");
     EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 37);
     w.show(*this);
     tt::Pump();
     EXPECT_EQ(monitor->lcd[1]->Caption(), "700,002");
-    EXPECT_EQ(monitor->SSPanel[26]->Caption(), "62%");
+    EXPECT_EQ(monitor->ProgressBar1[0]->Caption(), "62%");
     EXPECT_EQ(monitor->ProgressBar1[0]->Position(), 62);
     const std::vector<tk::Color> drawn = BoxPixels(*monitor->SSPanel37[1]);
     monitor->lcd[1]->Redisplay();
@@ -594,7 +687,7 @@ TEST_F(MonitorWindows, HiddenOrMinimisedTheMonitorDrawsNothingAndShowsThePresent
       const std::vector<tk::Control*> waiting = Waiting(*monitor);
       auto waits = [&](tk::Control& c) { return std::find(waiting.begin(), waiting.end(), &c) != waiting.end(); };
       for (int i = 0; i < 12; ++i) EXPECT_TRUE(waits(*monitor->SSPanel37[size_t(i)])) << "display " << i;
-      for (int i = 0; i < 4; ++i) EXPECT_TRUE(waits(*monitor->ProgressBar1[size_t(i)]) && waits(*monitor->SSPanel[size_t(26 + i)])) << "rate " << i;
+      for (int i = 0; i < 4; ++i) EXPECT_TRUE(waits(*monitor->ProgressBar1[size_t(i)])) << "rate " << i;
     }
     tt::Pump();
     EXPECT_TRUE(Waiting(*monitor).empty());

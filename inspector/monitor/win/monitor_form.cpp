@@ -44,6 +44,18 @@ const DisplayPlace kDisplayPlaces[12] = {
     {1, 0, 15}, {1, 1, 16}, {1, 2, 17}, {1, 3, 18}, {1, 4, 19}, {1, 5, 20},
 };
 constexpr insp::Color kGreen = 0xFF00, kRed = 0xFF;
+// A rate's bar and its value panel (twips from the frame's left).
+constexpr int kBarLeft = 1560, kBarWidth = 4980, kRatePanelLeft = 6600, kRatePanelWidth = 495;
+
+// Places a rate's bar and value panel across the frame, each scaled by fx as a control of its own
+// would be; the top and height stay.
+void LayOutRate(tk::ValueBar& rate, double fx) {
+  auto px = [fx](int twips) { return tk::Screen::TwipsToPixelsX(int(std::lround(twips * fx))); };
+  const int barLeft = px(kBarLeft), panelLeft = px(kRatePanelLeft), panelWidth = px(kRatePanelWidth);
+  rate.SetBounds(barLeft, rate.Top(), panelLeft + panelWidth - barLeft, rate.Height());
+  rate.SetPanelWidth(panelWidth);
+  rate.SetGap(panelLeft - barLeft - px(kBarWidth));
+}
 
 void CollectControls(tk::Control& c, std::vector<tk::Control*>& out) {
   for (tk::Control* child : c.Children()) {
@@ -99,10 +111,12 @@ void MonitorForm::BuildControls() {
   for (int row = 0; row < 4; ++row) {
     int y = 360 + 360 * row;
     panel(5 + row, *SSframe[1], kRateCaptions[row], false, 120, y, 1400, 345);
-    ProgressBar1[size_t(row)] = std::make_unique<tk::ProgressBar>(*SSframe[1]);
-    ProgressBar1[size_t(row)]->SetBoundsTwips(1560, y, 5055 - 75, 345);
-    ProgressBar1[size_t(row)]->SetRange(0, BarMaximum(row));
-    panel(26 + row, *SSframe[1], "", true, 6600, y, 495, 345);
+    auto& rate = ProgressBar1[size_t(row)] = std::make_unique<tk::ValueBar>(*SSframe[1]);
+    rate->SetBoundsTwips(kBarLeft, y, kRatePanelLeft + kRatePanelWidth - kBarLeft, 345);
+    LayOutRate(*rate, 1);
+    StylePanel(*rate, true);  // the value panel lowered
+    rate->SetFont(tk::Font{"Arial", 7});
+    rate->SetRange(0, BarMaximum(row));
   }
   for (int i = 0; i < 12; ++i) {
     const DisplayPlace& d = kDisplayPlaces[i];
@@ -159,6 +173,7 @@ void MonitorForm::PlaceOnScreen() {
     for (size_t i = 0; i < all.size(); ++i)
       all[i]->SetBoundsTwips(int(std::lround(places[i].left)), int(std::lround(places[i].top)),
                              int(std::lround(places[i].width)), int(std::lround(places[i].height)));
+    for (auto& rate : ProgressBar1) LayOutRate(*rate, fx);
   }
   SetHeightTwips(HeightTwips() - 175);
   SetWidthTwips(WidthTwips() - 30);
@@ -258,10 +273,10 @@ void MonitorForm::SetDisplay(int index, const std::string& text) {
 }
 
 void MonitorForm::SetRate(int bar, int position, const std::string& panelText) {
-  tk::ProgressBar& b = *ProgressBar1[size_t(bar)];
-  if (b.Position() != position) b.SetPosition(position);
-  insp::SSPanel& p = *SSPanel[size_t(26 + bar)];
-  if (p.Caption() != panelText) p.SetCaption(panelText);
+  // Both parts change before the one paint; each is painted again only when its look changed.
+  tk::ValueBar& b = *ProgressBar1[size_t(bar)];
+  b.SetPosition(position);
+  b.SetCaption(panelText);
 }
 
 void MonitorForm::mnuHelpWinClick(int index) {

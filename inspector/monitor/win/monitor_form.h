@@ -1,6 +1,6 @@
 // Form2: Sysvane's monitor window. Processor facts at load, then the figures four times a second
-// (or continuously in high-performance mode) on twelve seven-segment displays, four bars and their
-// value panels.
+// (or continuously in high-performance mode) on twelve seven-segment displays and four bars with
+// their value panels.
 #pragma once
 
 #include <array>
@@ -58,7 +58,8 @@ class MonitorForm : public tk::Form, public MonitorHost, public MonitorDisplays 
 
   std::array<std::unique_ptr<insp::SSFrame>, 3> SSframe;
   std::array<std::unique_ptr<insp::SSPanel>, 30> SSPanel;
-  std::array<std::unique_ptr<tk::ProgressBar>, 4> ProgressBar1;
+  // Each rate's bar with its value panel at its right: one control, painted once for both.
+  std::array<std::unique_ptr<tk::ValueBar>, 4> ProgressBar1;
   std::array<std::unique_ptr<tk::PictureBox>, 12> SSPanel37;
   std::array<std::unique_ptr<insp::PictureContainer>, 12> lcdBox;
   std::array<std::unique_ptr<insp::clsLCD>, 12> lcd;

@@ -2,11 +2,15 @@
 
 namespace sysv {
 
+void StylePanel(tk::Panel& p, bool lowered) {
+  p.SetBevelOuter(lowered ? tk::Panel::Bevel::Lowered : tk::Panel::Bevel::Raised);
+  p.SetBevelInner(tk::Panel::Bevel::None);
+  p.SetWordWrap(true);
+}
+
 std::unique_ptr<insp::SSPanel> MakePanel(tk::Control& parent, const std::string& caption, bool lowered, int index) {
   auto p = std::make_unique<insp::SSPanel>(parent, caption, index);
-  p->SetBevelOuter(lowered ? tk::Panel::Bevel::Lowered : tk::Panel::Bevel::Raised);
-  p->SetBevelInner(tk::Panel::Bevel::None);
-  p->SetWordWrap(true);
+  StylePanel(*p, lowered);
   return p;
 }
 

@@ -9,6 +9,9 @@
 
 namespace sysv {
 
+// One raised or lowered bevel, long captions wrapped: the look of every captioned panel here.
+void StylePanel(tk::Panel& p, bool lowered);
+
 std::unique_ptr<insp::SSPanel> MakePanel(tk::Control& parent, const std::string& caption, bool lowered,
                                          int index = 0);
 

@@ -312,7 +312,10 @@ class Panel : public Control {
   LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
   bool ClicksFromMouse() const override { return true; }
  protected:
-  void Paint(HDC dc);
+  // The part of the client area the frame, the bevels and the caption take: all of it here.
+  virtual RECT FaceRect() const;
+  virtual void Paint(HDC dc);
+  void PaintFace(HDC dc);           // the face colour, frame, bevels and caption in FaceRect()
   Bevel outer_ = Bevel::Raised, inner_ = Bevel::None;
   int bevelWidth_ = 1;
   bool border_ = false, wordWrap_ = false;
@@ -407,6 +410,51 @@ class StatusBar : public Control {
   int PanelCount() const { return int(widths_.size()); }
  private:
   std::vector<int> widths_;
+};
+
+// A progress bar with its value in a panel right of it, drawn as one control: one paint shows
+// both. The bar looks as the system draws its progress bars (with the visual style when one is
+// active); the panel is a Panel on the container's background (bevels, caption, font and colour
+// as set through Panel), the value its caption. Only what looks different is painted again: a
+// position that moves the bar's end by no pixel paints nothing, nor does the caption it shows.
+// The control keeps what it shows: a new value draws only its part again (the bar from pictures
+// of it empty and full, made once for its size), and a paint copies what is kept.
+class ValueBar : public Panel {
+ public:
+  explicit ValueBar(Control& parent);
+  ~ValueBar() override;
+  int Min() const { return min_; }
+  int Max() const { return max_; }
+  void SetRange(int min, int max);
+  int Position() const { return position_; }
+  void SetPosition(int v);          // clamped to the range
+  // The panel's width and the room between the bar and the panel, in pixels; the bar takes the
+  // rest of the control's width.
+  void SetPanelWidth(int width);
+  void SetGap(int gap);
+  RECT BarRect() const;
+  // Pixels of the bar's inside that show the position (the filled part).
+  int FilledWidth() const { return FilledWidth(position_); }
+  void SetCaption(const std::string& s) override;
+  Color Pixel(int x, int y) const;  // of what the control keeps and shows (clNone before its first paint)
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override;
+ protected:
+  RECT FaceRect() const override;
+  void Paint(HDC dc) override;
+ private:
+  int FilledWidth(int position) const;
+  RECT BarInside() const;
+  void OpenTheme();
+  void InvalidatePart(const RECT& r, bool& waits);
+  void DrawBar(HDC dc);
+  void DrawBarPicture(HDC dc, const RECT& bar, int filled) const;
+  void ForgetPictures();
+  void PaintKept();
+  HANDLE theme_ = nullptr;
+  int min_ = 0, max_ = 100, position_ = 0, panelWidth_ = 0, gap_ = 0;
+  MemorySurface kept_;                  // what the control shows
+  MemorySurface emptyBar_, fullBar_;    // the bar without and with its whole inside filled
+  bool barWaits_ = false, faceWaits_ = false;  // parts a new value invalidated, drawn at the paint
 };
 
 class ProgressBar : public Control {
