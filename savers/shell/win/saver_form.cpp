@@ -120,8 +120,17 @@ void frmSaver::Timer1_Timer() {
 
 void frmSaver::RunStep() {
   inStep_ = true;
-  scene_.StepScene(TickCount, [this](int) {
-    tk::Application::ProcessMessages();
+  // The step yields to the queue after each sprite. Each look at the queue is a round trip to the
+  // window system, and the sprites of a step take microseconds: the queue is looked at once in a
+  // millisecond, counting the look that took the message being handled (a tick comes only from a
+  // queue with nothing else waiting); what comes meanwhile runs at a later yield or right after the
+  // step.
+  DWORD lookedAt = GetMessageTime();
+  scene_.StepScene(TickCount, [this, &lookedAt](int) {
+    if (GetTickCount() != lookedAt) {
+      tk::Application::ProcessMessages();
+      lookedAt = GetTickCount();
+    }
     return !ended_;
   });
   inStep_ = false;
