@@ -227,6 +227,30 @@ TEST(Timer, TickMessagesPostedByAnotherProgramRunNothingExtra) {
   t.OnTimer = nullptr;
 }
 
+// A tick message posted for a timer that is off (no interval, or not enabled) runs nothing and
+// harms nothing.
+TEST(Timer, TickMessagesForATimerThatIsOffRunNothing) {
+  tk::Timer noInterval(0), disabled(50, false), probe(20);
+  int ticks = 0;
+  noInterval.OnTimer = [&] { ++ticks; };
+  disabled.OnTimer = [&] { ++ticks; };
+  // The timers are numbered in turn: the probe's number, seen in the queue, gives the other two.
+  const HWND helper = tk::Application::HelperWindow();
+  MSG m{};
+  const DWORD start = GetTickCount();
+  while (!PeekMessageA(&m, helper, WM_TIMER, WM_TIMER, PM_NOREMOVE) && GetTickCount() - start < 2000) Sleep(5);
+  ASSERT_EQ(m.message, UINT(WM_TIMER));
+  const WPARAM probeId = m.wParam;
+  tt::FromAnotherThread([helper, probeId] {
+    for (int i = 0; i < 50; ++i) {
+      PostMessageA(helper, WM_TIMER, probeId - 1, 0);
+      PostMessageA(helper, WM_TIMER, probeId - 2, 0);
+    }
+  });
+  tt::PumpFor(100);
+  EXPECT_EQ(ticks, 0);
+}
+
 TEST(ShortCut, Parsing) {
   struct Case {
     const char* text;
