@@ -52,7 +52,7 @@ export WINE_GRAPHICS=x11
 # The Wine server of that prefix (other builds' servers may run beside it).
 server_pid() {
   for p in $(pgrep -x wineserver64; pgrep -x wineserver); do
-    tr '\0' '\n' <"/proc/$p/environ" 2>/dev/null | grep -qx "WINEPREFIX=$new/win-x86_64/wineprefix-x11" && echo "$p"
+    { tr '\0' '\n' <"/proc/$p/environ"; } 2>/dev/null | grep -qx "WINEPREFIX=$new/win-x86_64/wineprefix-x11" && echo "$p"
   done | tail -1
 }
 ticks() { awk '{print $14 + $15}' "/proc/$1/stat" 2>/dev/null || echo 0; }
