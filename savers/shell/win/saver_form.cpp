@@ -98,6 +98,7 @@ void frmSaver::FormActivate() {
   screen_.twipsPerPixelY = tk::Screen::TwipsPerPixelY();
   int interval = scene_.InitScene(screen_, SpeedSetting, SpriteCount);
   Timer1.SetInterval(interval > 0 ? static_cast<unsigned>(interval) : 20u);
+  guard_.SceneTicks(Timer1.Enabled());
   RunStep();
 }
 
