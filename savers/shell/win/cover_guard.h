@@ -3,12 +3,13 @@
 // z-order, a region, a new parent, styles, enabling, redrawing switched off, a destroy message that
 // is not the window's own end), looks at what Windows never tells (another window put in front) on
 // each tick of the scene and, while the scene stands still (its own prompt or notice is up, or the
-// window stands in for one taken down), on a timer of its own; it takes the foreground back from another program, and no click
-// reaches another program's window meanwhile. Its reactions run before the window's next message
-// (tk::Application::Soon), never behind what other programs post, and its timers run however busy
-// the queue is. A window gone all the same (its parent went with it) is told on the next of those
-// looks, also while the prompt is up. An outside change is input for a saver without protection; losing the
-// foreground, or a click on another program's window, is input for every saver.
+// window stands in for one taken down), on a timer of its own; it takes the foreground back from
+// another program, and no click reaches another program's window meanwhile. Its reactions run
+// before the window's next message (tk::Application::Soon), never behind what other programs post,
+// and its timers run however busy the queue is. A window gone all the same (its parent went with
+// it) is told on the next of those looks, also while the prompt is up. An outside change is input
+// for a saver without protection; losing the foreground, or a click on another program's window,
+// is input for every saver.
 #pragma once
 
 #include <functional>
