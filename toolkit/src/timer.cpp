@@ -41,6 +41,16 @@ void Timer::Update() {
 
 void Timer::Due() { due_ = GetTickCount() + interval_; }
 
+// The system keeps its timers on a beat: after a tick that came late the next one comes on the
+// beat, however soon after. So the next tick falls due on that beat, the first one after now; a
+// tick taken early (another program's, or a system tick a little early) moves the beat on by one
+// interval only, so ticks sent at any rate run the timer no more often than its interval.
+void Timer::Took(DWORD now) {
+  if (interval_ == 0) return;
+  const int late = int(now - due_);
+  due_ += late < 0 ? interval_ : interval_ * (unsigned(late) / interval_ + 1);
+}
+
 void Timer::SetEnabled(bool on) {
   if (on == enabled_) return;
   enabled_ = on;
@@ -63,7 +73,7 @@ void Timer::Tick(UINT_PTR id) {
   Timer* t = it->second;
   // Most of an interval before it falls due: not the system's tick.
   if (int(t->due_ - GetTickCount()) > int(t->interval_ * 3 / 4)) return;
-  t->Due();
+  t->Took(GetTickCount());
   t->Fire();
 }
 
@@ -75,6 +85,8 @@ void Timer::FireOverdue() {
   for (UINT_PTR id : late) {
     auto it = Timers().find(id);  // (a timer's handler may end another timer)
     if (it == Timers().end() || !it->second->running_) continue;
+    // (The system's tick of the beat that ran here may still wait in the queue: counted from now,
+    // it comes most of an interval early and does not run the timer again.)
     it->second->Due();
     it->second->Fire();
   }

@@ -156,6 +156,101 @@ TEST(Timer, AFloodOfPostedMessagesHoldsBackNeitherTicksNorInput) {
   f.OnMessage = nullptr;
 }
 
+// Wine keeps a timer on its beat: a tick taken late is followed by the next on the beat, however
+// soon; that one is a tick of its own, not one to drop (the scene would lose a frame under load).
+TEST(Timer, ATickTakenLateIsFollowedByTheNextOnTheBeat) {
+  tk::Timer t(400);
+  int ticks = 0;
+  DWORD first = 0;
+  std::string times;
+  t.OnTimer = [&] {
+    if (!first) first = GetTickCount();
+    ++ticks;
+    times += " " + std::to_string(GetTickCount() - first);
+  };
+  const DWORD start = GetTickCount();
+  while (ticks == 0 && GetTickCount() - start < 2000) tk::Application::HandleOneMessage();
+  ASSERT_EQ(ticks, 1);
+  // Busy past the next tick, until most of the way to the one after it: the next one waits, late.
+  while (GetTickCount() - first < 730) Sleep(1);
+  ticks = 0;
+  while (GetTickCount() - first < 960) {
+    tt::Pump();
+    Sleep(1);
+  }
+  EXPECT_EQ(ticks, 2) << "the late tick and the one on the beat after it; ticks at" << times;
+  t.OnTimer = nullptr;
+}
+
+namespace {
+// Posts tick messages of one timer to a window, as fast as it can, until stopped.
+struct ForgedTicks {
+  HWND target;
+  WPARAM id;
+  volatile LONG stop = 0;
+  static DWORD WINAPI Run(LPVOID p) {
+    auto* f = static_cast<ForgedTicks*>(p);
+    for (unsigned i = 0; !f->stop; ++i) {
+      PostMessageA(f->target, WM_TIMER, f->id, 0);
+      if (i % 16 == 15) Sleep(0);
+    }
+    return 0;
+  }
+};
+}  // namespace
+
+// Another program posting a timer's tick messages, many in each interval, runs it no more often
+// than its interval; its own ticks still come.
+TEST(Timer, TickMessagesPostedByAnotherProgramRunNothingExtra) {
+  tk::Timer t(100);
+  const HWND helper = tk::Application::HelperWindow();
+  // The timer's number, as another program watching the queue sees it.
+  MSG m{};
+  const DWORD start = GetTickCount();
+  while (!PeekMessageA(&m, helper, WM_TIMER, WM_TIMER, PM_NOREMOVE) && GetTickCount() - start < 2000) Sleep(5);
+  ASSERT_EQ(m.message, UINT(WM_TIMER));
+  tt::Pump();
+  int ticks = 0;
+  t.OnTimer = [&] { ++ticks; };
+  ForgedTicks forged{helper, m.wParam};
+  HANDLE thread = CreateThread(nullptr, 0, &ForgedTicks::Run, &forged, 0, nullptr);
+  ASSERT_NE(thread, nullptr);
+  const DWORD from = GetTickCount();
+  while (GetTickCount() - from < 1000) tk::Application::HandleOneMessage();
+  InterlockedExchange(&forged.stop, 1);
+  WaitForSingleObject(thread, 10000);
+  CloseHandle(thread);
+  const int during = ticks;
+  tt::Pump();
+  EXPECT_LE(during, 11) << "one second of a timer of 100 ms";
+  EXPECT_GE(during, 5);
+  t.OnTimer = nullptr;
+}
+
+// A tick message posted for a timer that is off (no interval, or not enabled) runs nothing and
+// harms nothing.
+TEST(Timer, TickMessagesForATimerThatIsOffRunNothing) {
+  tk::Timer noInterval(0), disabled(50, false), probe(20);
+  int ticks = 0;
+  noInterval.OnTimer = [&] { ++ticks; };
+  disabled.OnTimer = [&] { ++ticks; };
+  // The timers are numbered in turn: the probe's number, seen in the queue, gives the other two.
+  const HWND helper = tk::Application::HelperWindow();
+  MSG m{};
+  const DWORD start = GetTickCount();
+  while (!PeekMessageA(&m, helper, WM_TIMER, WM_TIMER, PM_NOREMOVE) && GetTickCount() - start < 2000) Sleep(5);
+  ASSERT_EQ(m.message, UINT(WM_TIMER));
+  const WPARAM probeId = m.wParam;
+  tt::FromAnotherThread([helper, probeId] {
+    for (int i = 0; i < 50; ++i) {
+      PostMessageA(helper, WM_TIMER, probeId - 1, 0);
+      PostMessageA(helper, WM_TIMER, probeId - 2, 0);
+    }
+  });
+  tt::PumpFor(100);
+  EXPECT_EQ(ticks, 0);
+}
+
 TEST(ShortCut, Parsing) {
   struct Case {
     const char* text;

@@ -54,7 +54,7 @@ CoverGuard::~CoverGuard() {
 
 void CoverGuard::Start() {
   active_ = true;
-  dialogTimer_.SetEnabled(true);
+  dialogTimer_.SetEnabled(!sceneTicks_);
   clickLock_.Lock(window_.hwnd());
 }
 
@@ -68,6 +68,11 @@ void CoverGuard::End() {
   reclaimTimer_.SetEnabled(false);
   dialogTimer_.SetEnabled(false);
   frontTimer_.SetEnabled(false);
+}
+
+void CoverGuard::SceneTicks(bool running) {
+  sceneTicks_ = running;
+  if (active_) dialogTimer_.SetEnabled(!running);
 }
 
 bool CoverGuard::Active() const { return active_ && window_.hwnd() != nullptr; }
@@ -112,6 +117,12 @@ void CoverGuard::ClickRefused() {
 
 void CoverGuard::Check() {
   if (!Active()) return;
+  if (!IsWindow(window_.hwnd())) {
+    // Taken down from outside: told once, at once.
+    Stop();
+    if (lost_) lost_();
+    return;
+  }
   // The whole state is looked at only when something shows a break (each call to the window
   // system that leaves the process costs a round trip under Wine), or while its own dialog is up.
   // The styles, the parent and the visibility of its own window are read inside the process; a

@@ -2,13 +2,14 @@
 // another program does to its window. It answers what Windows tells the window (place, size,
 // z-order, a region, a new parent, styles, enabling, redrawing switched off, a destroy message that
 // is not the window's own end), looks at what Windows never tells (another window put in front) on
-// each tick of the scene and, while the saver's own prompt or notice is up and the scene stands
-// still, on a timer of its own; it takes the foreground back from another program, and no click
-// reaches another program's window meanwhile. Its reactions run before the window's next message
-// (tk::Application::Soon), never behind what other programs post, and its timers run however busy
-// the queue is. A window gone all the same (its parent went with it) is told on that timer, also
-// while the prompt is up. An outside change is input for a saver without protection; losing the
-// foreground, or a click on another program's window, is input for every saver.
+// each tick of the scene and, while the scene stands still (its own prompt or notice is up, or the
+// window stands in for one taken down), on a timer of its own; it takes the foreground back from
+// another program, and no click reaches another program's window meanwhile. Its reactions run
+// before the window's next message (tk::Application::Soon), never behind what other programs post,
+// and its timers run however busy the queue is. A window gone all the same (its parent went with
+// it) is told on the next of those looks, also while the prompt is up. An outside change is input
+// for a saver without protection; losing the foreground, or a click on another program's window,
+// is input for every saver.
 #pragma once
 
 #include <functional>
@@ -49,6 +50,8 @@ class CoverGuard {
   void InputSoon();
   // Looks at the state and brings it back (on the scene's tick).
   void Check();
+  // Whether the scene's ticks run (and look, with Check): meanwhile the guard's own timer rests.
+  void SceneTicks(bool running);
   // A change refused or undone: the rest is done before the next message, never inside another
   // program's request.
   void OutsideChange();
@@ -82,7 +85,7 @@ class CoverGuard {
   ClickLock clickLock_;
   std::shared_ptr<CoverGuard*> self_;  // what the work for Soon holds (gone with the guard)
   HRGN probe_ = nullptr;  // receives the window's region, when it has one
-  bool active_ = false, restoring_ = false;
+  bool active_ = false, restoring_ = false, sceneTicks_ = false;
   bool checkPending_ = false, changePending_ = false, restorePending_ = false, clickPending_ = false, inputPending_ = false;
   ReclaimPacer pacer_{250};
   tk::Timer reclaimTimer_{250, false};  // a reclaim that waits for the pacer

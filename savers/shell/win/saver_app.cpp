@@ -1,6 +1,7 @@
 // Start-up of a saver: single instance, mode, settings, system lock, and the run.
 #include <windows.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -106,12 +107,6 @@ bool RunWindow(frmSaver& form, const SaverProfile& profile, Scene& scene) {
 
 // ---- One saver at a time ----
 
-struct SaversFound {
-  DWORD self;
-  int screenW, screenH;
-  std::vector<DWORD> processes;
-};
-
 // Whether a process runs a saver program, and when it started.
 bool RunsASaver(DWORD process, SaverRun& run) {
   HANDLE p = OpenProcess(PROCESS_QUERY_LIMITED_INFORMATION, FALSE, process);
@@ -129,29 +124,37 @@ bool RunsASaver(DWORD process, SaverRun& run) {
   return saver;
 }
 
-BOOL CALLBACK FindSaverWindow(HWND h, LPARAM lp) {
-  auto* found = reinterpret_cast<SaversFound*>(lp);
-  DWORD process = 0;
-  GetWindowThreadProcessId(h, &process);
-  if (process == found->self) return TRUE;
-  char cls[16] = {};
-  if (!GetClassNameA(h, cls, sizeof cls) || lstrcmpA(cls, "tkForm") != 0) return TRUE;
-  RECT r{};
-  GetWindowRect(h, &r);
-  if (!CoversScreen(r.left, r.top, r.right, r.bottom, IsWindowVisible(h) != FALSE,
-                    (GetWindowLongA(h, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, found->screenW, found->screenH))
-    return TRUE;
-  found->processes.push_back(process);
-  return TRUE;
-}
-
 // The other savers that run now: a shown, top-most window of the saver shell's form class over the
-// whole screen, in a live process of a saver program.
+// whole screen, in a live process of a saver program. (Only the windows of that class are looked
+// at: one round trip to the window system finds them.)
 std::vector<SaverRun> OtherSaversRunning() {
-  SaversFound found{GetCurrentProcessId(), tk::Screen::WidthPixels(), tk::Screen::HeightPixels(), {}};
-  EnumWindows(&FindSaverWindow, reinterpret_cast<LPARAM>(&found));
+  const DWORD self = GetCurrentProcessId();
+  const int screenW = tk::Screen::WidthPixels(), screenH = tk::Screen::HeightPixels();
+  std::vector<DWORD> processes;
+  std::vector<HWND> seen;
+  for (HWND h = FindWindowExA(nullptr, nullptr, "tkForm", nullptr); h;) {
+    HWND next = FindWindowExA(nullptr, h, "tkForm", nullptr);
+    // (A window gone meanwhile ends the list where it stood: the list is read again, with the
+    // windows seen left out.)
+    if (!next && !IsWindow(h) && seen.size() < 256) next = FindWindowExA(nullptr, nullptr, "tkForm", nullptr);
+    if (std::find(seen.begin(), seen.end(), h) != seen.end()) {
+      h = next;
+      continue;
+    }
+    seen.push_back(h);
+    const HWND w = h;
+    h = next;
+    DWORD process = 0;
+    GetWindowThreadProcessId(w, &process);
+    if (process == self) continue;
+    RECT r{};
+    GetWindowRect(w, &r);
+    if (CoversScreen(r.left, r.top, r.right, r.bottom, IsWindowVisible(w) != FALSE,
+                     (GetWindowLongA(w, GWL_EXSTYLE) & WS_EX_TOPMOST) != 0, screenW, screenH))
+      processes.push_back(process);
+  }
   std::vector<SaverRun> runs;
-  for (DWORD process : found.processes) {
+  for (DWORD process : processes) {
     SaverRun run;
     if (RunsASaver(process, run)) runs.push_back(run);
   }
@@ -159,9 +162,7 @@ std::vector<SaverRun> OtherSaversRunning() {
 }
 
 // Two savers started together: once its window is up, the one that started later gives way.
-bool GivesWayToAnotherSaver() {
-  SaverRun self;
-  RunsASaver(GetCurrentProcessId(), self);
+bool GivesWayToAnotherSaver(const SaverRun& self) {
   for (const SaverRun& other : OtherSaversRunning())
     if (GivesWay(self, other)) return true;
   return false;
@@ -253,11 +254,13 @@ int RunSaverProgram(const SaverProfile& profile, Scene& scene, const std::string
   form.TakenDown = [&windows] { windows.CoverAgain(); };
   // Two savers started at the same moment both passed the look above: for its first seconds, the
   // saver looks again and gives way to one that started before it.
+  SaverRun self;
+  RunsASaver(GetCurrentProcessId(), self);
   tk::Timer settle{100, true};
   int looks = 0;
   settle.OnTimer = [&] {
     if (++looks >= 20) settle.SetEnabled(false);
-    if (!GivesWayToAnotherSaver()) return;
+    if (!GivesWayToAnotherSaver(self)) return;
     settle.SetEnabled(false);
     RestoreSystem();
     if (form.EndProgram) form.EndProgram();

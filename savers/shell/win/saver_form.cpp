@@ -98,6 +98,7 @@ void frmSaver::FormActivate() {
   screen_.twipsPerPixelY = tk::Screen::TwipsPerPixelY();
   int interval = scene_.InitScene(screen_, SpeedSetting, SpriteCount);
   Timer1.SetInterval(interval > 0 ? static_cast<unsigned>(interval) : 20u);
+  guard_.SceneTicks(Timer1.Enabled());
   RunStep();
 }
 
@@ -120,8 +121,17 @@ void frmSaver::Timer1_Timer() {
 
 void frmSaver::RunStep() {
   inStep_ = true;
-  scene_.StepScene(TickCount, [this](int) {
-    tk::Application::ProcessMessages();
+  // The step yields to the queue after each sprite. Each look at the queue is a round trip to the
+  // window system, and the sprites of a step take microseconds: the queue is looked at once in a
+  // millisecond, counting the look that took the message being handled (a tick comes only from a
+  // queue with nothing else waiting); what comes meanwhile runs at a later yield or right after the
+  // step.
+  DWORD lookedAt = GetMessageTime();
+  scene_.StepScene(TickCount, [this, &lookedAt](int) {
+    if (GetTickCount() != lookedAt) {
+      tk::Application::ProcessMessages();
+      lookedAt = GetTickCount();
+    }
     return !ended_;
   });
   inStep_ = false;

@@ -104,7 +104,10 @@ class frmSaver : public tk::Form, private SaverHost {
 
  private:
   // ---- SaverHost ----
-  void SetTimer(bool on) override { Timer1.SetEnabled(on); }
+  void SetTimer(bool on) override {
+    Timer1.SetEnabled(on);
+    guard_.SceneTicks(on && !FirstActivation);
+  }
   void SetCursorShown(bool shown) override;
   void MakeTopmost() override;
   void EnableInput() override { SetEnabled(true); }

@@ -4,7 +4,9 @@
 // Setting Enabled or Interval restarts the count from zero. A timer held back by a queue that never
 // empties (Windows makes a timer's message only when no other is waiting) runs all the same from
 // the check before each message, once it is a whole interval late; a tick message that comes most
-// of an interval early (posted by another program) is not one of its ticks.
+// of an interval early (posted by another program) is not one of its ticks. The ticks keep the
+// system's beat: the tick that follows a late one on the beat runs, and however many tick messages
+// come, the timer runs no more often than its interval.
 #pragma once
 
 #include "toolkit/base.h"
@@ -36,6 +38,7 @@ class Timer {
  private:
   void Update();
   void Due();
+  void Took(DWORD now);  // a tick was taken at now: when the next one falls due
   DWORD due_ = 0;  // when the next tick falls due (tick count)
   bool enabled_;
   unsigned interval_;
