@@ -12,7 +12,7 @@ frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap)
       colour_(colour),
       tickWrap_(tickWrap),
       guard_(
-          *this, [this] { InputEnds(); }, [] { return PasswordProtected; },
+          *this, [this](DWORD madeAt) { InputAt(madeAt); }, [] { return PasswordProtected; },
           [this] {
             if (PasswordProtected && !ended_ && TakenDown) TakenDown();
           }) {
@@ -48,7 +48,7 @@ void frmSaver::PrepareHooks() {
   keyWatch_.Watch(hwnd(), {WM_KEYDOWN, WM_SYSKEYDOWN});
   keyWatch_.OnMessage = [this](HWND, UINT&, WPARAM, LPARAM, bool& discard) {
     discard = true;
-    guard_.InputSoon();
+    guard_.InputSoon(GetMessageTime());
   };
   keyWatch_.SetHookEnabled(true);
 }
@@ -218,13 +218,19 @@ void frmSaver::Blit(HDC dc) {
   if (!back_.Empty()) BitBlt(dc, 0, 0, back_.Width(), back_.Height(), back_.dc(), 0, 0, SRCCOPY);
 }
 
+// Input made while its prompt or notice was up belongs to that, also when the window gets it only
+// after the prompt closed (a key typed or a move made as the prompt came up waits in the queue):
+// it neither asks again nor is the base for the next move. Input made in the millisecond the
+// prompt was answered counts as made before.
+bool frmSaver::MadeWhileAsking(DWORD madeAt) const {
+  if (asking_ || tk::Application::ModalForm()) return true;
+  return asked_ && static_cast<LONG>(madeAt - askedUntil_) <= 0;
+}
+
 void frmSaver::MouseMoveAt(int px, int py) {
-  // A move made while its prompt or notice was up belongs to that (the window may get it only
-  // after the prompt closed): it neither asks again nor is the base for the next move. Each end
-  // request starts from no base; the moves after a prompt that resumed the saver are measured from
-  // the first of them.
-  if (asking_ || tk::Application::ModalForm()) return;
-  if (asked_ && static_cast<LONG>(GetMessageTime() - askedUntil_) < 0) return;
+  // Each end request starts from no base; the moves after a prompt that resumed the saver are
+  // measured from the first of them.
+  if (MadeWhileAsking(GetMessageTime())) return;
   const int tx = tk::Screen::TwipsPerPixelX(), ty = tk::Screen::TwipsPerPixelY();
   // X and Y relative to the image under the pointer (the topmost one), else to the window.
   std::vector<PlacedImage> images = PlaceImages(scene_, !FirstActivation, sheets, statics, tx, ty);
@@ -239,6 +245,10 @@ void frmSaver::MouseMoveAt(int px, int py) {
 void frmSaver::InputEnds() {
   mouse.Clear();
   RequestExit();
+}
+
+void frmSaver::InputAt(DWORD madeAt) {
+  if (!MadeWhileAsking(madeAt)) InputEnds();
 }
 
 void frmSaver::RequestExit() {
@@ -319,7 +329,8 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_MBUTTONDBLCLK:
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      InputEnds();
+    case kKeyPressed:
+      InputAt(GetMessageTime());
       return 0;
     case WM_CLOSE:
       InputEnds();
@@ -337,9 +348,6 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
           break;
       }
       break;
-    case kKeyPressed:
-      InputEnds();
-      return 0;
     default:
       break;
   }
