@@ -424,6 +424,7 @@ TEST(SaverWindow, InputMadeWhileThePromptWasUpAsksNoSecondTime) {
       if (!queued) {
         post();
         queued = true;
+        Sleep(2);  // (made a moment before the answer)
       }
       tt::Click(prompt->cmdCancel);
     };

@@ -79,7 +79,8 @@ class frmSaver : public tk::Form, private SaverHost {
   void Timer1_Timer();
   // The end request; while one is asking for the password, further ones wait for its answer.
   void RequestExit();
-  void MouseMoveAt(int px, int py);  // the mouse rule for a move at a client pixel
+  // The mouse rule for a move at a client pixel, made at madeAt (message time).
+  void MouseMoveAt(int px, int py, DWORD madeAt);
   // A request from outside to end the saver (WM_CLOSE, the system command Close, WM_QUIT), and
   // input that counts.
   void InputEnds();
@@ -120,7 +121,16 @@ class frmSaver : public tk::Form, private SaverHost {
   void RunStep();
   void EnsureBuffer();
   void Blit(HDC dc);
-  MessageHook keyWatch_;
+  MessageHook keyWatch_, inputWatch_;
+  // The click or move last taken off the queue for the window, and when it was made.
+  struct Queued {
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    DWORD time;
+    bool set;
+  } queued_{};
+  DWORD MadeAt(UINT msg, WPARAM wp, LPARAM lp);  // its time when it is that one, else now
   Scene& scene_;
   uint32_t colour_;
   int tickWrap_;
