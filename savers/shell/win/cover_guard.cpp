@@ -14,7 +14,7 @@ std::vector<std::pair<HWINEVENTHOOK, CoverGuard*>>& FrontHooks() {
   return hooks;
 }
 
-// How long the front is looked at often after a window stood there or was made.
+// How long the front is looked at often after a window stood there.
 constexpr DWORD kWatchMs = 3000;
 }  // namespace
 
@@ -176,11 +176,9 @@ void CALLBACK CoverGuard::FrontEvent(HWINEVENTHOOK hook, DWORD event, HWND hwnd,
   for (const auto& entry : FrontHooks()) {
     if (entry.first != hook) continue;
     CoverGuard* g = entry.second;
-    if (!g->Active()) return;
-    // A window made or shown may be put in front next: the front is looked at often for a while
-    // (where the system tells nothing of a window put in front, this may be all it tells).
-    if (event == EVENT_OBJECT_CREATE || event == EVENT_OBJECT_SHOW) g->WatchTheFront();
-    g->Soon(&CoverGuard::frontPending_, &CoverGuard::AnswerTheFront);
+    // (Where the system tells nothing of a window put in front, a window made may be all it
+    // tells: one look, and the watch when one stands there.)
+    if (g->Active()) g->Soon(&CoverGuard::frontPending_, &CoverGuard::AnswerTheFront);
     return;
   }
 }
@@ -246,7 +244,7 @@ void CoverGuard::Check() {
   if (looksBroken && Repair() && !protection_()) Input();
 }
 
-// Another window stood in front, or was made: it may be put there again and again. For a while the
+// Another window stood in front: it may be put there again and again. For a while the
 // front is looked at about every millisecond, between the scene's ticks, by the watch's thread.
 void CoverGuard::WatchTheFront() { watch_.Alert(kWatchMs); }
 
