@@ -385,6 +385,64 @@ DWORD WINAPI RunFighter(LPVOID p) {
 }
 }  // namespace
 
+// Input made while the prompt was up belongs to the prompt, also when the saver window gets it only
+// after the prompt closed (a key typed into the saver as the prompt came up waits in the queue):
+// it asks no second time. The same input made after the prompt asks again.
+TEST(SaverWindow, InputMadeWhileThePromptWasUpAsksNoSecondTime) {
+  struct Message {
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+  };
+  struct Input {
+    const char* what;
+    std::vector<Message> messages;  // posted to the saver window
+  };
+  auto at = [](int x, int y) { return static_cast<LPARAM>(MAKELPARAM(x, y)); };
+  const Input kInput[] = {
+      {"a key", {{WM_KEYDOWN, 'A', 0x001E0001}}},
+      {"a system key", {{WM_SYSKEYDOWN, VK_MENU, 0x20380001}}},
+      {"a left click", {{WM_LBUTTONDOWN, MK_LBUTTON, at(10, 10)}}},
+      {"a right double click", {{WM_RBUTTONDBLCLK, MK_RBUTTON, at(10, 10)}}},
+      {"a middle click", {{WM_MBUTTONDOWN, MK_MBUTTON, at(10, 10)}}},
+      {"two mouse moves far apart", {{WM_MOUSEMOVE, 0, at(10, 10)}, {WM_MOUSEMOVE, 0, at(400, 300)}}},
+  };
+  RunningSaver s(true);
+  for (const Input& in : kInput) {
+    auto post = [&] {
+      for (const Message& m : in.messages) PostMessageA(s.hwnd(), m.msg, m.wp, m.lp);
+    };
+    int prompts = 0;
+    bool queued = false;
+    // Each prompt is cancelled; while the first is up the input is queued for the saver window,
+    // where it waits until the prompt has closed.
+    tk::Timer answer{20, true};
+    answer.OnTimer = [&] {
+      frmEnterPass* prompt = Prompt();
+      if (!prompt) return;
+      ++prompts;
+      if (!queued) {
+        post();
+        queued = true;
+        Sleep(2);  // (made a moment before the answer)
+      }
+      tt::Click(prompt->cmdCancel);
+    };
+    s.form.InputEnds();
+    EXPECT_EQ(prompts, 1) << in.what;
+    tt::PumpFor(150);
+    EXPECT_EQ(prompts, 1) << in.what << " made while the prompt was up";
+    EXPECT_EQ(s.ends, 0) << in.what;
+    // Made now, it is input.
+    Sleep(2);
+    post();
+    tt::PumpFor(150);
+    EXPECT_EQ(prompts, 2) << in.what << " made after the prompt";
+    answer.SetEnabled(false);
+    EXPECT_TRUE(s.Covering()) << in.what;
+  }
+}
+
 TEST(SaverWindow, AFightOverTheForegroundDoesNotSpinNorStackPrompts) {
   RunningSaver s(true);
   Fighter fighter;

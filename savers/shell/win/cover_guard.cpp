@@ -1,12 +1,91 @@
 #include "cover_guard.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace saver {
 
 namespace {
 DWORD ThreadOf(HWND w) { return GetWindowThreadProcessId(w, nullptr); }
+
+// The guard of each WinEvent hook (the hooks call back on the thread that set them).
+std::vector<std::pair<HWINEVENTHOOK, CoverGuard*>>& FrontHooks() {
+  static std::vector<std::pair<HWINEVENTHOOK, CoverGuard*>> hooks;
+  return hooks;
+}
+
+// How long the front is looked at often after a window stood there.
+constexpr DWORD kWatchMs = 3000;
 }  // namespace
 
-CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::function<bool()> protection,
+bool OtherWindowInFront(HWND w) {
+  DWORD own = 0;
+  for (HWND h = GetTopWindow(nullptr); h && h != w; h = GetWindow(h, GW_HWNDNEXT)) {
+    if (!own) own = ThreadOf(w);
+    if (!IsWindowVisible(h) || ThreadOf(h) == own) continue;
+    const RECT screen{0, 0, GetSystemMetrics(SM_CXSCREEN), GetSystemMetrics(SM_CYSCREEN)};
+    RECT r, overlap;
+    if (GetWindowRect(h, &r) && IntersectRect(&overlap, &r, &screen)) return true;
+  }
+  return false;
+}
+
+// ---- FrontWatch -----------------------------------------------------------------------------------
+
+FrontWatch::~FrontWatch() { Stop(); }
+
+void FrontWatch::Start(HWND window, UINT message) {
+  Stop();
+  window_ = window;
+  message_ = message;
+  stop_ = false;
+  told_ = false;
+  until_ = GetTickCount();
+  wake_ = CreateEventA(nullptr, FALSE, FALSE, nullptr);
+  thread_ = wake_ ? CreateThread(nullptr, 0, &FrontWatch::Run, this, 0, nullptr) : nullptr;
+}
+
+void FrontWatch::Stop() {
+  if (thread_) {
+    stop_ = true;
+    SetEvent(wake_);
+    WaitForSingleObject(thread_, 5000);
+    CloseHandle(thread_);
+    thread_ = nullptr;
+  }
+  if (wake_) CloseHandle(wake_);
+  wake_ = nullptr;
+}
+
+void FrontWatch::Alert(DWORD forMs) {
+  if (!thread_) return;
+  const DWORD now = GetTickCount();
+  const DWORD before = until_.exchange(now + forMs);
+  // (Only a watch that may be waiting needs waking.)
+  if (static_cast<LONG>(before - now) <= 0) SetEvent(wake_);
+}
+
+void FrontWatch::Answered() { told_ = false; }
+
+DWORD WINAPI FrontWatch::Run(LPVOID self) {
+  auto* f = static_cast<FrontWatch*>(self);
+  while (!f->stop_) {
+    if (static_cast<LONG>(f->until_ - GetTickCount()) <= 0) {
+      WaitForSingleObject(f->wake_, INFINITE);
+      continue;
+    }
+    if (!f->told_ && OtherWindowInFront(f->window_)) {
+      f->told_ = true;
+      if (!SendNotifyMessageA(f->window_, f->message_, 0, 0)) f->told_ = false;
+    }
+    Sleep(1);
+  }
+  return 0;
+}
+
+// ---- CoverGuard -----------------------------------------------------------------------------------
+
+CoverGuard::CoverGuard(tk::Form& window, std::function<void(DWORD)> input, std::function<bool()> protection,
                        std::function<void()> lost)
     : window_(window), input_(std::move(input)), protection_(std::move(protection)), lost_(std::move(lost)),
       self_(std::make_shared<CoverGuard*>(this)) {
@@ -14,17 +93,6 @@ CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::funct
   reclaimTimer_.OnTimer = [this] {
     reclaimTimer_.SetEnabled(false);
     CheckForeground();
-  };
-  frontTimer_.OnTimer = [this] {
-    if (!Active() || GetTickCount() - frontSince_ > 3000) {
-      frontTimer_.SetEnabled(false);
-      return;
-    }
-    HWND dialog = OwnDialog();
-    if (OtherWindowInFront(window_.hwnd()) || (dialog && OtherWindowInFront(dialog))) {
-      frontSince_ = GetTickCount();
-      if (Repair() && !protection_()) input_();
-    }
   };
   dialogTimer_.OnTimer = [this] {
     if (!IsWindow(window_.hwnd())) {
@@ -39,10 +107,11 @@ CoverGuard::CoverGuard(tk::Form& window, std::function<void()> input, std::funct
   // Nothing minimises the saver, from this program or another.
   minimiseLock_.OnRefused = [this] { OutsideChange(); };
   minimiseLock_.Lock(window_.hwnd());
-  // A click on the saver is input (its window never hears of it); one on another program's
-  // window in front also brings the saver in front again.
+  // A click on the saver is input (its window never hears of it), made now; one on another
+  // program's window in front also brings the saver in front again.
   clickLock_.OnDropped = [this](bool other) {
-    Soon(&CoverGuard::clickPending_, other ? &CoverGuard::ClickRefused : &CoverGuard::Input);
+    if (other) Soon(&CoverGuard::clickPending_, &CoverGuard::ClickRefused);
+    else InputSoon(GetTickCount());
   };
 }
 
@@ -56,6 +125,8 @@ void CoverGuard::Start() {
   active_ = true;
   dialogTimer_.SetEnabled(!sceneTicks_);
   clickLock_.Lock(window_.hwnd());
+  HookFrontEvents(true);
+  if (!watch_.Running()) watch_.Start(window_.hwnd(), kFrontSeen);
 }
 
 void CoverGuard::Stop() {
@@ -67,7 +138,49 @@ void CoverGuard::End() {
   active_ = false;
   reclaimTimer_.SetEnabled(false);
   dialogTimer_.SetEnabled(false);
-  frontTimer_.SetEnabled(false);
+  HookFrontEvents(false);
+  watch_.Stop();
+}
+
+// What the system tells of other programs' windows that may bring one in front of the saver: one
+// made, shown, put in another place of the z-order, moved or sized, or activated. Delivered to this
+// thread as it takes its messages, never from the saver's own process; each burst is answered by
+// one look before the next message.
+void CoverGuard::HookFrontEvents(bool on) {
+  auto& all = FrontHooks();
+  for (HWINEVENTHOOK h : frontHooks_) {
+    UnhookWinEvent(h);
+    all.erase(std::remove(all.begin(), all.end(), std::make_pair(h, this)), all.end());
+  }
+  frontHooks_.clear();
+  if (!on) return;
+  const DWORD ranges[][2] = {
+      {EVENT_SYSTEM_FOREGROUND, EVENT_SYSTEM_FOREGROUND},
+      {EVENT_OBJECT_CREATE, EVENT_OBJECT_REORDER},  // made, destroyed, shown, hidden, z-order
+      {EVENT_OBJECT_LOCATIONCHANGE, EVENT_OBJECT_LOCATIONCHANGE},
+  };
+  for (const auto& r : ranges) {
+    if (HWINEVENTHOOK h = SetWinEventHook(r[0], r[1], nullptr, &CoverGuard::FrontEvent, 0, 0,
+                                          WINEVENT_OUTOFCONTEXT | WINEVENT_SKIPOWNPROCESS)) {
+      frontHooks_.push_back(h);
+      all.emplace_back(h, this);
+    }
+  }
+}
+
+void CALLBACK CoverGuard::FrontEvent(HWINEVENTHOOK hook, DWORD event, HWND hwnd, LONG object, LONG child, DWORD,
+                                     DWORD) {
+  // Of windows themselves (not their parts, nor the pointer); a new z-order is told of the parent.
+  if (!hwnd || event == EVENT_OBJECT_DESTROY || event == EVENT_OBJECT_HIDE) return;
+  if (event != EVENT_OBJECT_REORDER && (object != OBJID_WINDOW || child != CHILDID_SELF)) return;
+  for (const auto& entry : FrontHooks()) {
+    if (entry.first != hook) continue;
+    CoverGuard* g = entry.second;
+    // (Where the system tells nothing of a window put in front, a window made may be all it
+    // tells: one look, and the watch when one stands there.)
+    if (g->Active()) g->Soon(&CoverGuard::frontPending_, &CoverGuard::AnswerTheFront);
+    return;
+  }
 }
 
 void CoverGuard::SceneTicks(bool running) {
@@ -90,7 +203,10 @@ void CoverGuard::Soon(bool CoverGuard::*pending, void (CoverGuard::*work)()) {
   });
 }
 
-void CoverGuard::InputSoon() { Soon(&CoverGuard::inputPending_, &CoverGuard::Input); }
+void CoverGuard::InputSoon(DWORD madeAt) {
+  inputMadeAt_ = madeAt;
+  Soon(&CoverGuard::inputPending_, &CoverGuard::UserInput);
+}
 
 void CoverGuard::OutsideChange() {
   if (Active()) Soon(&CoverGuard::changePending_, &CoverGuard::Changed);
@@ -104,7 +220,7 @@ void CoverGuard::Changed() {
   if (!Active()) return;
   Repair();  // (when a change came without asking first)
   if (protection_()) KeepDialogsInFront();
-  else input_();  // as any input
+  else Input();  // as any input
 }
 
 // A click on another program's window, put in front of the saver or its dialog: it never got the
@@ -112,7 +228,7 @@ void CoverGuard::Changed() {
 void CoverGuard::ClickRefused() {
   if (!Active()) return;
   Repair();
-  input_();
+  Input();
 }
 
 void CoverGuard::Check() {
@@ -133,29 +249,24 @@ void CoverGuard::Check() {
   const LONG style = GetWindowLongA(w, GWL_STYLE);
   const bool styleBroken = !(style & WS_VISIBLE) || (style & WS_CHILD);
   const bool inFront = OtherWindowInFront(w);
-  if (inFront) WatchTheFront();
+  if (inFront) WatchTheFront();  // (it may be put there again and again)
   const bool looksBroken = tk::Application::ModalForm() != nullptr || styleBroken || !IsWindowEnabled(w) ||
                            GetAncestor(w, GA_PARENT) != GetDesktopWindow() || inFront;
-  if (looksBroken && Repair() && !protection_()) input_();
+  if (looksBroken && Repair() && !protection_()) Input();
 }
 
-// Another program put a window in front: it may do so again and again. For a while the front is
-// looked at on a timer of its own, as often as the system's timers go, between the scene's ticks.
-void CoverGuard::WatchTheFront() {
-  frontSince_ = GetTickCount();
-  frontTimer_.SetEnabled(true);
+// Another window stood in front: it may be put there again and again. For a while the
+// front is looked at about every millisecond, between the scene's ticks, by the watch's thread.
+void CoverGuard::WatchTheFront() { watch_.Alert(kWatchMs); }
+
+bool CoverGuard::InFront() const {
+  HWND dialog = OwnDialog();
+  return OtherWindowInFront(window_.hwnd()) || (dialog && OtherWindowInFront(dialog));
 }
 
-bool CoverGuard::OtherWindowInFront(HWND w) const {
-  DWORD own = 0;
-  for (HWND h = GetTopWindow(nullptr); h && h != w; h = GetWindow(h, GW_HWNDNEXT)) {
-    if (!own) own = ThreadOf(w);
-    if (!IsWindowVisible(h) || ThreadOf(h) == own) continue;
-    const RECT screen{0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels()};
-    RECT r, overlap;
-    if (GetWindowRect(h, &r) && IntersectRect(&overlap, &r, &screen)) return true;
-  }
-  return false;
+void CoverGuard::AnswerTheFront() {
+  WatchTheFront();
+  if (Repair() && !protection_()) Input();
 }
 
 CoverState CoverGuard::Observe() const {
@@ -212,7 +323,7 @@ bool CoverGuard::Repair() {
     // program takes the foreground.
     pacer_.Reclaimed(GetTickCount());
     TakeForeground();
-    input_();
+    Input();
   }
   if (r.dialog) {
     if (HWND dialog = OwnDialog()) {
@@ -295,7 +406,7 @@ void CoverGuard::CheckForeground() {
   }
   pacer_.Reclaimed(now);
   TakeForeground();
-  input_();  // (while it asks, the end request waits for the answer)
+  Input();  // (while it asks, the end request waits for the answer)
 }
 
 bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
@@ -362,6 +473,13 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATEAPP:
       if (!wp) Soon(&CoverGuard::checkPending_, &CoverGuard::CheckForeground);
       return false;
+    case kFrontSeen:
+      // The watch saw a window in front (anyone may send this: it costs one look). Answered
+      // before the next message, never inside the message (a repair sends messages of its own,
+      // during which the watch may tell again).
+      watch_.Answered();
+      Soon(&CoverGuard::frontPending_, &CoverGuard::AnswerTheFront);
+      return true;
     case WM_ACTIVATE:
       if (LOWORD(wp) == WA_INACTIVE || OwnDialog()) Soon(&CoverGuard::checkPending_, &CoverGuard::CheckForeground);
       return false;

@@ -15,6 +15,7 @@ HHOOK g_getMessageHook = nullptr;
 // A posted message the hook delivered and let through: the window-procedure filter does not deliver
 // it a second time when it is dispatched.
 struct Delivered { HWND hwnd; UINT msg; WPARAM wp; LPARAM lp; bool set; } g_delivered{};
+bool g_fromQueue = false;  // the hook delivers a message taken off the queue
 
 LRESULT CALLBACK GetMessageProc(int code, WPARAM wp, LPARAM lp) {
   if (code == HC_ACTION && wp == PM_REMOVE) {
@@ -23,7 +24,9 @@ LRESULT CALLBACK GetMessageProc(int code, WPARAM wp, LPARAM lp) {
     for (MessageHook* h : hooks) {
       if ((m->hwnd == h->Window() || m->hwnd == nullptr) && h->Watches(m->message)) {
         UINT msg = m->message;
+        g_fromQueue = true;
         bool discard = h->Deliver(m->hwnd, msg, m->wParam, m->lParam);
+        g_fromQueue = false;
         m->message = discard ? WM_NULL : msg;
         if (!discard) g_delivered = {m->hwnd, m->message, m->wParam, m->lParam, true};
       }
@@ -58,6 +61,8 @@ LRESULT CALLBACK FilterProc(HWND hwnd, UINT msg, WPARAM wp, LPARAM lp) {
 }  // namespace
 
 MessageHook::~MessageHook() { SetHookEnabled(false); }
+
+bool MessageHook::FromQueue() { return g_fromQueue; }
 
 void MessageHook::Watch(HWND window, std::vector<UINT> messages) {
   bool was = enabled_;

@@ -30,6 +30,9 @@ class MessageHook {
   bool HookEnabled() const { return enabled_; }
   void SetHookEnabled(bool on);
 
+  // While an event runs: whether its message was taken off the queue (posted; its time is
+  // GetMessageTime()) rather than sent (made now).
+  static bool FromQueue();
   // Runs the event for a message of the watched window (true = discard). Used by both paths.
   bool Deliver(HWND hwnd, UINT& msg, WPARAM wParam, LPARAM lParam);
   bool Watches(UINT msg) const;

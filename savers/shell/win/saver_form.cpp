@@ -12,7 +12,7 @@ frmSaver::frmSaver(Scene& scene, uint32_t colour, int tickWrap)
       colour_(colour),
       tickWrap_(tickWrap),
       guard_(
-          *this, [this] { InputEnds(); }, [] { return PasswordProtected; },
+          *this, [this](DWORD madeAt) { InputAt(madeAt); }, [] { return PasswordProtected; },
           [this] {
             if (PasswordProtected && !ended_ && TakenDown) TakenDown();
           }) {
@@ -35,6 +35,7 @@ frmSaver::~frmSaver() {
   WinHook1.SetHookEnabled(false);
   WinHook2.SetHookEnabled(false);
   keyWatch_.SetHookEnabled(false);
+  inputWatch_.SetHookEnabled(false);
   if (brush_) DeleteObject(brush_);
 }
 
@@ -48,9 +49,16 @@ void frmSaver::PrepareHooks() {
   keyWatch_.Watch(hwnd(), {WM_KEYDOWN, WM_SYSKEYDOWN});
   keyWatch_.OnMessage = [this](HWND, UINT&, WPARAM, LPARAM, bool& discard) {
     discard = true;
-    guard_.InputSoon();
+    guard_.InputSoon(MessageHook::FromQueue() ? GetMessageTime() : GetTickCount());
   };
   keyWatch_.SetHookEnabled(true);
+  // When a click or a move was made: one taken off the queue, when it was posted; one sent, now.
+  inputWatch_.Watch(hwnd(), {WM_MOUSEMOVE, WM_LBUTTONDOWN, WM_RBUTTONDOWN, WM_MBUTTONDOWN, WM_LBUTTONDBLCLK,
+                             WM_RBUTTONDBLCLK, WM_MBUTTONDBLCLK});
+  inputWatch_.OnMessage = [this](HWND, UINT& msg, WPARAM wp, LPARAM lp, bool&) {
+    queued_ = {msg, wp, lp, GetMessageTime(), MessageHook::FromQueue()};
+  };
+  inputWatch_.SetHookEnabled(true);
 }
 
 void frmSaver::WinHook1_Message(UINT& msg, WPARAM wParam, LPARAM lParam, bool& discard) {
@@ -228,13 +236,25 @@ void frmSaver::Blit(HDC dc) {
   if (!back_.Empty()) BitBlt(dc, 0, 0, back_.Width(), back_.Height(), back_.dc(), 0, 0, SRCCOPY);
 }
 
-void frmSaver::MouseMoveAt(int px, int py) {
-  // A move made while its prompt or notice was up belongs to that (the window may get it only
-  // after the prompt closed): it neither asks again nor is the base for the next move. Each end
-  // request starts from no base; the moves after a prompt that resumed the saver are measured from
-  // the first of them.
-  if (asking_ || tk::Application::ModalForm()) return;
-  if (asked_ && static_cast<LONG>(GetMessageTime() - askedUntil_) < 0) return;
+// Input made while its prompt or notice was up belongs to that, also when the window gets it only
+// after the prompt closed (a key typed or a move made as the prompt came up waits in the queue):
+// it neither asks again nor is the base for the next move. Input made in the millisecond the
+// prompt was answered counts as made after.
+bool frmSaver::MadeWhileAsking(DWORD madeAt) const {
+  if (asking_ || tk::Application::ModalForm()) return true;
+  return asked_ && static_cast<LONG>(madeAt - askedUntil_) < 0;
+}
+
+DWORD frmSaver::MadeAt(UINT msg, WPARAM wp, LPARAM lp) {
+  const Queued q = queued_;
+  queued_.set = false;
+  return q.set && q.msg == msg && q.wp == wp && q.lp == lp ? q.time : GetTickCount();
+}
+
+void frmSaver::MouseMoveAt(int px, int py, DWORD madeAt) {
+  // Each end request starts from no base; the moves after a prompt that resumed the saver are
+  // measured from the first of them.
+  if (MadeWhileAsking(madeAt)) return;
   const int tx = tk::Screen::TwipsPerPixelX(), ty = tk::Screen::TwipsPerPixelY();
   // X and Y relative to the image under the pointer (the topmost one), else to the window.
   std::vector<PlacedImage> images = PlaceImages(scene_, !FirstActivation, sheets, statics, tx, ty);
@@ -249,6 +269,10 @@ void frmSaver::MouseMoveAt(int px, int py) {
 void frmSaver::InputEnds() {
   mouse.Clear();
   RequestExit();
+}
+
+void frmSaver::InputAt(DWORD madeAt) {
+  if (!MadeWhileAsking(madeAt)) InputEnds();
 }
 
 void frmSaver::RequestExit() {
@@ -319,7 +343,7 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
       return 0;
     }
     case WM_MOUSEMOVE:
-      MouseMoveAt(GET_X_LPARAM(lp), GET_Y_LPARAM(lp));
+      MouseMoveAt(GET_X_LPARAM(lp), GET_Y_LPARAM(lp), MadeAt(msg, wp, lp));
       return 0;
     case WM_LBUTTONDOWN:
     case WM_RBUTTONDOWN:
@@ -327,9 +351,13 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_LBUTTONDBLCLK:
     case WM_RBUTTONDBLCLK:
     case WM_MBUTTONDBLCLK:
+      InputAt(MadeAt(msg, wp, lp));
+      return 0;
     case WM_KEYDOWN:
     case WM_SYSKEYDOWN:
-      InputEnds();
+    case kKeyPressed:
+      // (Reached only while its key watch is off: that takes every key first.)
+      InputAt(GetTickCount());
       return 0;
     case WM_CLOSE:
       InputEnds();
@@ -347,9 +375,6 @@ LRESULT frmSaver::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
           break;
       }
       break;
-    case kKeyPressed:
-      InputEnds();
-      return 0;
     default:
       break;
   }

@@ -79,10 +79,15 @@ class frmSaver : public tk::Form, private SaverHost {
   void Timer1_Timer();
   // The end request; while one is asking for the password, further ones wait for its answer.
   void RequestExit();
-  void MouseMoveAt(int px, int py);  // the mouse rule for a move at a client pixel
-  // Click, double click, mouse down, key down, and a request from outside to end the saver
-  // (WM_CLOSE, the system command Close, WM_QUIT).
+  // The mouse rule for a move at a client pixel, made at madeAt (message time).
+  void MouseMoveAt(int px, int py, DWORD madeAt);
+  // A request from outside to end the saver (WM_CLOSE, the system command Close, WM_QUIT), and
+  // input that counts.
   void InputEnds();
+  // Click, double click, mouse down or key down made at madeAt (message time): an end request,
+  // unless it belongs to the prompt or notice (MadeWhileAsking).
+  void InputAt(DWORD madeAt);
+  bool MadeWhileAsking(DWORD madeAt) const;
   bool Asking() const { return asking_; }
   // While it runs, the saver keeps covering the screen (CoverGuard): an outside change is undone
   // at once and ends a saver without protection, as any input does; losing the foreground to
@@ -119,7 +124,16 @@ class frmSaver : public tk::Form, private SaverHost {
   void RunStep();
   void EnsureBuffer();
   void Blit(HDC dc);
-  MessageHook keyWatch_;
+  MessageHook keyWatch_, inputWatch_;
+  // The click or move last taken off the queue for the window, and when it was made.
+  struct Queued {
+    UINT msg;
+    WPARAM wp;
+    LPARAM lp;
+    DWORD time;
+    bool set;
+  } queued_{};
+  DWORD MadeAt(UINT msg, WPARAM wp, LPARAM lp);  // its time when it is that one, else now
   Scene& scene_;
   uint32_t colour_;
   int tickWrap_;

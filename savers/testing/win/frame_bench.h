@@ -51,7 +51,7 @@ inline int RunFrameBench(const char* name, saver::Scene& scene, uint32_t colour,
   window.SetBounds(0, 0, tk::Screen::WidthPixels(), tk::Screen::HeightPixels());
   window.SetTopMost(true);
   int outsideChanges = 0;
-  saver::CoverGuard guard(window, [&] { ++outsideChanges; }, [] { return true; });
+  saver::CoverGuard guard(window, [&](DWORD) { ++outsideChanges; }, [] { return true; });
   window.Show();
   guard.Start();
   const int frames = 600;

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,9 @@ inline void RaiseAgainAndAgain(HWND saver) {
   CloseHandle(t);
   EXPECT_EQ(r.clicks.load(), 0) << "clicks reached the other window";
   if (saverThere && samples > 0) {
+    std::printf("[ measure  ] raised again and again: in front of the saver in %d of %d samples (%d %%)%s\n",
+                inFront, samples, inFront * 100 / samples, PromptOf(saver) ? ", its prompt up" : "");
+    std::fflush(stdout);
     EXPECT_LT(inFront * 100 / samples, 60) << "% of the time in front of the saver";
   }
 }

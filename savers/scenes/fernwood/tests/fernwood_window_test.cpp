@@ -56,6 +56,7 @@ struct SaverWindow {
   }
   ~SaverWindow() { form.Timer1.SetEnabled(false); }
   void ShowAndBuild() {
+    form.SetTopMost(true);  // (as every saver window runs)
     form.Show();
     tt::Pump();
     if (form.FirstActivation) form.FormActivate();  // the test process may not get the activation
