@@ -264,8 +264,9 @@ bool CoverGuard::InFront() const {
   return OtherWindowInFront(window_.hwnd()) || (dialog && OtherWindowInFront(dialog));
 }
 
+// One look: the repair sets the watch going when a window does stand in front (a window only made
+// or shown costs this look and nothing after it).
 void CoverGuard::AnswerTheFront() {
-  WatchTheFront();
   if (Repair() && !protection_()) Input();
 }
 
