@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <vector>
 
 #include "message_hook.h"
@@ -95,4 +96,101 @@ TEST(SaverMessageHook, TwoHooksOnOneWindowAndActivation) {
   SendMessageA(form.hwnd(), WM_SYSCOMMAND, SC_SCREENSAVE, 0);
   EXPECT_EQ(sysCommands, 2);
   EXPECT_EQ(form.seen.size(), 1u);
+}
+
+namespace {
+// A top-most window of a thread of its own (another program's, to the lock) that counts the
+// button presses that reach it.
+class PressCounter {
+ public:
+  PressCounter() {
+    ready_ = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    thread_ = CreateThread(nullptr, 0, &PressCounter::Run, this, 0, &id_);
+    WaitForSingleObject(ready_, 5000);
+  }
+  ~PressCounter() {
+    PostThreadMessageA(id_, WM_QUIT, 0, 0);
+    WaitForSingleObject(thread_, 5000);
+    CloseHandle(thread_);
+    CloseHandle(ready_);
+  }
+  int Presses() const { return presses_; }
+
+ private:
+  static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
+    if (m == WM_LBUTTONDOWN) ++reinterpret_cast<PressCounter*>(GetWindowLongPtrA(h, GWLP_USERDATA))->presses_;
+    return DefWindowProcA(h, m, w, l);
+  }
+  static DWORD WINAPI Run(LPVOID self) {
+    auto* c = static_cast<PressCounter*>(self);
+    WNDCLASSA wc{};
+    wc.lpfnWndProc = &PressCounter::Proc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.lpszClassName = "saverTestPressCounter";
+    RegisterClassA(&wc);
+    HWND w = CreateWindowExA(WS_EX_TOPMOST, wc.lpszClassName, "", WS_POPUP | WS_VISIBLE, 100, 100, 200, 200,
+                             nullptr, nullptr, wc.hInstance, nullptr);
+    SetWindowLongPtrA(w, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(c));
+    MSG m;
+    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);
+    SetEvent(c->ready_);
+    while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+    DestroyWindow(w);
+    return 0;
+  }
+  HANDLE ready_ = nullptr, thread_ = nullptr;
+  DWORD id_ = 0;
+  std::atomic<int> presses_{0};
+};
+
+// A click in the middle of the counter's window, a moment after it starts.
+DWORD WINAPI ClickInTheMiddle(LPVOID) {
+  Sleep(100);
+  SetCursorPos(200, 200);
+  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
+  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  return 0;
+}
+
+class ClickLockForm : public tk::Form {
+ public:
+  saver::ClickLock* lock = nullptr;
+  LRESULT HandleMessage(UINT msg, WPARAM wp, LPARAM lp) override {
+    if (msg == WM_APP + 7 && lock) {
+      lock->Dropped();
+      return 0;
+    }
+    return tk::Form::HandleMessage(msg, wp, lp);
+  }
+};
+}  // namespace
+
+// The system passes a mouse event on when a low-level hook does not answer in time (two seconds
+// under Wine): a click on another program's window is dropped however long the locking thread
+// is held up, and the lock's thread hears of it when it takes its messages again. A message
+// nobody dropped a click for runs nothing.
+TEST(SaverClickLock, DropsAClickOnAnotherWindowWhileTheLockingThreadIsHeldUp) {
+  PressCounter other;
+  ClickLockForm form;
+  saver::ClickLock lock;
+  form.lock = &lock;
+  std::vector<bool> dropped;
+  lock.OnDropped = [&](bool fromOther, DWORD) { dropped.push_back(fromOther); };
+  lock.Lock(form.hwnd(), WM_APP + 7);
+  SendMessageA(form.hwnd(), WM_APP + 7, 0, 0);  // as another program may
+  EXPECT_TRUE(dropped.empty());
+
+  POINT rest;
+  GetCursorPos(&rest);
+  HANDLE clicker = CreateThread(nullptr, 0, &ClickInTheMiddle, nullptr, 0, nullptr);
+  Sleep(2600);  // held up, taking no message
+  WaitForSingleObject(clicker, 10000);
+  CloseHandle(clicker);
+  SetCursorPos(rest.x, rest.y);
+  tt::PumpFor(300);
+  lock.Unlock();
+  tt::PumpFor(100);
+  EXPECT_EQ(other.Presses(), 0) << "the click reached the other window";
+  ASSERT_FALSE(dropped.empty());
+  for (bool fromOther : dropped) EXPECT_TRUE(fromOther);
 }

@@ -107,11 +107,11 @@ CoverGuard::CoverGuard(tk::Form& window, std::function<void(DWORD)> input, std::
   // Nothing minimises the saver, from this program or another.
   minimiseLock_.OnRefused = [this] { OutsideChange(); };
   minimiseLock_.Lock(window_.hwnd());
-  // A click on the saver is input (its window never hears of it), made now; one on another
-  // program's window in front also brings the saver in front again.
-  clickLock_.OnDropped = [this](bool other) {
+  // A click on the saver is input (its window never hears of it), made when it was clicked; one on
+  // another program's window in front also brings the saver in front again.
+  clickLock_.OnDropped = [this](bool other, DWORD made) {
     if (other) Soon(&CoverGuard::clickPending_, &CoverGuard::ClickRefused);
-    else InputSoon(GetTickCount());
+    else InputSoon(made);
   };
 }
 
@@ -124,7 +124,7 @@ CoverGuard::~CoverGuard() {
 void CoverGuard::Start() {
   active_ = true;
   dialogTimer_.SetEnabled(!sceneTicks_);
-  clickLock_.Lock(window_.hwnd());
+  clickLock_.Lock(window_.hwnd(), kClickDropped);
   HookFrontEvents(true);
   if (!watch_.Running()) watch_.Start(window_.hwnd(), kFrontSeen);
 }
@@ -474,6 +474,10 @@ bool CoverGuard::HandleMessage(UINT msg, WPARAM wp, LPARAM lp) {
     case WM_ACTIVATEAPP:
       if (!wp) Soon(&CoverGuard::checkPending_, &CoverGuard::CheckForeground);
       return false;
+    case kClickDropped:
+      // (Anyone may send this: only the clicks the mouse hook dropped are run.)
+      clickLock_.Dropped();
+      return true;
     case kFrontSeen:
       // The watch saw a window in front (anyone may send this: it costs one look). Answered
       // before the next message, never inside the message (a repair sends messages of its own,

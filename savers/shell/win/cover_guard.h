@@ -29,7 +29,7 @@ namespace saver {
 // The private messages of the saver window, all numbered here: its first activation, a key taken
 // off the queue, and another window seen in front by its FrontWatch (its CoverGuard posts none: it
 // answers before the next message).
-enum SaverWindowMessage : UINT { kShown = tk::kFormMessage, kKeyPressed, kFrontSeen };
+enum SaverWindowMessage : UINT { kShown = tk::kFormMessage, kKeyPressed, kFrontSeen, kClickDropped };
 
 // Whether a shown window of another thread that reaches onto the screen lies in front of w.
 bool OtherWindowInFront(HWND w);

@@ -1,6 +1,7 @@
 #include "message_hook.h"
 
 #include <algorithm>
+#include <mutex>
 
 #include "saver/logic.h"
 
@@ -159,59 +160,119 @@ void MinimiseLock::Unlock() {
 
 // ---- ClickLock --------------------------------------------------------------------------------------
 
-namespace {
-std::vector<ClickLock*>& ClickLocks() {
-  static std::vector<ClickLock*> locks;
-  return locks;
-}
-HHOOK g_mouseHook = nullptr;
-
-bool IsButton(WPARAM msg) {
-  switch (msg) {
-    case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
-    case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_XBUTTONDOWN: case WM_XBUTTONUP:
-      return true;
-    default:
-      return false;
+// The low-level mouse hook and the thread it runs on. The system waits a limited time for a
+// low-level hook's answer and passes the event on without it, so the hook lives on a thread that
+// does nothing else: however busy the saver's window thread is, a click is answered at once.
+struct ClickHook {
+  static ClickHook& Get() {
+    static ClickHook h;
+    return h;
   }
-}
+  std::mutex lock;
+  std::vector<ClickLock*> locks;  // guarded by lock
+  HANDLE thread = nullptr;
+  DWORD threadId = 0;
 
-LRESULT CALLBACK MouseProc(int code, WPARAM wp, LPARAM lp) {
-  if (code == HC_ACTION && IsButton(wp) && !ClickLocks().empty()) {
-    const POINT pt = reinterpret_cast<MSLLHOOKSTRUCT*>(lp)->pt;
-    HWND under = WindowFromPoint(pt);
-    HWND top = under ? GetAncestor(under, GA_ROOT) : nullptr;
-    const DWORD thread = top ? GetWindowThreadProcessId(top, nullptr) : 0;
-    for (ClickLock* l : ClickLocks()) {
-      const bool own = thread == GetWindowThreadProcessId(l->Window(), nullptr);
-      if (own && top != l->Window() && IsWindowEnabled(top) && IsWindowVisible(top)) continue;  // its prompt
-      if (l->OnDropped) l->OnDropped(!own);
-      return 1;  // dropped
+  static bool IsButton(WPARAM msg) {
+    switch (msg) {
+      case WM_LBUTTONDOWN: case WM_LBUTTONUP: case WM_RBUTTONDOWN: case WM_RBUTTONUP:
+      case WM_MBUTTONDOWN: case WM_MBUTTONUP: case WM_XBUTTONDOWN: case WM_XBUTTONUP:
+        return true;
+      default:
+        return false;
     }
   }
-  return CallNextHookEx(g_mouseHook, code, wp, lp);
-}
-}  // namespace
+
+  static LRESULT CALLBACK MouseProc(int code, WPARAM wp, LPARAM lp) {
+    if (code == HC_ACTION && IsButton(wp)) {
+      const auto* info = reinterpret_cast<MSLLHOOKSTRUCT*>(lp);
+      HWND under = WindowFromPoint(info->pt);
+      HWND top = under ? GetAncestor(under, GA_ROOT) : nullptr;
+      const DWORD thread = top ? GetWindowThreadProcessId(top, nullptr) : 0;
+      ClickHook& h = Get();
+      std::unique_lock<std::mutex> guard(h.lock);
+      for (ClickLock* l : h.locks) {
+        const bool own = thread == GetWindowThreadProcessId(l->window_, nullptr);
+        if (own && top != l->window_ && IsWindowEnabled(top) && IsWindowVisible(top)) continue;  // its prompt
+        l->dropped_.emplace_back(!own, info->time);
+        const HWND window = l->window_;
+        const UINT message = l->message_;
+        guard.unlock();
+        SendNotifyMessageA(window, message, 0, 0);
+        return 1;  // dropped
+      }
+    }
+    return CallNextHookEx(nullptr, code, wp, lp);
+  }
+
+  static DWORD WINAPI Run(LPVOID ready) {
+    HHOOK hook = SetWindowsHookExA(WH_MOUSE_LL, &MouseProc, GetModuleHandleA(nullptr), 0);
+    MSG m;
+    PeekMessageA(&m, nullptr, 0, 0, PM_NOREMOVE);  // (the thread's queue, for the quit message)
+    SetEvent(static_cast<HANDLE>(ready));
+    while (GetMessageA(&m, nullptr, 0, 0) > 0) DispatchMessageA(&m);
+    if (hook) UnhookWindowsHookEx(hook);
+    return 0;
+  }
+
+  // Called with no lock held, on the thread that locks and unlocks.
+  void Start() {
+    if (thread) return;
+    HANDLE ready = CreateEventA(nullptr, TRUE, FALSE, nullptr);
+    if (!ready) return;
+    thread = CreateThread(nullptr, 0, &Run, ready, 0, &threadId);
+    if (thread) WaitForSingleObject(ready, 5000);
+    CloseHandle(ready);
+  }
+  void Stop() {
+    if (!thread) return;
+    PostThreadMessageA(threadId, WM_QUIT, 0, 0);
+    WaitForSingleObject(thread, 5000);
+    CloseHandle(thread);
+    thread = nullptr;
+    threadId = 0;
+  }
+};
 
 ClickLock::~ClickLock() { Unlock(); }
 
-void ClickLock::Lock(HWND window) {
-  Unlock();
-  if (!window || !IsWindow(window)) return;
-  window_ = window;
-  ClickLocks().push_back(this);
-  if (!g_mouseHook) g_mouseHook = SetWindowsHookExA(WH_MOUSE_LL, &MouseProc, GetModuleHandleA(nullptr), 0);
+void ClickLock::Lock(HWND window, UINT message) {
+  if (!window || !IsWindow(window)) {
+    Unlock();
+    return;
+  }
+  ClickHook& h = ClickHook::Get();
+  {
+    std::lock_guard<std::mutex> guard(h.lock);
+    if (!window_) h.locks.push_back(this);
+    window_ = window;
+    message_ = message;
+  }
+  h.Start();
 }
 
 void ClickLock::Unlock() {
   if (!window_) return;
-  auto& locks = ClickLocks();
-  locks.erase(std::remove(locks.begin(), locks.end(), this), locks.end());
-  window_ = nullptr;
-  if (locks.empty() && g_mouseHook) {
-    UnhookWindowsHookEx(g_mouseHook);
-    g_mouseHook = nullptr;
+  ClickHook& h = ClickHook::Get();
+  bool last = false;
+  {
+    std::lock_guard<std::mutex> guard(h.lock);
+    h.locks.erase(std::remove(h.locks.begin(), h.locks.end(), this), h.locks.end());
+    window_ = nullptr;
+    dropped_.clear();
+    last = h.locks.empty();
   }
+  if (last) h.Stop();
+}
+
+void ClickLock::Dropped() {
+  std::vector<std::pair<bool, DWORD>> clicks;
+  {
+    std::lock_guard<std::mutex> guard(ClickHook::Get().lock);
+    clicks.swap(dropped_);
+  }
+  for (const auto& c : clicks)
+    if (OnDropped) OnDropped(c.first, c.second);
 }
 
 }  // namespace saver

@@ -78,15 +78,25 @@ class ClickLock {
   ClickLock(const ClickLock&) = delete;
   ClickLock& operator=(const ClickLock&) = delete;
 
-  void Lock(HWND window);
+  // Drops every click on window and on other programs' windows (not on the window's own prompt
+  // or notice). The mouse hook answers from a thread of its own, so a window thread that is busy
+  // or held up never lets a click through; each dropped click is told to window by message (sent
+  // as a notification) and is run by Dropped on the window's thread.
+  void Lock(HWND window, UINT message);
   void Unlock();
   HWND Window() const { return window_; }
-  // Runs (inside the hook) each time a click is dropped: (true) it lay over another program's
-  // window, (false) over the locked window.
-  std::function<void(bool other)> OnDropped;
+  // The window's message: runs OnDropped for each click dropped since the last call. A message
+  // nobody dropped a click for (another program's) runs nothing.
+  void Dropped();
+  // Runs on the window's thread for each dropped click: (true) it lay over another program's
+  // window, (false) over the locked window; made is the click's time.
+  std::function<void(bool other, DWORD made)> OnDropped;
 
  private:
+  friend struct ClickHook;
   HWND window_ = nullptr;
+  UINT message_ = 0;
+  std::vector<std::pair<bool, DWORD>> dropped_;  // guarded by the hook's lock
 };
 
 }  // namespace saver
