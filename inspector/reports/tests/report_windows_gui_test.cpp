@@ -41,6 +41,20 @@ struct ReportWindowTest : ::testing::Test {
   }
 };
 
+// The program's report windows over fakes: one fixed drive C:, no multimedia device, no printer.
+struct FakeReports {
+  fake::Drives drives;
+  fake::Multimedia mm;
+  fake::Devices devices;
+  ReportWindows windows;
+  FakeReports() {
+    drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
+    windows.Sources().Use<DriveApi>(drives);
+    windows.Sources().Use<MmApi>(mm);
+    windows.Sources().Use<CapsSource>(devices);
+  }
+};
+
 std::vector<std::string> Captions(const DiskForm& f) {
   std::vector<std::string> c;
   for (const auto& l : f.Displays()) c.push_back(l->Caption());
@@ -309,14 +323,9 @@ TEST_F(ReportWindowTest, ChoosingThePrinterShowsItsGeneralInformation) {
 
 TEST_F(ReportWindowTest, TheMonitorAndTrayMenusOpenTheReports) {
   test::SetNotifyIcon([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
-  fake::Drives drives;
-  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
-  fake::Multimedia mm;
-  fake::Devices devices;
-  ReportWindows windows;
-  windows.Sources().Use<DriveApi>(drives);
-  windows.Sources().Use<MmApi>(mm);
-  windows.Sources().Use<CapsSource>(devices);
+  FakeReports fakes;
+  fake::Drives& drives = fakes.drives;
+  ReportWindows& windows = fakes.windows;
   {
     TrayForm tray(windows);
     MonitorForm monitor(tray, windows);
@@ -372,14 +381,9 @@ std::vector<std::string> Captions(const std::vector<tk::MenuItem*>& items, const
 // order of its places, opening its own window, once.
 TEST_F(ReportWindowTest, TheReportTableGivesTheMenusTheirReportsAndEachRowItsWindow) {
   test::SetNotifyIcon([](DWORD, NOTIFYICONDATAA*) { return TRUE; });
-  fake::Drives drives;
-  drives.drives = {{"C:\\", kDriveFixed, "", fake::Space(10 * GB, 4 * GB), 0}};
-  fake::Multimedia mm;
-  fake::Devices devices;
-  ReportWindows windows;
-  windows.Sources().Use<DriveApi>(drives);
-  windows.Sources().Use<MmApi>(mm);
-  windows.Sources().Use<CapsSource>(devices);
+  FakeReports fakes;
+  ReportWindows& windows = fakes.windows;
+  const fake::Devices& devices = fakes.devices;
   const std::vector<ReportItem> rows = windows.Reports();
   std::set<std::string> ids, newer[2];  // newer: the monitor's and the tray's captions of newer reports
   for (const ReportItem& r : rows) {
