@@ -118,7 +118,7 @@ class PressCounter {
 
  private:
   static LRESULT CALLBACK Proc(HWND h, UINT m, WPARAM w, LPARAM l) {
-    if (m == WM_LBUTTONDOWN) ++reinterpret_cast<PressCounter*>(GetWindowLongPtrA(h, GWLP_USERDATA))->presses_;
+    if (m == WM_LBUTTONDOWN || m == WM_RBUTTONDOWN || m == WM_MBUTTONDOWN) ++reinterpret_cast<PressCounter*>(GetWindowLongPtrA(h, GWLP_USERDATA))->presses_;
     return DefWindowProcA(h, m, w, l);
   }
   static DWORD WINAPI Run(LPVOID self) {
@@ -143,12 +143,17 @@ class PressCounter {
   std::atomic<int> presses_{0};
 };
 
-// A click in the middle of the counter's window, a moment after it starts.
+// A click of each button in the middle of the counter's window, a moment after it starts.
 DWORD WINAPI ClickInTheMiddle(LPVOID) {
   Sleep(100);
   SetCursorPos(200, 200);
-  mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
-  mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
+  const DWORD buttons[][2] = {{MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP},
+                              {MOUSEEVENTF_RIGHTDOWN, MOUSEEVENTF_RIGHTUP},
+                              {MOUSEEVENTF_MIDDLEDOWN, MOUSEEVENTF_MIDDLEUP}};
+  for (const auto& b : buttons) {
+    mouse_event(b[0], 0, 0, 0, 0);
+    mouse_event(b[1], 0, 0, 0, 0);
+  }
   return 0;
 }
 
@@ -190,7 +195,8 @@ TEST(SaverClickLock, DropsAClickOnAnotherWindowWhileTheLockingThreadIsHeldUp) {
   tt::PumpFor(300);
   lock.Unlock();
   tt::PumpFor(100);
-  EXPECT_EQ(other.Presses(), 0) << "the click reached the other window";
+  EXPECT_EQ(other.Presses(), 0) << "a click reached the other window";
+  EXPECT_EQ(dropped.size(), 6u) << "every press and release dropped and told";
   ASSERT_FALSE(dropped.empty());
   for (bool fromOther : dropped) EXPECT_TRUE(fromOther);
 }
